@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values kept by key between runs, in one file of the data folder. Usable from any thread.
+///
+/// A getter answers `fallback` when the key is missing or holds another kind of value. Each change is stored before
+/// its call returns; when that fails, the call logs an error, changes nothing and returns false.
+namespace Engine::Preferences {
+
+bool HasKey(std::string_view key);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+bool SetInt(std::string_view key, int value);
+bool SetFloat(std::string_view key, float value);
+bool SetString(std::string_view key, std::string_view value);
+
+bool DeleteKey(std::string_view key);
+bool DeleteAll();
+
+} // namespace Engine::Preferences
