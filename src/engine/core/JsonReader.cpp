@@ -1,0 +1,173 @@
+#include "engine/core/JsonReader.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/JsonSyntax.h"
+
+#include <simdjson.h>
+
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+namespace dom = simdjson::dom;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Up to this many members, finding a repeated name is faster without a table.
+constexpr std::size_t kSmallObject = 24;
+
+Json ToJson(dom::element element);
+
+Json ArrayToJson(dom::array array) {
+    Json::Elements elements;
+    elements.reserve(array.size());
+    for (const dom::element element : array)
+        elements.push_back(ToJson(element));
+    return Json::Array(std::move(elements));
+}
+
+Json ObjectToJson(dom::object object) {
+    Json json = Json::Object();
+    Json::Members& members = json.AsObject();
+    members.reserve(object.size());
+    if (object.size() <= kSmallObject) {
+        for (const auto [name, value] : object)
+            json.Set(name, ToJson(value));
+        return json;
+    }
+    std::unordered_map<std::string_view, std::size_t> places(object.size());
+    for (const auto [name, value] : object) {
+        const auto [place, isNew] = places.try_emplace(name, members.size());
+        if (isNew)
+            members.emplace_back(std::string(name));
+        members[place->second].value = ToJson(value);
+    }
+    return json;
+}
+
+Json ToJson(dom::element element) {
+    switch (element.type()) {
+    case dom::element_type::ARRAY: return ArrayToJson(element.get_array().value_unsafe());
+    case dom::element_type::OBJECT: return ObjectToJson(element.get_object().value_unsafe());
+    case dom::element_type::INT64: return element.get_int64().value_unsafe();
+    case dom::element_type::UINT64: return element.get_uint64().value_unsafe();
+    case dom::element_type::DOUBLE: return element.get_double().value_unsafe();
+    case dom::element_type::STRING: return element.get_string().value_unsafe();
+    case dom::element_type::BOOL: return element.get_bool().value_unsafe();
+    case dom::element_type::NULL_VALUE: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string_view ToString(JsonToken token) {
+    constexpr std::string_view kNames[] = {"None",     "StartObject",  "EndObject", "StartArray",
+                                           "EndArray", "PropertyName", "Integer",   "Float",
+                                           "String",   "Boolean",      "Null"};
+    return kNames[static_cast<int>(token)];
+}
+
+struct JsonReader::Document {
+    /// An array or an object that the reader is inside of.
+    struct Level {
+        bool isObject = false;
+        dom::array::iterator element{}, elementsEnd{};
+        dom::object::iterator member{}, membersEnd{};
+    };
+
+    JsonToken Enter(dom::element element);
+
+    dom::parser parser;
+    dom::element current;
+    std::vector<Level> levels;
+    bool isStarted = false;
+};
+
+JsonToken JsonReader::Document::Enter(dom::element element) {
+    current = element;
+    switch (element.type()) {
+    case dom::element_type::ARRAY: {
+        const dom::array array = element.get_array().value_unsafe();
+        levels.push_back({.element = array.begin(), .elementsEnd = array.end()});
+        return JsonToken::StartArray;
+    }
+    case dom::element_type::OBJECT: {
+        const dom::object object = element.get_object().value_unsafe();
+        levels.push_back({.isObject = true, .member = object.begin(), .membersEnd = object.end()});
+        return JsonToken::StartObject;
+    }
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64: return JsonToken::Integer;
+    case dom::element_type::DOUBLE: return JsonToken::Float;
+    case dom::element_type::STRING: return JsonToken::String;
+    case dom::element_type::BOOL: return JsonToken::Boolean;
+    case dom::element_type::NULL_VALUE: break;
+    }
+    return JsonToken::Null;
+}
+
+JsonReader::JsonReader(std::string_view text) : _document(std::make_unique<Document>()) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    if (text.empty())
+        throw JsonSyntax::Diagnose(text);
+
+    dom::parser& parser = _document->parser;
+    // The parser counts the document itself as a level.
+    if (parser.allocate(text.size(), Json::kMaxDepth + 1) != simdjson::SUCCESS)
+        throw JsonError("the text is too long");
+    if (parser.parse(text.data(), text.size()).get(_document->current) != simdjson::SUCCESS)
+        throw JsonSyntax::Diagnose(text);
+}
+
+JsonReader::~JsonReader() = default;
+
+JsonToken JsonReader::Next() {
+    _text = {};
+    _token = Advance();
+    if (_token == JsonToken::String)
+        _text = _document->current.get_string().value_unsafe();
+    return _token;
+}
+
+JsonToken JsonReader::Advance() {
+    Document& document = *_document;
+    if (!std::exchange(document.isStarted, true))
+        return document.Enter(document.current);
+    if (document.levels.empty())
+        return JsonToken::None;
+
+    Document::Level& level = document.levels.back();
+    if (_token == JsonToken::PropertyName)
+        return document.Enter((level.member++).value());
+    if (level.isObject && level.member != level.membersEnd) {
+        _text = level.member.key();
+        return JsonToken::PropertyName;
+    }
+    if (!level.isObject && level.element != level.elementsEnd)
+        return document.Enter(*level.element++);
+
+    const JsonToken end = level.isObject ? JsonToken::EndObject : JsonToken::EndArray;
+    document.levels.pop_back();
+    return end;
+}
+
+Json JsonReader::ReadValue() {
+    switch (_token) {
+    case JsonToken::None:
+    case JsonToken::EndObject:
+    case JsonToken::EndArray:
+    case JsonToken::PropertyName: throw JsonError(Format("expected a value, found {}", ToString(_token)));
+    case JsonToken::StartObject:
+    case JsonToken::StartArray:
+        _token = _token == JsonToken::StartObject ? JsonToken::EndObject : JsonToken::EndArray;
+        _document->levels.pop_back();
+        break;
+    default: break;
+    }
+    return ToJson(_document->current);
+}
+
+} // namespace Engine
