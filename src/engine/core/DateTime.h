@@ -58,7 +58,7 @@ public:
     constexpr DateTime() = default;
     explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
-    /// Throws `ArgumentException` for a date or time that does not exist.
+    /// Throws `InvalidArgument` for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 

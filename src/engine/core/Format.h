@@ -100,7 +100,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 /// the shortest text that reads back. Booleans are "True" and "False", enumerators their names, classes their
 /// `ToString`, and an empty pointer, `Ref` or optional is nothing.
 ///
-/// Throws `FormatException` for a malformed pattern or an index without an argument.
+/// Throws `InvalidArgument` for a malformed pattern or an index without an argument.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};

@@ -25,7 +25,7 @@ struct Guid {
     /// Reads 32 digits, with or without the hyphens, and with or without braces or parentheses around them.
     static std::optional<Guid> TryParse(std::string_view text);
 
-    /// Throws `FormatException` where `TryParse` gives none.
+    /// Throws `InvalidArgument` where `TryParse` gives none.
     static Guid Parse(std::string_view text);
 
     /// Lower-case digits grouped 8-4-4-4-12; the specifier "N" leaves out the hyphens.

@@ -30,7 +30,7 @@ public:
     /// The value of `key`, added with its default if absent.
     Value& operator[](Lookup key) { return try_emplace(key).first->second; }
 
-    /// The value of `key`; throws `KeyNotFoundException` if absent.
+    /// The value of `key`; throws `InvalidArgument` if absent.
     Value& at(Lookup key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
     const Value& at(Lookup key) const {
         const Value* value = TryGet(key);

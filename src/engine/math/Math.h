@@ -83,7 +83,7 @@ constexpr T SaturatingMultiply(T a, std::type_identity_t<T> b) {
     return product;
 }
 
-/// Truncating division and its remainder. A zero divisor throws `DivideByZeroException`; the lowest value over -1
+/// Truncating division and its remainder. A zero divisor throws `InvalidArgument`; the lowest value over -1
 /// wraps.
 int Divide(int dividend, int divisor);
 int Remainder(int dividend, int divisor);
