@@ -50,17 +50,16 @@ def cloud(figure, puffs, ramp=(MIST, WHITE)):
 def flame(phase, width=9, height=24):
     """A fire standing on its anchor."""
     fire = Figure(48, 64, (24, 56))
-    x, y = fire.centres
+    _, y = fire.centres
     for color, size in ((RED, 1), (ORANGE, 0.8), (GOLD, 0.55), (CREAM, 0.28)):
         body = fire.ellipse(0, -width * 0.62 * size - 1 + size, width * size, width * 0.7 * size)
         for offset, reach, lag in ((-0.55, 0.62, 0.35), (0, 1, 0), (0.55, 0.7, 0.65)):
             tall = height * size * reach * (0.88 + 0.12 * wave(phase + lag))
-            steps = [step / 8 for step in range(9)]
-            for rise in steps:
+            root = width * 0.6 * size
+            for rise in (step / 8 for step in range(9)):
                 sway = wave(rise * 0.9 - phase + lag) * rise * width * 0.24
                 radius = max(width * size * (0.72 - abs(offset) * 0.5) * (1 - rise), 0.6)
-                body |= fire.ellipse(offset * width * size + sway, -width * 0.6 * size - rise * (tall - width * 0.6 * size),
-                                     radius, radius + 1.2)
+                body |= fire.ellipse(offset * width * size + sway, -root - rise * (tall - root), radius, radius + 1.2)
         fire.fill(body & (y < 1), color)
     for lag, side in ((0, -0.5), (0.5, 0.6)):
         rise = (phase + lag) % 1

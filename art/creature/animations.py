@@ -17,8 +17,6 @@ SAD = Pose(eyes="sad", mouth="frown", ears=(122, 122), squash=0.08, nod=1, blush
 AFRAID = Pose(eyes="wide", mouth="gape", ears=(14, 14), nod=-1, blush=False)
 CARRYING = Pose(ears=(4, 4), squash=0.1, gaze=(0, -1), mouth="flat", turn=0.2)
 
-# Where the twins stand when a split ends: 0.7 units to either side.
-_SPLIT_REACH = 22
 # How high the water stands in the bath.
 _BATH_LEVEL = 11
 
@@ -242,7 +240,8 @@ def _joined(pose, reach):
 
 
 def _parted(step, droplets):
-    x, rise, squash = ((18, 3, -0.14), (21, 4, -0.05), (22, 0, 0.2), (22, 0, -0.05), (_SPLIT_REACH, 0, 0))[step]
+    """The twins land 22 pixels to either side, which is the 0.7 units at which the game spawns them."""
+    x, rise, squash = ((18, 3, -0.14), (21, 4, -0.05), (22, 0, 0.2), (22, 0, -0.05), (22, 0, 0))[step]
     figure = _twins(replace(HAPPY if step < 4 else RIGHT, x=x, rise=rise, squash=squash))
     if step < 4:
         figure.stamp(sparkle(5 - step, SKY if step else WHITE), 0, -11)
