@@ -1,0 +1,81 @@
+# How folders become targets. Sources are globbed, so adding a file or a folder of tests touches no list.
+
+# A target that only compiles `header`, for others to reuse.
+function(tarn_precompiled_header name header)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+# The object library `name` from src/<name>, and `with_<name>`, which links it and the layers that it stands above.
+# Object libraries keep the types that only register themselves, which an archive would drop.
+function(tarn_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ABOVE;LIBRARIES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+    add_library(with_${name} INTERFACE)
+    set_target_properties(with_${name} PROPERTIES LAYERS "${layer_ABOVE};${name}")
+    list(TRANSFORM layer_ABOVE PREPEND with_)
+    target_link_libraries(with_${name} INTERFACE ${layer_ABOVE})
+    if(sources)
+        add_library(${name} OBJECT ${sources})
+        target_link_libraries(${name} PRIVATE ${layer_LIBRARIES})
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+        target_link_libraries(with_${name} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+    endif()
+endfunction()
+
+function(tarn_use_test_headers target)
+    target_include_directories(${target} PRIVATE tests)
+    target_compile_definitions(${target} PRIVATE TARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_precompile_headers(${target} REUSE_FROM precompiled_for_tests)
+endfunction()
+
+# The harness in `folder`, linked into every test and benchmark that has `layer`.
+function(tarn_test_support layer folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_library(${layer}_support OBJECT ${sources})
+        tarn_use_test_headers(${layer}_support)
+    endif()
+endfunction()
+
+# One program for each folder of the first two levels under `kind` (tests or bench): tests/engine/core makes
+# engine_core_tests. Its first folder names the layer that it links; "play" has the whole game.
+function(tarn_programs kind)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "MAIN" "")
+    add_custom_target(all_${kind})
+    add_library(${kind}_main OBJECT EXCLUDE_FROM_ALL ${program_MAIN})
+    tarn_use_test_headers(${kind}_main)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${kind} ${kind}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^(support|fuzz)/")
+    foreach(source IN LISTS sources)
+        string(REGEX MATCH "^([^/]+)/([^/]+/)?" folder ${source})
+        string(REPLACE "play" "game" layer ${CMAKE_MATCH_1})
+        string(REPLACE "/" "_" target ${folder}${kind})
+        if(NOT TARGET ${target})
+            tarn_program(${target} ${kind} ${layer})
+        endif()
+        target_sources(${target} PRIVATE ${kind}/${source})
+    endforeach()
+endfunction()
+
+function(tarn_program target kind layer)
+    add_executable(${target} EXCLUDE_FROM_ALL)
+    add_dependencies(all_${kind} ${target})
+    tarn_use_test_headers(${target})
+    target_link_libraries(${target} PRIVATE ${kind}_main with_${layer} GTest::gmock)
+
+    get_target_property(layers with_${layer} LAYERS)
+    foreach(linked IN LISTS layers)
+        if(TARGET ${linked}_support)
+            target_link_libraries(${target} PRIVATE ${linked}_support)
+        endif()
+    endforeach()
+
+    if(kind STREQUAL "tests")
+        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    else()
+        target_link_libraries(${target} PRIVATE benchmark::benchmark)
+    endif()
+endfunction()

@@ -1,0 +1,31 @@
+# The compiler, its flags and the cache. Every target gets the same flags, so that all can share a precompiled header.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Tarn needs clang 19 or later (g++ 12 miscompiles temporaries in co_yield). Use a preset.")
+endif()
+
+set(TARN_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+option(TARN_ALLOW_UNRESOLVED "Link although some functions are only declared yet" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+include_directories(src)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=lld -pthread)
+
+if(TARN_SANITIZE)
+    add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${TARN_SANITIZE})
+endif()
+
+if(TARN_ALLOW_UNRESOLVED)
+    add_link_options(-Wl,--warn-unresolved-symbols)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+endif()
