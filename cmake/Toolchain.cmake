@@ -13,6 +13,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 include_directories(src)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread "SHELL:-Xclang -fno-pch-timestamp")
+# The stable sorts of libstdc++ 12 call a function that it deprecates itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld -pthread)
 
 if(TARN_SANITIZE)

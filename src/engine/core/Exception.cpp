@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<const Exception> Keep(const std::exception& exception) {
+std::shared_ptr<const Exception> CopyOf(const std::exception& exception) {
     if (const auto* ours = dynamic_cast<const Exception*>(&exception))
         return std::make_shared<Exception>(*ours);
     return std::make_shared<Exception>(exception.what(), std::source_location());
@@ -16,7 +16,7 @@ std::shared_ptr<const Exception> Keep(const std::exception& exception) {
 Exception::Exception(std::string message, std::source_location place) : _message(std::move(message)), _place(place) {}
 
 Exception::Exception(std::string message, const std::exception& inner, std::source_location place)
-    : _message(std::move(message)), _inner(Keep(inner)), _place(place) {}
+    : _message(std::move(message)), _inner(CopyOf(inner)), _place(place) {}
 
 std::string StackTraceOf(const std::exception& exception) {
     const auto* ours = dynamic_cast<const Exception*>(&exception);

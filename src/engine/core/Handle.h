@@ -11,19 +11,30 @@ class Object;
 namespace Detail {
 
 /// What is known of an object without touching it.
-struct Slot {
+class Slot {
+public:
     /// Even while the object lives, one more once it is destroyed, and two more once it is freed.
-    std::atomic<std::uint32_t> stamp;
-    std::atomic<std::uint32_t> shares;
-    std::atomic<std::uint32_t> pins;
-    std::uint32_t nextFree;
+    std::atomic_ref<std::uint32_t> stamp() { return std::atomic_ref(_stamp); }
+    std::atomic_ref<std::uint32_t> shares() { return std::atomic_ref(_shares); }
+    std::atomic_ref<std::uint32_t> pins() { return std::atomic_ref(_pins); }
+
+    /// Every use of a `Ref` comes through here, so it is a single load also in a build without optimisation.
+    [[gnu::always_inline]] std::uint32_t ReadStamp() const { return __atomic_load_n(&_stamp, __ATOMIC_RELAXED); }
+
     Object* object;
+    std::uint32_t nextFree;
+
+private:
+    // Plain numbers, as a `std::atomic` has a constructor and the table must need no initialising.
+    std::uint32_t _stamp;
+    std::uint32_t _shares;
+    std::uint32_t _pins;
 };
 
 constexpr std::uint32_t kSlotCount = 1 << 20;
 
 /// Never moves, so any thread may read it. Pages that no object has used cost nothing.
-extern constinit Slot slots[kSlotCount];
+extern Slot slots[kSlotCount];
 
 } // namespace Detail
 
@@ -54,7 +65,7 @@ private:
 
     constexpr Handle(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
 
-    std::uint32_t stamp() const { return slot().stamp.load(std::memory_order_relaxed); }
+    [[gnu::always_inline]] std::uint32_t stamp() const { return Detail::slots[_index].ReadStamp(); }
 
     std::uint32_t _index = 0;
     std::uint32_t _generation = kNever;

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-constinit Detail::Slot Detail::slots[kSlotCount];
+Detail::Slot Detail::slots[kSlotCount];
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
     void Release(Detail::Slot& slot) {
         const std::lock_guard lock(_mutex);
         slot.object = nullptr;
-        slot.stamp = (slot.stamp | 1) + 1;
+        slot.stamp() = (slot.stamp() | 1) + 1;
         slot.nextFree = std::exchange(_firstFree, static_cast<std::uint32_t>(&slot - Detail::slots));
         --_count;
     }
@@ -70,7 +70,7 @@ DESCRIBE(Object) {}
 Object::Object() : _instanceId(--lastRuntimeId) {
     const std::uint32_t index = Table().Acquire();
     Detail::slots[index].object = this;
-    _handle = Handle(index, Detail::slots[index].stamp);
+    _handle = Handle(index, Detail::slots[index].stamp());
 }
 
 Object::~Object() {
@@ -95,7 +95,7 @@ void Lifetime::DestroyNow(Handle handle) {
         return;
     object->_fate = Object::Fate::Ending;
     Guarded(object, [object] { object->TearDown(); });
-    ++handle.slot().stamp;
+    ++handle.slot().stamp();
     Table().QueueForFreeing(handle);
 }
 
@@ -112,7 +112,7 @@ void Lifetime::FreeDestroyed() {
     // A destructor drops what its object owned, which fills the queue again.
     while (Table().TakeDestroyed(batch)) {
         for (const Handle handle : batch) {
-            if (handle.slot().pins > 0 || handle.slot().shares > 0)
+            if (handle.slot().pins() > 0 || handle.slot().shares() > 0)
                 stillUsed.push_back(handle);
             else if (handle.IsAddressable())
                 delete handle.slot().object;

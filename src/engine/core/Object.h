@@ -81,10 +81,10 @@ struct Lifetime {
 /// Keeps an object's memory while a worker uses it. The object can still be destroyed.
 class Pin {
 public:
-    explicit Pin(const Object& object) : _slot(&object.handle().slot()) { ++_slot->pins; }
-    Pin(const Pin& other) : _slot(other._slot) { ++_slot->pins; }
+    explicit Pin(const Object& object) : _slot(&object.handle().slot()) { ++_slot->pins(); }
+    Pin(const Pin& other) : _slot(other._slot) { ++_slot->pins(); }
     Pin& operator=(const Pin&) = delete;
-    ~Pin() { --_slot->pins; }
+    ~Pin() { --_slot->pins(); }
 
 private:
     Detail::Slot* _slot;

@@ -22,11 +22,11 @@ void RefBase::ThrowDead() const {
 
 void Detail::AddShare(Handle handle) {
     if (handle.IsSet())
-        ++handle.slot().shares;
+        ++handle.slot().shares();
 }
 
 void Detail::DropShare(Handle handle) {
-    if (handle.IsSet() && --handle.slot().shares == 0)
+    if (handle.IsSet() && --handle.slot().shares() == 0)
         Lifetime::DestroyNow(handle);
 }
 
@@ -35,7 +35,7 @@ bool Detail::TryAddShare(Handle handle) {
         return false;
 
     // A method may still ask for a share of its object after the last one went; that only keeps the memory.
-    std::atomic<std::uint32_t>& shares = handle.slot().shares;
+    const std::atomic_ref shares = handle.slot().shares();
     std::uint32_t count = shares;
     do {
         if (count == 0 && handle.IsAlive())

@@ -24,7 +24,8 @@ Value::Value(const Value& other) noexcept : _type(other._type), _object(other._o
 }
 
 Value::Value(Value&& other) noexcept
-    : _type(std::exchange(other._type, nullptr)), _object(std::move(other._object)),
+    : _type(std::exchange(other._type, nullptr)),
+      _object(std::move(other._object)),
       _box(std::exchange(other._box, nullptr)) {
     std::memcpy(_small, other._small, sizeof _small);
 }

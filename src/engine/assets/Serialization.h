@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "engine/core/Json.h"
+
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+
+/// What is wrong with a piece of JSON. The reader adds the file and the JSON path.
+struct ContentError : Exception {
+    using Exception::Exception;
+};
+
+/// Reads JSON into registered types. Importers and short forms use it for their parts, so that errors name their
+/// place and references are set once their targets exist.
+class FieldReader {
+public:
+    /// Reads any value, through its short form if it has one. `step` is what `json` adds to the JSON path, if anything.
+    virtual void Read(const Json& json, Instance into, std::string_view step = {}) = 0;
+    /// Reads the members of an object into the fields of that name, passing over the type's own short form.
+    virtual void ReadFields(const Json& json, Instance into, std::string_view step = {}) = 0;
+
+    /// Runs `work` with `step` added to the JSON path.
+    virtual void Within(std::string_view step, const std::function<void()>& work) = 0;
+    /// Runs `work` once every reference in the file is set. Its errors name the present place.
+    virtual void Later(std::function<void()> work) = 0;
+
+    /// Throws `ContentError`.
+    [[noreturn]] void Fail(std::string reason) const;
+
+    template <class T>
+    void Read(const Json& json, T& into, std::string_view step = {}) {
+        Read(json, Instance::Of(into), step);
+    }
+
+    /// For values that hold no reference.
+    template <class T>
+    T ReadAs(const Json& json, std::string_view step = {}) {
+        T value{};
+        Read(json, value, step);
+        return value;
+    }
+
+protected:
+    ~FieldReader() = default;
+};
+
+/// Marks a type, and those derived from it, that content may write in a form of its own, such as `[x, y, z]`:
+/// `type.Attribute(ShortForm(+[](Vector3& into, const Json& json, FieldReader& reader) {...}))`.
+/// The function gets every form, and calls `ReadFields` for the long one, which is what gets written.
+struct ShortForm {
+    template <class T>
+    explicit ShortForm(void (*function)(T& into, const Json& json, FieldReader& reader))
+        : read([function](Instance into, const Json& json, FieldReader& reader) {
+              function(*into.As<T>(), json, reader);
+          }) {}
+
+    std::function<void(Instance into, const Json& json, FieldReader& reader)> read;
+};
+
+/// Marks the asset class that files with this ending load as: ".png", or ".sheet" for "NAME.sheet.json". A class may
+/// have several. JSON is read into it without a "type"; any other file it reads itself, from `Assets::PathOf(key())`.
+struct FileEnding {
+    std::string_view ending;
+};
+
+/// An asset whose file holds further assets, which it owns.
+class ISubAssets {
+public:
+    virtual ~ISubAssets() = default;
+
+    /// What "KEY#name" refers to, or null.
+    virtual Object* FindSubAsset(std::string_view name) = 0;
+};
+
+/// An object's stored fields as JSON and back. A type's `OnBeforeSerialize()` runs before it is written or copied, and
+/// its `OnAfterDeserialize()` after it is read or copied into.
+///
+/// An `Own` or `Shared` is written in place with its "type", a `Ref` to an asset as its key. Without references to
+/// assets, any thread may use these.
+namespace Serialization {
+
+Json ToJson(Instance value);
+
+/// Lenient: unknown members are passed over, and a reference that leads nowhere is left empty. Fields that `json`
+/// lacks keep their values. Throws `ContentError` for a value of the wrong kind.
+void FromJson(const Json& json, Instance into);
+
+/// Answers what a copied `Ref` to `target` points at.
+using Remap = std::function<Object*(Object& target)>;
+
+/// Copies the stored fields, deeply: what an `Own` or `Shared` holds is copied too. Both have one type.
+void CopyFields(Instance from, Instance to, const Remap& remap = {});
+
+/// A new object with the stored fields of `original`.
+Own<Object> Clone(const Object& original);
+
+} // namespace Serialization
+} // namespace Engine
