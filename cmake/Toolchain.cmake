@@ -15,7 +15,7 @@ include_directories(src)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread "SHELL:-Xclang -fno-pch-timestamp")
 # The stable sorts of libstdc++ 12 call a function that it deprecates itself.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=lld -pthread)
+add_link_options(-fuse-ld=lld-19 -pthread)
 
 if(TARN_SANITIZE)
     add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)

@@ -1,4 +1,6 @@
+#include "app/Options.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/math/Random.h"
@@ -6,4 +8,87 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 
-int main() {}
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace App {
+namespace {
+
+using namespace Engine;
+
+constexpr std::chrono::duration<double> kHeadlessFrame(1.0 / 60);
+
+std::atomic<bool> wasInterrupted = false;
+std::atomic<int> framesBegun = 0;
+
+/// Nobody watches such a run, so it need not take its time, and it is the same every time.
+bool IsUnattended(const Options& options) {
+    return options.isHeadless && options.frames;
+}
+
+void Configure(const Options& options) {
+    if (!Assets::Mount(options.contentFolder))
+        throw InvalidArgument(
+            Format("There is no content in {0}; name its folder with --content.", options.contentFolder));
+    if (!options.dataFolder.empty())
+        Platform::setDataFolder(options.dataFolder);
+    if (options.seed) {
+        Random::SetSeed(*options.seed);
+        Guid::SetSeed(*options.seed);
+    }
+    if (IsUnattended(options)) {
+        Tasks::SetLockStep(true);
+        Frame::SetClock([] { return framesBegun * kHeadlessFrame.count(); });
+    }
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { wasInterrupted = true; });
+}
+
+/// False, with the reason logged, when the scene does not load.
+bool OpenFirstScene(const Options& options) {
+    if (options.scene.empty() && Scenes::builtIn().empty()) {
+        Log::Error(Format("The content in {0} names no scene to start with.", options.contentFolder));
+        return false;
+    }
+    return Scenes::Load(options.scene.empty() ? Scenes::builtIn().front() : options.scene).IsValid();
+}
+
+void RunFrames(const Options& options) {
+    while (framesBegun != options.frames && !wasInterrupted && !Frame::isQuitRequested()) {
+        ++framesBegun;
+        Frame::Run();
+        if (options.isHeadless && !IsUnattended(options))
+            std::this_thread::sleep_for(kHeadlessFrame);
+    }
+    // The game saves when it is paused.
+    Frame::SetPaused(true);
+}
+
+bool Run(const Options& options) {
+    Configure(options);
+    Frame::Start();
+    const bool hasScene = OpenFirstScene(options);
+    if (hasScene)
+        RunFrames(options);
+    Frame::Shutdown();
+    return hasScene && (!options.frames || Log::errorCount() == 0);
+}
+
+} // namespace
+} // namespace App
+
+int main(int argc, char** argv) {
+    const std::variant<App::Options, int> parsed = App::ParseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed))
+        return *status;
+
+    try {
+        return App::Run(std::get<App::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "tarn: %s\n", exception.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,44 @@
+# A thin front to the CMake presets. `make run PRESET=dev` has the debug facilities; ARGS goes to the program.
+
+SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: run game test bench format check-format lint art packages clean
+
+run game bench: PRESET ?= release
+test: PRESET ?= asan
+
+run: game
+	build/$(PRESET)/tarn $(ARGS)
+
+game: packages
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build build/$(PRESET) --target tarn
+
+test: game
+	cmake --build build/$(PRESET) --target all_tests
+	ctest --test-dir build/$(PRESET) --parallel $(shell nproc) --output-on-failure $(ARGS)
+
+bench: game
+	cmake --build build/$(PRESET) --target all_bench
+	set -e; for program in build/$(PRESET)/*_bench; do $$program $(ARGS); done
+
+format: packages
+	@clang-format-19 -i $(SOURCES)
+
+check-format: packages
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+lint: check-format
+	$(MAKE) game PRESET=dev
+	tools/check-layers
+	run-clang-tidy-19 -quiet -p build/dev '$(CURDIR)/src/'
+
+art:
+	tools/install-packages art/packages.txt
+	/usr/bin/python3 art/build.py $(ARGS)
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build

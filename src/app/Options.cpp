@@ -1,0 +1,47 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <limits>
+
+namespace App {
+namespace {
+
+/// Beside the program, or above it when it runs from its build folder.
+std::string DefaultContentFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path inCheckout = folder.parent_path().parent_path() / "content";
+    return !fs::exists(folder / "content", error) && fs::exists(inCheckout, error) ? inCheckout : folder / "content";
+}
+
+} // namespace
+
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
+    Options options{.contentFolder = DefaultContentFolder()};
+
+    CLI::App line("Look after a colony of small creatures on an island.", "tarn");
+    line.set_version_flag("--version", "tarn " TARN_VERSION);
+    line.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("tarn: ") + error.what() + " (see --help)\n";
+    });
+    line.add_option("--content", options.contentFolder, "Where the game's content is")->type_name("DIR");
+    line.add_option("--data", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    line.add_option("--scene", options.scene, "The scene to open in place of the first")->type_name("NAME");
+    line.add_option("--seed", options.seed, "Makes all random numbers repeatable")->type_name("N");
+    line.add_flag("--headless", options.isHeadless, "Runs without a window or sound; with --frames, at full speed");
+    line.add_option("--frames", options.frames, "Quits after so many frames, and fails if an error was logged")
+        ->type_name("N")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
+
+    try {
+        line.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return line.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return options;
+}
+
+} // namespace App
