@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A language, perhaps of one region, as the platform knows it.
+struct Culture {
+    /// "pt-BR".
+    std::string tag;
+    /// "pt".
+    std::string language;
+    /// "Portuguese (Brazil)".
+    std::string englishName;
+    /// "português (Brasil)".
+    std::string nativeName;
+
+    /// In the order of their tags.
+    static std::vector<Culture> All();
+    /// Case does not count. None for a tag that the platform does not know.
+    static std::optional<Culture> Find(std::string_view tag);
+};
+
+} // namespace Engine
