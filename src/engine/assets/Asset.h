@@ -29,13 +29,18 @@ protected:
     /// Drops pixels, samples and the like. The asset stays usable, and loads them again when it needs them.
     virtual void ReleaseData() {}
 
-    void TearDown() override { OnDisable(); }
+    /// Spares the data from the next `Assets::UnloadUnused`. For the code that draws or plays the asset.
+    void MarkUsed() const { _isUsed = true; }
+
+    void TearDown() override;
 
 private:
     friend class Catalogue;
 
     std::string _name;
     std::string _key;
+    bool _isEnabled = false;
+    mutable bool _isUsed = false;
 };
 
 /// A file as it stands.

@@ -34,14 +34,20 @@ public:
 private:
     friend class Catalogue;
 
+    /// The key, address or label that was asked for.
+    std::string _subject;
+    const Type* _type = nullptr;
+    /// Empty once it has run.
+    std::function<std::vector<Ref<Object>>()> _gather;
     std::vector<Ref<Object>> _assets;
 };
 
 /// The catalogue of content. Main thread only.
 ///
 /// A key is a file's path under the content folder without a final ".json", and "KEY#NAME" something inside that
-/// file. A file may also give itself an address, labels and a resource path. A template loads as its root
-/// `SceneObject`, or as a component of that root when a component class is asked for.
+/// file. Its bare name is an address and its key without endings a resource path; it may give itself
+/// further ones, and labels. A template loads as its root `SceneObject`, or as a component of that root when a
+/// component class is asked for.
 namespace Assets {
 
 /// Adds a folder's files, which hide earlier ones with the same key. False when there is no such folder.
@@ -67,7 +73,7 @@ Shared<AssetLoad> LoadAllAsync(std::string_view label, const Type& type);
 
 /// Releases an asset's data. `Ref`s to it stay good.
 void Release(const Ref<const Object>& asset);
-/// Releases the data of every asset that has not been used lately.
+/// Releases the data of every asset that has not marked itself as used since the last time.
 Shared<AsyncOperation> UnloadUnused();
 
 /// A default-made asset that lives until it is destroyed, or until shutdown.

@@ -57,7 +57,15 @@ struct ShortForm {
               function(*into.As<T>(), json, reader);
           }) {}
 
+    /// For a value without stored fields, which has no long form: it is written by `writer` and copied as a whole.
+    template <class T>
+    ShortForm(void (*function)(T& into, const Json& json, FieldReader& reader), Json (*writer)(const T& value))
+        : ShortForm(function) {
+        write = [writer](Instance value) { return writer(*value.As<T>()); };
+    }
+
     std::function<void(Instance into, const Json& json, FieldReader& reader)> read;
+    std::function<Json(Instance value)> write;
 };
 
 /// Marks the asset class that files with this ending load as: ".png", or ".sheet" for "NAME.sheet.json". A class may
