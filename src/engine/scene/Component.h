@@ -6,13 +6,31 @@
 namespace Engine {
 
 class Transform;
+struct ComponentClass;
+
+namespace Detail {
+
+/// The engine's bookkeeping for one component.
+struct ComponentLife {
+    enum class Stage : std::uint8_t { Asleep, Waking, Awake, Ended };
+    static constexpr int kUnlisted = -1;
+
+    const ComponentClass* componentClass = nullptr;
+    std::vector<Ref<RunningRoutine>> routines;
+    /// Its places in the lists of fixed, plain and late updates.
+    std::array<int, 3> updateSlots{kUnlisted, kUnlisted, kUnlisted};
+    Stage stage = Stage::Asleep;
+    bool hasStarted = false;
+};
+
+} // namespace Detail
 
 /// Something that a scene object has or does. The engine calls the hooks that its class, or else the nearest base,
 /// declares, with any access:
 ///
 ///     void Awake();              once, when it is first in an active object, enabled or not
 ///     void OnEnable();           whenever it becomes enabled in an active object
-///     void Start();              before its first update; may be a Routine
+///     void Start();              before its first update, unless it is waiting to be destroyed; may be a Routine
 ///     void FixedUpdate(), Update(), LateUpdate();
 ///     void OnDisable();          also before it is destroyed
 ///     void OnDestroy();          if it was awake
@@ -53,8 +71,12 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Scheduler;
+    friend class Updates;
+    friend struct Lifecycle;
 
     Ref<SceneObject> _sceneObject;
+    Detail::ComponentLife _componentLife;
     bool _enabled = true;
     bool _isActiveAndEnabled = false;
 };

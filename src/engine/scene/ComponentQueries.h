@@ -9,7 +9,8 @@ namespace Engine {
 class Component;
 class SceneObject;
 
-/// Whether a search also looks at objects that are not active in the hierarchy.
+/// Whether a search also looks at objects that are not active in the hierarchy (in a template: by their own flags).
+/// The object that it begins at is always looked at.
 enum class Inactive : bool { Skip, Include };
 
 namespace Detail {

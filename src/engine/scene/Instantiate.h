@@ -39,6 +39,8 @@ namespace Detached {
 Own<SceneObject> Create(std::string name);
 /// A copy that keeps the original's name.
 Own<SceneObject> Copy(const SceneObject& original);
+/// Hands the tree to `parent`, or to the active scene, where it wakes. Throws `InvalidArgument` for a destroyed parent.
+SceneObject& Place(Own<SceneObject> root, Transform* parent, Keep keep = Keep::LocalPose);
 
 } // namespace Detached
 } // namespace Engine

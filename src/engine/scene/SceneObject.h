@@ -55,8 +55,16 @@ public:
     std::string ToString() const override { return _name; }
 
 private:
-    SceneObject() = default;
+    friend class Component;
+    friend class ComponentSearch;
+    friend class Transform;
+    friend class TreeCopier;
+    friend struct Lifecycle;
 
+    SceneObject();
+
+    /// Makes a component and leaves it asleep.
+    Component& Attach(const Type& type);
     void TearDown() override;
 
     std::string _name;
@@ -64,8 +72,11 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    /// From when its own or an ancestor's destruction reaches it.
+    bool _isEnding = false;
     Scene _scene;
     Ref<Transform> _transform;
+    std::vector<Own<Component>> _components;
 };
 
 /// Destroys `object` at the end of the frame in which that much scaled time has passed.

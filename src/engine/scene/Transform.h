@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 
@@ -84,11 +85,35 @@ public:
     void SetAsLastSibling();
 
 private:
+    friend class SceneObject;
+    friend class SceneSet;
+
+    /// Destroying a transform destroys its object.
+    void TearDown() override;
+
+    void UpdateWorldPose() const;
+    void InvalidateWorldPose();
+    Vector3 FromParentSpace(Vector3 vector) const;
+
+    /// The list that holds it; null for the root of a template.
+    std::vector<Ref<Transform>>* siblings() const;
+    bool CanMoveUnder(const Transform* parent) const;
+    /// These two change the hierarchy and call no hook.
+    void Relink(Transform* parent, Scene scene);
+    void LeaveSiblings();
+    void RelinkKeepingWorldPose(Transform* parent, Scene scene);
+
     Vector3 _localPosition;
     Quaternion _localRotation = Quaternion::identity;
     Vector3 _localScale = Vector3::one;
     Ref<Transform> _parent;
     std::vector<Ref<Transform>> _children;
+
+    mutable Matrix4 _localToWorld;
+    mutable Quaternion _worldRotation;
+    /// When it is set, so is that of every descendant.
+    mutable bool _isWorldPoseStale = true;
+    std::uint32_t _poseVersion = 1;
 };
 
 } // namespace Engine

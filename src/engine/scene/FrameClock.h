@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Time.h"
+
+#include <functional>
+
+namespace Engine {
+
+/// Whether `time` has come to `moment`. Sums of frame lengths fall short by rounding, which must not cost a frame.
+inline bool HasReached(double time, double moment) {
+    constexpr double kSlack = 1e-6;
+    return !(time + kSlack < moment);
+}
+
+/// The frame's side of `Time`.
+namespace FrameClock {
+
+void SetSource(std::function<double()> now);
+/// Real time counts from here.
+void Start();
+void BeginFrame();
+
+/// Enters the next fixed step if the scaled time has come to it, or else leaves the fixed steps and answers false.
+bool NextFixedStep();
+
+} // namespace FrameClock
+} // namespace Engine
