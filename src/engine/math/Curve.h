@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace Engine {
+namespace Detail {
+struct StoredKeys;
+}
 
 /// A point of a `Curve` with the slopes on either side. An infinite slope holds the earlier key's value: a step.
 struct CurveKey {
@@ -54,6 +57,8 @@ public:
     bool operator==(const Curve&) const = default;
 
 private:
+    friend struct Detail::StoredKeys;
+
     std::vector<CurveKey> _keys;
 };
 
@@ -81,6 +86,8 @@ public:
     bool operator==(const Gradient&) const = default;
 
 private:
+    friend struct Detail::StoredKeys;
+
     std::vector<GradientKey> _keys;
 };
 
