@@ -50,7 +50,7 @@ void Updates::Run(UpdateKind kind) {
 }
 
 void Updates::AdmitArrivals() {
-    // A `Start` may enable more components. Those that were passed over wait for the next call.
+    // A `Start` may enable more components. The doomed do not start, but stay in line in case they are rescued.
     std::vector<Ref<Component>> passedOver;
     while (!_arrivals.empty()) {
         for (const Ref<Component>& arrival : _arrivals) {
@@ -60,7 +60,7 @@ void Updates::AdmitArrivals() {
         _arrivals.clear();
         Lifecycle::SortByExecutionOrder(_admitting);
         for (Component* component : _admitting) {
-            if (IsDoomed(*component))
+            if (!component->_componentLife.hasStarted && IsDoomed(*component))
                 passedOver.emplace_back(component);
             else
                 Admit(*component);
