@@ -1,0 +1,50 @@
+#include "engine/core/Json.h"
+#include "engine/core/JsonReader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Engine {
+namespace {
+
+/// About 500 KB in the shape of a save: many small records with short names.
+Json LargeSave() {
+    Json save = Json::Array();
+    for (int i = 0; i < 3500; ++i) {
+        const auto step = static_cast<float>(i);
+        const Json position = Json::Object({{"x", step * 0.37f}, {"y", 0.0f}, {"z", step * -1.5f}});
+        const Json record = Json::Object({{"id", i},
+                                          {"name", "Quimble number " + std::to_string(i)},
+                                          {"position", position},
+                                          {"isAsleep", i % 3 == 0}});
+        save.Add(Json::Object({{"t", "Tarn.CreatureRecord"}, {"v", record}}));
+    }
+    return save;
+}
+
+void WriteJson(benchmark::State& state) {
+    const Json save = LargeSave();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save.ToString());
+    state.counters["bytes"] = static_cast<double>(save.ToString().size());
+}
+BENCHMARK(WriteJson)->Unit(benchmark::kMillisecond);
+
+void ParseJson(benchmark::State& state) {
+    const std::string text = LargeSave().ToString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::Parse(text));
+}
+BENCHMARK(ParseJson)->Unit(benchmark::kMillisecond);
+
+void WalkJsonTokens(benchmark::State& state) {
+    const std::string text = LargeSave().ToString();
+    for (auto _ : state) {
+        JsonReader reader(text);
+        while (reader.Next() != JsonToken::None)
+            benchmark::DoNotOptimize(reader.text());
+    }
+}
+BENCHMARK(WalkJsonTokens)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/core/Json.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace Engine {
+namespace {
+
+TEST(Json, KeepsOrderAndExactIntegers) {
+    const std::string text = R"({"z":9007199254740993,"a":-9223372036854775808,"m":18446744073709551615,)"
+                             R"("list":[1.0,true,null,"é",{},[]]})";
+    const Json json = Json::Parse("\xEF\xBB\xBF" + text);
+    EXPECT_EQ(json.ToString(), text);
+    EXPECT_EQ(json["z"].AsInt64(), 9007199254740993);
+    EXPECT_EQ(json["m"].AsUInt64(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(json["list"][9]["deeper"].isNull());
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+    const Json json = Json::Parse(R"([2147483648, -1, 1.5, "1", 1e39, 18446744073709551615])");
+    EXPECT_THROW(json[0].AsInt(), JsonError);
+    EXPECT_THROW(json[1].AsUInt64(), JsonError);
+    EXPECT_THROW(json[2].AsInt(), JsonError);
+    EXPECT_THROW(json[3].AsDouble(), JsonError);
+    EXPECT_THROW(json[4].AsFloat(), JsonError);
+    EXPECT_THROW(json[5].AsInt64(), JsonError);
+}
+
+TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
+    for (const int others : {1, 100}) {
+        std::string text = R"({"a":1)";
+        for (int i = 0; i < others; ++i)
+            text += ",\"k" + std::to_string(i) + "\":0";
+        const Json json = Json::Parse(text + R"(,"a":2})");
+        EXPECT_EQ(json.size(), static_cast<std::size_t>(others) + 1);
+        EXPECT_EQ(json.AsObject().front().value, 2);
+    }
+}
+
+TEST(Json, EditsAndCompares) {
+    Json json;
+    json.Set("list", {}).Add(1);
+    json.Set("inner", Json::Object({{"a", 0.1f}, {"b", "x"}}));
+    EXPECT_EQ(json, Json::Parse(R"({"inner": {"b": "x", "a": 0.1}, "list": [1.0]})"));
+    EXPECT_EQ(json["list"].ToPrettyString(), "[\n  1\n]");
+    EXPECT_NE(Json(9007199254740993), Json(9007199254740992));
+
+    json = json["inner"];
+    EXPECT_TRUE(json.Remove("b"));
+    json.Set("c", Json::Array());
+    EXPECT_EQ(json.ToPrettyString(), "{\n  \"a\": 0.1,\n  \"c\": []\n}");
+}
+
+TEST(Json, SaysWhereATextGoesWrong) {
+    const struct {
+        std::string text, message, path;
+    } cases[] = {
+        {"", "the text ends too early at line 1, column 1", "$"},
+        {"{\"a\": [1,\n {\"b\": ", "the text ends too early at line 2, column 8", "$.a[1].b"},
+        {R"({"a": "cut)", "the text ends inside the string at line 1, column 7", "$.a"},
+        {R"({"a": 1,})", "expected a member name at line 1, column 9", "$"},
+        {R"({"a" 1})", "expected ':' at line 1, column 6", "$"},
+        {"[1 2]", "expected ',' or ']' at line 1, column 4", "$"},
+        {"[01]", "expected a value at line 1, column 2", "$[0]"},
+        {"[1,]", "expected a value at line 1, column 4", "$[1]"},
+        {"[\"\xFF\"]", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 2", "$[0]"},
+        {"{} x", "unexpected text after the value at line 1, column 4", "$"},
+    };
+    for (const auto& [text, message, path] : cases) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonSyntaxError& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.path, path);
+        }
+    }
+}
+
+TEST(Json, ReadsAsDeepAsItWrites) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    const Json deepest = Json::Parse(nested(Json::kMaxDepth));
+    EXPECT_EQ(deepest.ToString(), nested(Json::kMaxDepth));
+    EXPECT_THROW(Json::Array({deepest}).ToString(), JsonError);
+    EXPECT_THROW(Json::Parse(nested(Json::kMaxDepth + 1)), JsonSyntaxError);
+    EXPECT_THROW(Json::Parse(nested(1'000'000)), JsonSyntaxError);
+}
+
+TEST(JsonWriter, SpellsNumbersAndStrings) {
+    JsonWriter writer;
+    writer.BeginArray().Float(1).Float(0.1f).Float(1e-4f).Float(1e-5f).Double(1e20).Double(-0.0);
+    writer.Float(std::numeric_limits<float>::quiet_NaN()).Double(-std::numeric_limits<double>::infinity());
+    writer.String("\"\\/\b\t\n\f\r\x1f é\u0085\u2028\u2029").String("a\xFF\xE2\x82");
+    writer.Int(1).Raw(" ").RawValue("{}").Raw(" ").EndArray();
+    EXPECT_EQ(writer.text(), R"([1.0,0.1,0.0001,1E-05,1E+20,-0.0,"NaN","-Infinity",)"
+                             R"("\"\\/\b\t\n\f\r\u001f é\u0085\u2028\u2029",)"
+                             "\"a\uFFFD\uFFFD\uFFFD\",1 ,{} ]");
+}
+
+TEST(JsonReader, WalksTokensAndTakesValuesWhole) {
+    JsonReader reader(R"({"a": [1, 2.5, "s", true, null, {}], "whole": {"x": [1]}, "z": 3})");
+    std::string seen;
+    while (reader.Next() != JsonToken::None) {
+        seen += std::string(ToString(reader.token())) + std::string(reader.text()) + " ";
+        if (reader.text() == "whole") {
+            EXPECT_THROW(reader.ReadValue(), JsonError);
+            reader.Next();
+            seen += reader.ReadValue().ToString() + " ";
+        }
+    }
+    EXPECT_EQ(seen, "StartObject PropertyNamea StartArray Integer Float Strings Boolean Null StartObject EndObject "
+                    R"(EndArray PropertyNamewhole {"x":[1]} PropertyNamez Integer EndObject )");
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "support/TestFolder.h"
+#include "support/TestLog.h"
+#include "support/TestProcess.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using Reason = FileError::Reason;
+
+std::optional<Reason> FailureOf(const std::function<void()>& operation) {
+    try {
+        operation();
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error.reason;
+    }
+}
+
+/// Acts as a full device: no file of this process can grow past `bytes`.
+void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+TEST(Files, WritesReadsListsAndDeletes) {
+    const std::string folder = TemporaryFolder() + "/saves";
+    const std::string bytes("a\0b", 3);
+    Files::Write(folder + "/user/b", "old");
+    Files::Write(folder + "/user/b", bytes);
+    Files::Copy(folder + "/user/b", folder + "/a");
+    EXPECT_EQ(Files::Read(folder + "/a"), bytes);
+    EXPECT_THAT(Files::List(folder), ElementsAre(folder + "/a"));
+    EXPECT_THAT(Files::List(folder, true), ElementsAre(folder + "/a", folder + "/user/b"));
+
+    EXPECT_TRUE(Files::Delete(folder + "/a"));
+    EXPECT_FALSE(Files::Delete(folder + "/a"));
+    EXPECT_EQ(FailureOf([&] { Files::DeleteFolder(folder, false); }), Reason::Inaccessible);
+    EXPECT_TRUE(Files::DeleteFolder(folder, true));
+}
+
+TEST(Files, TellsMissingFromUnreadable) {
+    const std::string missing = TemporaryFolder() + "/missing";
+    EXPECT_EQ(Files::ReadIfExists(missing), std::nullopt);
+    EXPECT_EQ(FailureOf([&] { Files::Read(missing); }), Reason::Missing);
+    EXPECT_EQ(FailureOf([&] { Files::ReadIfExists(TemporaryFolder()); }), Reason::Inaccessible);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldBytesAndNothingElse) {
+    const std::string folder = TemporaryFolder() + "/full";
+    Files::Write(folder + "/save", "old");
+    LimitFileSize(10);
+    const auto failure = FailureOf([&] { Files::Write(folder + "/save", std::string(100, 'x')); });
+    LimitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(failure, Reason::Full);
+    EXPECT_EQ(Files::Read(folder + "/save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(Preferences, OutliveTheProcess) {
+    RunInProcess([] {
+        Preferences::SetInt("count", 3);
+        Preferences::SetFloat("volume", 1);
+        Preferences::SetString("name", "Fern");
+        Preferences::SetInt("gone", 1);
+        Preferences::DeleteKey("gone");
+    });
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "Fern");
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, SetADamagedFileAsideAndReportAFailedChange) {
+    const std::string path = Platform::dataFolder() + "/preferences.json";
+    Files::Write(path, R"({"count": 3)");
+    EXPECT_TRUE(Preferences::SetInt("count", 1));
+    ExpectWarning("damaged");
+    EXPECT_EQ(Files::Read(path + ".damaged"), R"({"count": 3)");
+
+    LimitFileSize(1);
+    const bool isStored = Preferences::SetInt("count", 2);
+    LimitFileSize(RLIM_INFINITY);
+    EXPECT_FALSE(isStored);
+    ExpectError("Could not write");
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST(Platform, TakesTheLanguageFromTheLocale) {
+    for (const auto& [locale, tag] : {std::pair{"pt_BR.UTF-8", "pt-BR"}, {"de@euro", "de"}, {"C.UTF-8", "en"}}) {
+        ::setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Platform::systemLanguage(), tag);
+    }
+}
+
+} // namespace
+} // namespace Engine
