@@ -156,14 +156,10 @@ Shared<AssetLoad> Catalogue::StartLoad(std::string_view subject, ContentIndex::E
         if (entry->state == State::Unread && entry->file->isJson())
             unread.push_back(entry->file);
     }
-    auto finish = [load] { load->Finish(); };
-    if (unread.empty())
-        Tasks::Post(finish);
-    else
-        Tasks::Enqueue([unread, finish]() mutable {
-            std::ranges::for_each(unread, &ContentFile::Prefetch);
-            Tasks::Post(std::move(finish));
-        });
+    Tasks::Enqueue([load, unread] {
+        std::ranges::for_each(unread, &ContentFile::Prefetch);
+        Tasks::Post([load] { load->Finish(); });
+    });
     return load;
 }
 
