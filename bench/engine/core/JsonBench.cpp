@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/JsonWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,17 @@ void WriteJson(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(save.ToString().size());
 }
 BENCHMARK(WriteJson)->Unit(benchmark::kMillisecond);
+
+void WriteJsonOfKnownSize(benchmark::State& state) {
+    const Json save = LargeSave();
+    const std::size_t size = save.ToString().size();
+    for (auto _ : state) {
+        JsonWriter writer;
+        writer.Reserve(size);
+        benchmark::DoNotOptimize(writer.Write(save).TakeText());
+    }
+}
+BENCHMARK(WriteJsonOfKnownSize)->Unit(benchmark::kMillisecond);
 
 void ParseJson(benchmark::State& state) {
     const std::string text = LargeSave().ToString();

@@ -16,6 +16,9 @@ public:
 
     explicit JsonWriter(Layout layout = Layout::Compact) : _isPretty(layout == Layout::Pretty) {}
 
+    /// Makes room for a text of about that size. Growing to a large one costs as much as writing it.
+    void Reserve(std::size_t bytes) { _text.reserve(bytes); }
+
     /// Both throw `JsonError` beyond `Json::kMaxDepth`, since such a text could not be read back.
     JsonWriter& BeginObject() { return Begin('{'); }
     JsonWriter& BeginArray() { return Begin('['); }
