@@ -1,0 +1,7 @@
+#include "framework/runtime/ManagerLocator.h"
+
+namespace BrindleTools {
+
+DESCRIBE(ManagerLocator) {}
+
+} // namespace BrindleTools

@@ -1,0 +1,7 @@
+#include "framework/runtime/SDKBridgeLocator.h"
+
+namespace BrindleTools {
+
+DESCRIBE(SDKBridgeLocator) {}
+
+} // namespace BrindleTools
