@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/core/Strings.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -15,6 +17,17 @@ std::string DefaultContentFolder() {
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
     const fs::path inCheckout = folder.parent_path().parent_path() / "content";
     return !fs::exists(folder / "content", error) && fs::exists(inCheckout, error) ? inCheckout : folder / "content";
+}
+
+Engine::Vector2Int ParseSize(const std::string& text) {
+    using namespace Engine;
+    const std::vector<std::string> sides = Strings::Split(text, 'x');
+    const auto side = [&](std::size_t index) { return Strings::ParseInt(sides[index]).value_or(0); };
+    const Vector2Int size = sides.size() == 2 ? Vector2Int(side(0), side(1)) : Vector2Int::zero;
+    if (size != Screen::ClampSize(size))
+        throw CLI::ValidationError("--size",
+                                   Format("{0} is not like 1280x720, with sides up to {1}", text, Screen::kMaxSide));
+    return size;
 }
 
 } // namespace
@@ -35,6 +48,12 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     line.add_option("--frames", options.frames, "Quits after so many frames, and fails if an error was logged")
         ->type_name("N")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
+    line.add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size in pixels")
+        ->type_name("WxH");
+    line.add_flag("--fullscreen", options.isFullScreen, "Fills the display");
+    line.add_option("--screenshot", options.screenshotFile, "Saves the last frame as a PNG, also with --headless")
+        ->type_name("FILE");
 
     try {
         line.parse(argc, argv);

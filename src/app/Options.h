@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Screen.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,10 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<int> frames;
     bool isHeadless = false;
+    Engine::Vector2Int size = Engine::Screen::kDefaultSize;
+    bool isFullScreen = false;
+    /// Empty for none.
+    std::string screenshotFile;
 };
 
 /// The options; or the exit status, when help, the version or a mistake has been printed instead.

@@ -4,7 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace App {
@@ -39,6 +43,7 @@ void Configure(const Options& options) {
         Random::SetSeed(*options.seed);
         Guid::SetSeed(*options.seed);
     }
+    Screen::setDisplay({.windowSize = options.size});
     if (IsUnattended(options)) {
         Tasks::SetLockStep(true);
         Frame::SetClock([] { return framesBegun * kHeadlessFrame.count(); });
@@ -67,14 +72,34 @@ void RunFrames(const Options& options) {
     Frame::SetPaused(true);
 }
 
+bool Play(const Options& options) {
+    const bool wantsScreenshot = !options.screenshotFile.empty();
+    if (!options.isHeadless || wantsScreenshot)
+        Window::Open({"Tarn", options.size, options.isFullScreen, options.isHeadless});
+    if (!OpenFirstScene(options))
+        return false;
+    RunFrames(options);
+    if (wantsScreenshot)
+        Files::Write(std::filesystem::absolute(options.screenshotFile), Graphics::ReadScreen().EncodePng());
+    return true;
+}
+
+/// Runs `step`, which answers whether it went well. An exception is one line on the terminal.
+bool Attempt(const auto& step) {
+    try {
+        return step();
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "tarn: %s\n", exception.what());
+        return false;
+    }
+}
+
 bool Run(const Options& options) {
     Configure(options);
     Frame::Start();
-    const bool hasScene = OpenFirstScene(options);
-    if (hasScene)
-        RunFrames(options);
+    const bool hasPlayed = Attempt([&] { return Play(options); });
     Frame::Shutdown();
-    return hasScene && (!options.frames || Log::errorCount() == 0);
+    return hasPlayed && (!options.frames || Log::errorCount() == 0);
 }
 
 } // namespace
@@ -85,10 +110,5 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
 
-    try {
-        return App::Run(std::get<App::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "tarn: %s\n", exception.what());
-        return EXIT_FAILURE;
-    }
+    return App::Attempt([&] { return App::Run(std::get<App::Options>(parsed)); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -64,6 +64,7 @@ public:
     bool triggered() const { return _state.wasPressedThisFrame; }
 
 private:
+    bool isAnyBindingPressed() const;
     void Poll();
 
     std::vector<InputBinding> _bindings;

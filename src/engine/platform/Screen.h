@@ -24,6 +24,9 @@ inline constexpr Vector2Int kDefaultSize{1280, 720};
 /// The longest side that a window or a surface can have.
 inline constexpr int kMaxSide = 8192;
 
+/// The nearest size whose sides are from 1 to `kMaxSide`.
+Vector2Int ClampSize(Vector2Int size);
+
 Vector2Int size();
 int width();
 int height();
@@ -56,6 +59,7 @@ struct Display {
     /// How many of the window's pixels are hidden at the left, bottom, right and top.
     Vector4 hiddenMargins;
     int refreshRate = 60;
+    float brightness = 1;
     std::vector<Resolution> resolutions;
 };
 

@@ -52,7 +52,7 @@ bool isDrawing();
 DeviceInfo deviceInfo();
 /// Of the latest frame.
 DrawStatistics statistics();
-/// The latest frame at the size of the screen; blank without a device.
+/// The latest frame at the size of the screen, opaque; black without a device.
 Image ReadScreen();
 
 /// In their order; the list may have empty entries.
@@ -67,6 +67,8 @@ std::vector<std::string> qualityNames();
 int qualityLevel();
 /// Clamped to the levels that there are.
 void setQualityLevel(int level);
+/// Whether the quality level has frames wait for the display.
+bool hasVerticalSync();
 
 } // namespace Graphics
 } // namespace Engine

@@ -13,6 +13,9 @@ namespace Engine {
 /// Pixels in memory, with straight alpha. Like the screen, it starts at the bottom left.
 class Image {
 public:
+    /// How many bytes `MeasurePng` needs.
+    static constexpr std::size_t kPngHeaderSize = 24;
+
     Image() = default;
     explicit Image(Vector2Int size, Color32 fill = {});
 

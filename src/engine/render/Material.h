@@ -9,7 +9,6 @@ namespace Engine {
 enum class Blend {
     Alpha,
     Additive,
-    Multiply,
     /// Replaces it, and hides whatever lies behind and is drawn later.
     Opaque,
 };

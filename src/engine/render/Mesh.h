@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Serialization.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/ChangedRange.h"
 #include "engine/render/Renderer.h"
@@ -15,19 +14,17 @@ class Mesh final : public Asset {
 public:
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const VertexIndex> indices() const { return _indices; }
-    /// It holds every vertex that was ever added.
+    /// Around the vertices as they were added.
     const Bounds& bounds() const { return _bounds; }
 
     /// Adds triangles, whose indices count from the first of `vertices`. Throws `InvalidArgument` when they are not
     /// whole or one is out of range.
     void Add(std::span<const Vertex> vertices, std::span<const VertexIndex> indices);
-    /// Overwrites vertices from `first` on. Only they go to the device again.
+    /// Overwrites vertices from `first` on, and leaves the bounds as they are. Only they go to the device again.
     void Replace(std::size_t first, std::span<const Vertex> vertices);
 
 private:
     friend class Device;
-
-    static void Read(Mesh& mesh, const Json& json, FieldReader& reader);
 
     std::vector<Vertex> _vertices;
     std::vector<VertexIndex> _indices;

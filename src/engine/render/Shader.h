@@ -7,7 +7,8 @@ namespace Engine {
 /// GLSL ES 3.0 that gives a pixel its colour: a ".glsl" file, or text in the program. It defines `vec4 Shade()`, which
 /// answers straight alpha, and declares a `uniform` for each property that it wants. It is given:
 ///
-///     vec2 uv, uv2;  vec4 color, extra0, extra1, extra2;   from the vertices
+///     vec2 uv, uv2;  vec4 color;                           from the vertices
+///     vec4 extra0, extra1, extra2;                         likewise, but the same all over a triangle
 ///     vec3 worldPosition;
 ///     vec4 MainTexture(vec2 uv);                           the paint's texture
 ///     vec2 MainTextureSize();                              in pixels

@@ -68,12 +68,8 @@ public:
     Object* FindSubAsset(std::string_view name) override;
 
 private:
-    struct Layout;
-
     static void Read(SpriteSheet& sheet, const Json& json, FieldReader& reader);
-    void ReadSprite(const std::string& name, const Json& json, const Layout& layout, FieldReader& reader);
-    void ReadSequence(const std::string& name, const Json& json, FieldReader& reader);
-    void Add(const std::string& name, Own<Asset> part, FieldReader& reader);
+    void Add(const std::string& name, Own<Asset> part);
     Asset* Find(std::string_view name) const;
 
     Ref<Texture> _texture;

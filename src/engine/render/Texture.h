@@ -42,6 +42,7 @@ private:
     friend class Device;
 
     bool isFromFile() const;
+    void ReportDamage() const;
 
     mutable Image _pixels;
     mutable ChangedRange _changedRows;

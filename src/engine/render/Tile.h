@@ -19,8 +19,8 @@ struct TileData {
 
 /// A kind of cell of a tile map. Subclasses add data of their own.
 ///
-/// Its picture is the first that it has of: the one in `edges` for the cell's neighbours, one of `variants` chosen by
-/// the cell, and `sprite`. Each picture is a `Sprite` or a `SpriteSequence`.
+/// At an edge its picture is the one in `edges` for the cell's neighbours. Elsewhere it is one of `variants`, chosen by
+/// the cell, or else `sprite`, or else the edge picture for mask 0. Each is a `Sprite` or a `SpriteSequence`.
 class Tile : public Asset {
     REFLECTED(Tile, Asset);
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/OrderedSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Tile.h"
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace Engine {
 
@@ -51,33 +50,29 @@ private:
     };
 
     void OnAfterDeserialize();
-    void Start();
+    void Awake();
     std::optional<Bounds> Measure() const override;
     void Draw(Batcher& batcher) override;
 
-    static void Read(TileMap& map, const Json& json, FieldReader& reader);
-    /// Turns the rows into cells on first use, by when the legend's tiles are loaded.
-    void LayRows() const;
-    const Cell* FindCell(Vector3Int cell) const;
-    void Put(Vector2Int position, Ref<Tile> tile) const;
-    void MarkStaleAround(Vector2Int position);
-    TileData DataOf(Vector2Int position, const Cell& cell) const;
+    void LayRows();
+    void Put(Vector2Int position, Ref<Tile> tile);
+    void MarkStale(Vector2Int position, int radius);
+    TileData DataOf(Vector2Int position) const;
     void PlaceInstance(Vector2Int position);
     void RefreshQuads();
 
-    /// From north to south, a character for each cell. A space is an empty one.
+    /// From north to south, a character for each cell; a space is an empty one. They are laid when the map wakes.
     std::vector<std::string> _rows;
     OrderedMap<std::string, Ref<Tile>> _legend;
     /// The cell at the start of the last row.
     Vector2Int _origin;
 
-    mutable bool _areRowsLaid = false;
-    mutable std::unordered_map<Vector2Int, Cell> _cells;
-    mutable std::optional<RectInt> _extent;
-    bool _hasStarted = false;
+    OrderedMap<Vector2Int, Cell> _cells;
+    RectInt _extent;
+    bool _isAwake = false;
     /// Made when the map is first drawn; from then on `_stale` lists the cells whose quads are out of date.
     std::unique_ptr<TileQuads> _quads;
-    std::unordered_set<Vector2Int> _stale;
+    OrderedSet<Vector2Int> _stale;
 };
 
 } // namespace Engine

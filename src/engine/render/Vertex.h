@@ -23,5 +23,7 @@ using VertexIndex = std::uint32_t;
 
 /// The triangles of a quad whose four corners go round.
 inline constexpr std::array<VertexIndex, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
+/// Those corners, as fractions of the quad.
+inline constexpr std::array<Vector2, 4> kQuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 } // namespace Engine
