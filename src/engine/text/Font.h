@@ -2,6 +2,8 @@
 
 #include "engine/assets/Asset.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ private:
     std::vector<Ref<Font>> _fallbacks;
     Ref<SpriteSheet> _sprites;
 
+    /// Regular and bold, once they have been asked for.
+    std::array<std::optional<FontFace*>, 2> _faces;
     bool _isSearching = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/text/Alignment.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextAnalysis.h"
 
 #include <span>
 
@@ -50,6 +51,9 @@ struct TextGlyph {
 /// `Break`, `Place`. It keeps its memory from one text to the next.
 class TextLayout {
 public:
+    /// How far below the baseline a sprite begins, in ems. It is one em tall.
+    static constexpr float kSpriteDrop = 0.15f;
+
     struct Line {
         int firstGlyph = 0;
         int endGlyph = 0;
@@ -74,6 +78,7 @@ public:
     std::span<const Line> lines() const { return _lines; }
     /// The size of the last `Break`.
     float fontSize() const { return _format.fontSize; }
+    float SizeOf(const TextGlyph& glyph) const { return _sizes[_text.styleIndices[glyph.character]]; }
     /// The picture that a glyph stands for, or null.
     Sprite* SpriteOf(const TextGlyph& glyph) const;
 
@@ -89,16 +94,19 @@ private:
         bool endsLine = false;
     };
 
-    void FindDirections();
-    void AddWord(int begin, int end);
-    void AddRuns(int begin, int end);
-    void AddRun(int begin, int end, FontFace* face);
+    void AddWord(int begin, int end, bool endsLine);
+    /// Each answers where it stopped.
+    int AddRun(int begin, int limit);
+    int AddFaceless(int index);
     FontFace* FaceAt(int index) const;
+    bool IsBlank(const TextGlyph& glyph) const;
     bool IsRightToLeft(int index) const { return !_levels.empty() && _levels[index] % 2 == 1; }
 
-    float SizeOf(const TextGlyph& glyph) const { return _sizes[_text.styleIndices[glyph.character]]; }
     float WidthOf(int firstGlyph, int endGlyph) const;
-    void AddLine(int firstGlyph, int endGlyph);
+    int openLineStart() const { return _lines.empty() ? 0 : _lines.back().endGlyph; }
+    /// Ends lines inside a word that is wider than one, and answers the width of what is left.
+    float SplitWord(const Word& word);
+    void EndLine(int endGlyph);
     void PlaceLine(const Line& line, Vector2 origin);
 
     RichText _text;
@@ -106,6 +114,7 @@ private:
     Ref<SpriteSheet> _sprites;
     /// The embedding level of each character; empty when all run left to right.
     std::vector<std::uint8_t> _levels;
+    std::vector<TextAnalysis::LineBreak> _breaks;
     /// In reading order.
     std::vector<TextGlyph> _glyphs;
     std::vector<Word> _words;
