@@ -123,13 +123,13 @@ Object* Localization::GetAsset(std::string_view table, std::string_view key, con
 void Localization::GetStringAsync(std::string_view table, std::string_view key, Action<std::string> onLoaded,
                                   const Locale* locale) {
     Tasks::Post([table = std::string(table), key = std::string(key), locale = Ref<const Locale>(OrSelected(locale)),
-                      onLoaded] { onLoaded(StringIn(locale.Get(), table, key)); });
+                 onLoaded] { onLoaded(StringIn(locale.Get(), table, key)); });
 }
 
 void Localization::GetAssetAsync(std::string_view table, std::string_view key, const Type& type,
                                  Action<Object*> onLoaded, const Locale* locale) {
     Tasks::Post([table = std::string(table), key = std::string(key), locale = Ref<const Locale>(OrSelected(locale)),
-                      type = &type, onLoaded] { onLoaded(AssetIn(locale.Get(), table, key, *type)); });
+                 type = &type, onLoaded] { onLoaded(AssetIn(locale.Get(), table, key, *type)); });
 }
 
 DESCRIBE(LocalizedString) {}

@@ -45,7 +45,8 @@ struct FontFace::Libraries {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, bool emboldens) {
     auto libraries = std::make_unique<Libraries>();
-    if (FT_Init_FreeType(&libraries->freeType) || FT_New_Face(libraries->freeType, path.c_str(), 0, &libraries->outlines))
+    if (FT_Init_FreeType(&libraries->freeType) ||
+        FT_New_Face(libraries->freeType, path.c_str(), 0, &libraries->outlines))
         return nullptr;
     if (!FT_IS_SCALABLE(libraries->outlines) || FT_Set_Pixel_Sizes(libraries->outlines, 0, GlyphPicture::kPixelsPerEm))
         return nullptr;
@@ -89,7 +90,8 @@ std::span<const ShapedGlyph> FontFace::Shape(std::u32string_view run, bool isRig
 std::vector<ShapedGlyph> FontFace::ShapeAfresh(std::u32string_view run, bool isRightToLeft) const {
     hb_buffer_t* buffer = _libraries->buffer;
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
+                        -1);
     hb_buffer_set_direction(buffer, isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(_libraries->shaper, buffer, &kNoLigatures, 1);

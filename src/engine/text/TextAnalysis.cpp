@@ -94,7 +94,8 @@ std::vector<int> VisualOrder(std::span<const std::uint8_t> levels) {
 }
 
 bool IsAttached(char32_t character) {
-    return character >= kFirstAttached && (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_M_MASK | U_GC_CF_MASK));
+    return character >= kFirstAttached &&
+           (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_M_MASK | U_GC_CF_MASK));
 }
 
 } // namespace Engine::TextAnalysis

@@ -59,6 +59,7 @@ public:
 
 private:
     friend class CanvasSystem;
+    friend class Raycaster;
 
     void Awake();
     void OnEnable() override;
@@ -70,6 +71,7 @@ private:
 
     /// Gives a root canvas the size and pose that cover its screen.
     void FitToScreen();
+    SortKey SortKeyFrom(Vector3 eye, Vector3 forward) const;
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;

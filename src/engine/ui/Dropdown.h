@@ -41,7 +41,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void AddBlocker(Canvas& root);
+    void AddBlocker(Canvas& canvas);
     std::vector<Ref<Toggle>> AddItems(Toggle& itemTemplate);
     void Choose(int index);
     void KeepInside(const Canvas& root) const;

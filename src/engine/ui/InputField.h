@@ -62,6 +62,7 @@ private:
     int PositionAt(const PointerEventData& event) const;
     void ShowText();
     void ShowCaret();
+    void ScrollTo(float scroll);
 
     std::string _text;
     Ref<Text> _textComponent;
@@ -73,6 +74,8 @@ private:
     /// The other end of the selected stretch; at the caret when there is none.
     int _anchor = 0;
     float _caretMovedAt = 0;
+    /// How far the line is moved to the left to keep the caret in sight.
+    float _scroll = 0;
     Ref<UIImage> _caretImage;
 };
 

@@ -10,6 +10,8 @@ struct LayoutSize {
     float preferred = 0;
     /// Its share of the room that is left over.
     float flexible = 0;
+    /// Whether it was given, as against found from content. A group does not stretch such a size unasked.
+    bool isExplicit = false;
 };
 
 /// A component whose content has a size: a graphic or a layout group. Heights are asked once widths are set.
@@ -54,7 +56,8 @@ private:
     /// Queues again what was passed over while it was hidden.
     static void Resume(const Transform& root);
     static void RebuildDirty();
-    static void Arrange(RectTransform& rect, Axis axis);
+    static void Rebuild(RectTransform& root);
+    static void Arrange(const Transform& object, Axis axis);
 };
 
 /// The base of components whose settings, coming and going affect the layout.
@@ -102,6 +105,8 @@ public:
     float flexibleHeight() const { return _flexibleHeight; }
     void setFlexibleHeight(float share) { Change(_flexibleHeight, share); }
 
+    /// Whether it gives a preferred or a flexible size.
+    bool Sizes(Axis axis) const;
     /// `size` with its overrides.
     LayoutSize Override(LayoutSize size, Axis axis) const;
 

@@ -37,6 +37,11 @@ struct PointerEventData {
 
 enum class MoveDirection { Left, Up, Right, Down };
 
+constexpr Vector2 VectorOf(MoveDirection direction) {
+    constexpr Vector2 kVectors[] = {Vector2::left, Vector2::up, Vector2::right, Vector2::down};
+    return kVectors[static_cast<int>(direction)];
+}
+
 // A component hears an event by implementing its interface and listing that in `REFLECTED`. Pointer events go to the
 // nearest object, from the hit graphic upwards, that has an enabled handler. Handlers may disable or destroy anything.
 

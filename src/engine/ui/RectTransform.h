@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine {
 
@@ -30,6 +31,7 @@ public:
     void setAnchorMin(Vector2 anchor) { Change(_anchorMin, anchor); }
     Vector2 anchorMax() const { return _anchorMax; }
     void setAnchorMax(Vector2 anchor) { Change(_anchorMax, anchor); }
+    void SetAnchors(Axis axis, float min, float max);
     /// The fraction of the rectangle at which the transform sits.
     Vector2 pivot() const { return _pivot; }
     void setPivot(Vector2 pivot) { Change(_pivot, pivot); }
@@ -91,18 +93,21 @@ private:
 
     static void ReadShortForm(RectTransform& into, const Json& json, FieldReader& reader);
 
+    void Awake();
     void OnEnable();
     void OnDisable();
     void OnParentChanged();
     void OnChildrenChanged();
 
     void Change(Vector2& field, Vector2 value);
+    /// For a root canvas, which has that size whatever its settings, and places its transform itself.
+    void SetScreenSize(std::optional<Vector2> size);
     void FollowTransform();
     void Refresh();
     Rect ParentArea() const;
     Rect RectInside(const Rect& parentArea) const;
     Vector2 AnchorPoint(const Rect& parentArea) const;
-    bool WasTransformMoved() const { return !transform().localPosition().xy().Equals(_placedAt); }
+    bool WasTransformMoved() const;
 
     Vector2 _anchorMin = Vector2::zero;
     Vector2 _anchorMax = Vector2::one;
@@ -113,6 +118,7 @@ private:
     Vector2 _placedAt;
 
     Rect _rect;
+    std::optional<Vector2> _screenSize;
     Parts _parts;
     bool _needsLayout = false;
 };

@@ -47,12 +47,15 @@ private:
     struct Range {
         float min = 0;
         float max = 0;
+
+        float Clamp(float position) const { return Math::Clamp(position, min, max); }
     };
 
     void OnDisable();
     void LateUpdate();
 
     bool Scrolls(Axis axis) const { return axis == Horizontal ? scrollsHorizontally : scrollsVertically; }
+    std::optional<Vector2> PointInViewport(const PointerEventData& event) const;
     Range RangeOf(Axis axis) const;
     float Glide(Axis axis, float position, float deltaTime);
     void ShowThumb() const;

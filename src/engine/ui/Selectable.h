@@ -109,7 +109,8 @@ private:
 
     bool _isPointerInside = false;
     bool _isPointerDown = false;
-    bool _isSelected = false;
+    /// Not when a pointer selected it: only keys and gamepads need to see where they are.
+    bool _showsSelection = false;
 };
 
 } // namespace Engine

@@ -63,6 +63,7 @@ private:
             MarkChanged();
     }
     void MarkChanged();
+    void QueueChange();
     TextLayout& Shaped();
     TextFormat FormatFor(float width) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Geometry.h"
+#include "engine/math/Matrix.h"
 #include "engine/render/Vertex.h"
 
 #include <span>
@@ -9,8 +10,10 @@
 
 namespace Engine {
 
+class Batcher;
 class Material;
 class Texture;
+struct Placement;
 
 /// The flat triangles of a graphic, in the order in which they are drawn.
 class UIMesh {
@@ -36,12 +39,17 @@ public:
     /// A convex outline, in either direction.
     void AddPolygon(std::span<const Vertex> corners);
     void AddQuad(const Rect& rect, Color32 color, const Rect& uv = {0, 0, 1, 1});
+    /// Lower left, upper left, upper right, lower right.
+    static std::array<Vertex, 4> QuadOf(const Rect& rect, Color32 color, const Rect& uv);
 
     std::span<const Vertex> vertices() const { return _vertices; }
     int triangleCount() const { return static_cast<int>(_indices.size() / 3); }
     std::span<const Part> parts() const { return _parts; }
-    std::span<const Vertex> VerticesOf(const Part& part) const;
-    std::span<const VertexIndex> IndicesOf(const Part& part) const;
+
+    /// Replaces it with `source` moved by `matrix`.
+    void SetTransformed(const UIMesh& source, const Matrix4& matrix);
+    /// `material` is for the parts that have none of their own.
+    void Draw(Batcher& batcher, const Material* material, const Placement& placement) const;
 
 private:
     int NextIndex();
