@@ -10,7 +10,7 @@ namespace Engine {
 
 class Transform;
 
-/// The address of something that a clip animates, relative to the object that plays it: "Window/Icon:Image.color.a",
+/// The address of something that a clip animates, relative to the object that plays it: "Window/Icon:UIImage.color.a",
 /// "CanvasGroup.alpha", "Glow:active" or "position.y".
 class AnimatedProperty {
 public:
@@ -21,28 +21,30 @@ public:
     const std::string& address() const { return _address; }
     const Type& valueType() const;
     /// Floats, vectors and colours are blended; everything else changes in steps.
-    bool isBlended() const { return _width > 0; }
+    bool isBlended() const { return _isBlended; }
 
     /// The component or object that has it; null when that is missing.
     Object* FindTarget(const Transform& root) const;
 
-    Value Read(Object& target) const;
-    void Write(Object& target, const Value& value) const;
+    Value Read(Object& target) const { return _member->Get(target); }
+    void Write(Object& target, const Value& value) const { _member->Set(target, value); }
 
-    /// Between a blended value and its up to four numbers.
-    Vector4 ToNumbers(const Value& value) const;
-    Value FromNumbers(Vector4 numbers) const;
+    /// The same for a blended value, as its up to four numbers.
+    Vector4 ReadNumbers(Object& target) const;
+    void WriteNumbers(Object& target, Vector4 numbers) const;
+    static Vector4 NumbersOf(const Value& value);
 
 private:
-    void SelectMember(std::string_view& rest);
+    /// Each takes what it uses from the front of `rest`.
+    bool SelectObjectMember(std::string_view& rest);
+    void SelectComponentMember(std::string_view& rest);
     void SelectChannel(std::string_view name);
 
     std::string _address;
     std::string _path;
     const Type* _ownerType = nullptr;
     const Member* _member = nullptr;
-    /// How many floats the value has; 0 when it is not blended.
-    int _width = 0;
+    bool _isBlended = false;
     /// Which float of the member it is; -1 for the whole member.
     int _channel = -1;
 };

@@ -59,6 +59,9 @@ public:
     /// Where it is after playing for `seconds`: wrapped if it loops, else held at its end.
     float LocalTime(double seconds) const;
 
+    /// Adds the events that playing on from one time to another passes, loop after loop.
+    void CollectEvents(double from, double to, std::vector<const AnimationEvent*>& into) const;
+
 private:
     static void Read(AnimationClip& clip, const Json& json, FieldReader& reader);
     float lastMoment() const;

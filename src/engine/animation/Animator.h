@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -110,7 +111,7 @@ private:
     void Restart();
     void Tick(float seconds);
     void Step(float seconds, bool writesPose);
-    bool isCulled() const;
+    bool IsOutOfSight();
 
     Ref<AnimatorController> _controller;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Scaled;
@@ -120,7 +121,8 @@ private:
     mutable Own<AnimatorRun> _run;
     Own<Pose> _pose;
     std::vector<Ref<IPoseSource>> _overlays;
-    std::vector<Ref<Renderer>> _renderers;
+    /// Looked for when culling first needs them.
+    std::optional<std::vector<Ref<Renderer>>> _renderers;
 };
 
 } // namespace Engine

@@ -29,6 +29,9 @@ public:
 
     /// Seconds since the clip's start, within its duration; for a mixer, the director's time.
     double time() const { return _time; }
+    /// Where the stretch that this evaluation has played began: negative as the clip is entered, and `time()` when none
+    /// of the clip was played.
+    double previousTime() const { return _previousTime; }
     double duration() const { return _duration; }
     /// From 0 to 1, and 0 outside the clip.
     float weight() const { return _weight; }
@@ -39,9 +42,6 @@ public:
 
     /// Of a mixer: one for each clip, in the order of their starts. A clip without a behaviour has a plain one.
     std::span<const Own<PlayableBehaviour>> inputs() const { return _inputs; }
-
-    /// A new behaviour of its class, with its stored fields.
-    Own<PlayableBehaviour> Clone() const;
 
 protected:
     /// The director begins or resumes playing.
@@ -66,6 +66,7 @@ private:
     Ref<TimelineTrack> _track;
     std::vector<Own<PlayableBehaviour>> _inputs;
     double _time = 0;
+    double _previousTime = 0;
     double _duration = 0;
     float _weight = 0;
     bool _hasEnded = false;

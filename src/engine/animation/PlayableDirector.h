@@ -33,7 +33,7 @@ public:
     Event<PlayableDirector&> stopped;
 
     Timeline* timeline() const { return _timeline.Get(); }
-    /// Drops the graph, and goes back to the initial time.
+    /// Stops it first, without an event.
     void setTimeline(Timeline* timeline);
 
     DirectorWrapMode wrapMode() const { return _wrapMode; }
@@ -61,7 +61,7 @@ public:
     /// Replaces the graph, keeping the time and whether it plays.
     void RebuildGraph();
 
-    /// Null when nothing is bound, or nothing of the track's binding type.
+    /// As the track's binding type; null when nothing of that is bound.
     Object* GetBinding(const TimelineTrack& track) const;
     void SetBinding(const TimelineTrack& track, Object* object);
     void ClearBinding(const TimelineTrack& track) { SetBinding(track, nullptr); }
@@ -77,11 +77,13 @@ private:
 
     /// Built on first use, and null without a timeline.
     TimelineGraph* graph();
-    void DropGraph();
-    void Rewind();
+    /// Stops without an event.
+    void Reset();
     void Tick();
-    /// Plays from its time up to `seconds`. False when a hook has taken the director elsewhere.
-    bool PlayUpTo(double seconds);
+    /// Answers whether it is still on course.
+    bool PlayThrough(double from, double to);
+    /// False once a hook has stopped or paused it, or set its time.
+    bool isOnCourse() const { return isPlaying() && _graph && !_hasJumped; }
 
     Ref<Timeline> _timeline;
     DirectorWrapMode _wrapMode = DirectorWrapMode::None;

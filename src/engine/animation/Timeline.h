@@ -2,7 +2,7 @@
 
 #include "engine/animation/PlayableBehaviour.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Describe.h"
+#include "engine/assets/Serialization.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ protected:
     /// A new behaviour with the stored fields of `original`.
     template <std::derived_from<PlayableBehaviour> T>
     static Own<T> CopyOf(const T& original) {
-        return Own<T>::Adopt(static_cast<T*>(original.Clone().Release().Get()));
+        return Serialization::CloneAs(original);
     }
 };
 
@@ -113,6 +113,8 @@ public:
     void DeleteTracks() { _tracks.clear(); }
 
 private:
+    void OnAfterDeserialize();
+
     std::optional<double> _duration;
     std::vector<Own<TimelineTrack>> _tracks;
 };

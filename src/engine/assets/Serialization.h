@@ -105,5 +105,10 @@ void CopyFields(Instance from, Instance to, const Remap& remap = {});
 /// A new object with the stored fields of `original`.
 Own<Object> Clone(const Object& original);
 
+template <std::derived_from<Object> T>
+Own<T> CloneAs(const T& original) {
+    return Own<T>::Adopt(static_cast<T*>(Clone(original).Release().Get()));
+}
+
 } // namespace Serialization
 } // namespace Engine

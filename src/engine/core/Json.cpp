@@ -210,6 +210,17 @@ bool Json::Remove(std::string_view name) {
     return isObject() && std::erase_if(AsObject(), [&](const Member& member) { return member.name == copy; }) > 0;
 }
 
+Json Json::Take(std::initializer_list<std::string_view> names) {
+    Json taken = Object();
+    for (const std::string_view name : names) {
+        if (Json* value = Find(name)) {
+            taken.Set(name, std::move(*value));
+            Remove(name);
+        }
+    }
+    return taken;
+}
+
 std::string Json::ToString() const {
     return JsonWriter().Write(*this).TakeText();
 }

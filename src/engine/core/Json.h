@@ -111,6 +111,8 @@ public:
     /// Replaces or appends a member and returns it. A null value becomes an object first.
     Json& Set(std::string_view name, Json value);
     bool Remove(std::string_view name);
+    /// Moves those of the named members that this object has into a new one.
+    Json Take(std::initializer_list<std::string_view> names);
 
     /// The text without any white space.
     std::string ToString() const;

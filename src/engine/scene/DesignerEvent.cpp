@@ -1,8 +1,7 @@
 #include "engine/scene/DesignerEvent.h"
 
-#include "engine/assets/Serialization.h"
+#include "engine/assets/ReadValue.h"
 #include "engine/core/Format.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
@@ -23,34 +22,8 @@ const Type& ArgumentTypeOf(const Member& member) {
     return *member.parameters.front().type;
 }
 
-/// A reference to an object stands for that one's component when a component is wanted.
-Value ReadObjectArgument(const Json& json, const Type& wanted, FieldReader& reader) {
-    Ref<Object> object;
-    reader.Read(json, object);
-    if (!object || Instance(*object).As(wanted))
-        return Value(object);
-    const SceneObject* holder = object.As<SceneObject>();
-    Component* component = holder ? holder->GetComponent(wanted) : nullptr;
-    if (!component)
-        reader.Fail(Format("{0} is no {1}", object, wanted.name()));
-    return Value(component);
-}
-
-/// Reads the argument as the type that its receiver takes, so that `1` serves as a float and a name as an enumerator.
 void ReadArgument(DesignerCall& call, const Json& json, FieldReader& reader) {
-    const Type& taken = call.target ? ArgumentTypeOf(MemberOf(call)) : TypeOf<Value>();
-    const Type& wanted = taken.isLink() ? *taken.element() : taken;
-    const bool namesItsType = json.Contains("ref") || (json.Contains("type") && json.Contains("value"));
-    if (namesItsType || wanted.kind() == TypeKind::Any) {
-        reader.Read(json, call.argument);
-    } else if (wanted.kind() == TypeKind::Class || wanted.kind() == TypeKind::Interface) {
-        call.argument = ReadObjectArgument(json, wanted, reader);
-    } else {
-        call.argument = Value::Create(wanted);
-        if (call.argument.IsNull())
-            reader.Fail(Format("{0} cannot be made", wanted.name()));
-        reader.Read(json, call.argument.instance());
-    }
+    ReadValueAs(call.target ? ArgumentTypeOf(MemberOf(call)) : TypeOf<Value>(), json, call.argument, reader);
 }
 
 void ReadCall(DesignerCall& call, const Json& json, FieldReader& reader) {
