@@ -66,7 +66,7 @@ consteval bool IsCopyable() {
     if constexpr (Container<T>)
         return IsCopyable<typename Shape<T>::Element>();
     else
-        return std::is_copy_assignable_v<T>;
+        return std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
 }
 
 template <class T>
