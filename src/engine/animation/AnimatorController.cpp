@@ -66,8 +66,8 @@ void Link(AnimatorTransition& transition, const AnimatorLayer& layer, Parameters
         transition.exitTime = transition.exitTime.value_or(1);
         return;
     }
-    for (const auto part : std::views::split(transition.when, std::string_view("&&"))) {
-        const AnimatorCondition condition = ParseCondition(Strings::Trim({part.begin(), part.end()}), parameters);
+    for (const std::string& part : Strings::Split(transition.when, "&&")) {
+        const AnimatorCondition condition = ParseCondition(Strings::Trim(part), parameters);
         transition.usesTrigger |= parameters[condition.parameter].type == AnimatorParameterType::Trigger;
         transition.conditions.push_back(condition);
     }
@@ -188,8 +188,8 @@ void AnimatorController::Read(AnimatorController& controller, const Json& json, 
     Json firstLayer = json;
     firstLayer.Take({"parameters", "layers"});
     const Json& moreLayers = json["layers"];
-    if (!moreLayers.isNull())
-        reader.Within("layers", [&] { moreLayers.AsArray(); });
+    if (!moreLayers.isNull() && !moreLayers.isArray())
+        reader.Fail("expected a list of \"layers\"");
 
     // They must not move once references point into them.
     controller._layers.resize(1 + moreLayers.size());

@@ -68,8 +68,11 @@ void TweenStep::Show(double seconds) {
 }
 
 void TweenStep::Rewind() {
-    if (std::exchange(_hasBegun, false))
-        Write(*_from);
+    if (!std::exchange(_hasBegun, false))
+        return;
+    if (_claim)
+        _turn = ++_claim->turn;
+    Write(*_from);
 }
 
 double TweenStep::cycleLength() const {
