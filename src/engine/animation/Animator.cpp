@@ -66,7 +66,8 @@ DESCRIBE(Animator) {
         .Field("cullingMode", &Animator::_cullingMode)
         .Field("keepsStateWhileInactive", &Animator::_keepsStateWhileInactive)
         .Property("controller", &Animator::controller, &Animator::setController)
-        .Method("Play", [](Animator& self, const std::string& state) { self.Play(state); }, "state")
+        .Method(
+            "Play", [](Animator& self, const std::string& state) { self.Play(state); }, "state")
         .Method("SetTrigger", [](Animator& self, const std::string& name) { self.SetTrigger(name); }, "parameter");
 }
 

@@ -161,12 +161,14 @@ Tween Shake(Transform& target, const ShakeSettings& settings) {
 }
 
 Tween AnchoredPosition(RectTransform& target, Vector2 to, const TweenSettings& settings) {
-    return Start(target, kProperty<RectTransform, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>,
-                 to, settings);
+    return Start(target,
+                 kProperty<RectTransform, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>, to,
+                 settings);
 }
 
 Tween Size(RectTransform& target, Vector2 to, const TweenSettings& settings) {
-    return Start(target, kProperty<RectTransform, &RectTransform::sizeDelta, &RectTransform::setSizeDelta>, to, settings);
+    return Start(target, kProperty<RectTransform, &RectTransform::sizeDelta, &RectTransform::setSizeDelta>, to,
+                 settings);
 }
 
 Tween Alpha(CanvasGroup& target, float to, const TweenSettings& settings) {

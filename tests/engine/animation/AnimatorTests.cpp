@@ -1,6 +1,5 @@
-#include "engine/animation/Animator.h"
-
 #include "Dial.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
@@ -97,7 +96,8 @@ TEST_F(AnimatorTest, AnimatesEveryKindOfValue) {
 }
 
 TEST_F(AnimatorTest, TransitionsFollowParameters) {
-    Build(R"({ "parameters": { "IsOn": "Bool", "Ping": "Trigger", "Stage": "Int", "speed": { "type": "Float", "value": 0.1 } },
+    Build(
+        R"({ "parameters": { "IsOn": "Bool", "Ping": "Trigger", "Stage": "Int", "speed": { "type": "Float", "value": 0.1 } },
         "states": { "Off": { "transitions": [ { "to": "On", "when": "IsOn && Stage >= 2 && speed <= 0.1" } ] },
                     "On": { "transitions": [ { "to": "Off", "when": "!IsOn" } ] },
                     "Pinged": { "length": 0.1, "next": "On" } },
@@ -223,7 +223,8 @@ TEST_F(AnimatorTest, SurvivesEventsThatEndIt) {
 }
 
 TEST_F(AnimatorTest, KeepsItsStateWhileDisabledAndIfAskedWhileInactive) {
-    Build(R"({ "parameters": { "IsOn": "Bool" }, "states": { "Rise": { "curves": { "Dial.level": [[0, 0], [1, 50]] } } } })");
+    Build(
+        R"({ "parameters": { "IsOn": "Bool" }, "states": { "Rise": { "curves": { "Dial.level": [[0, 0], [1, 50]] } } } })");
     const auto levelAfterBreak = [this](const auto& setOn) {
         Step(2);
         setOn(false);

@@ -11,8 +11,10 @@ DESCRIBE(Dial) {
         .PublicField("tint", &Dial::tint)
         .PublicField("notch", &Dial::notch)
         .PublicField("face", &Dial::face)
-        .Method("Say", [](Dial& self, const std::string& word) { self.heard.push_back(word); }, "word")
-        .Method("SetGlow", [](Dial& self, float glow) { self.glow = glow; }, "glow")
+        .Method(
+            "Say", [](Dial& self, const std::string& word) { self.heard.push_back(word); }, "word")
+        .Method(
+            "SetGlow", [](Dial& self, float glow) { self.glow = glow; }, "glow")
         .Method("Vanish", [](Dial& self) { self.sceneObject().SetActive(false); })
         .Method("Die", [](Dial& self) { DestroyNow(self.sceneObject()); });
 }

@@ -1,8 +1,7 @@
-#include "engine/animation/Timeline.h"
-
 #include "Dial.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/animation/Timeline.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Volume.h"
 #include "support/TestEngine.h"
@@ -112,7 +111,8 @@ protected:
 TEST_F(TimelineTest, OverlapsAndFadesSetTheWeights) {
     BuildCues(R"({ "start": 1, "duration": 3, "fadeOut": 1, "cue": { "level": 100 } },
                  { "start": 0, "duration": 2, "fadeIn": 0.5, "cue": { "level": 4 } })");
-    const std::pair<double, float> levels[]{{0.25, 2}, {1, 4}, {1.75, 0.25 * 4 + 0.75 * 100}, {2, 100}, {3.5, 50}, {9, 0}};
+    const std::pair<double, float> levels[]{{0.25, 2}, {1, 4},    {1.75, 0.25 * 4 + 0.75 * 100},
+                                            {2, 100},  {3.5, 50}, {9, 0}};
     for (const auto& [seconds, level] : levels) {
         Show(seconds);
         EXPECT_EQ(lamp->level, level) << seconds;
@@ -121,7 +121,8 @@ TEST_F(TimelineTest, OverlapsAndFadesSetTheWeights) {
 }
 
 TEST_F(TimelineTest, CallsTheHooksInOrderUpToTheNaturalEnd) {
-    BuildCues(R"({ "duration": 0.04, "cue": { "name": "a" } }, { "start": 0.045, "duration": 0.01, "cue": { "name": "b" } },
+    BuildCues(
+        R"({ "duration": 0.04, "cue": { "name": "a" } }, { "start": 0.045, "duration": 0.01, "cue": { "name": "b" } },
                  { "start": 0.06, "duration": 0.04, "cue": { "name": "c" } })");
     director->Play();
     EXPECT_EQ(TakeNotes(), "a.start b.start c.start played");
@@ -178,7 +179,8 @@ TEST_F(TimelineTest, LoopsAndHoldsInUnscaledTime) {
 }
 
 TEST_F(TimelineTest, AClipMayStopOrDestroyItsDirector) {
-    BuildCues(R"({ "duration": 1, "cue": { "name": "a", "command": "Stop" } }, { "duration": 2, "cue": { "name": "b" } },
+    BuildCues(
+        R"({ "duration": 1, "cue": { "name": "a", "command": "Stop" } }, { "duration": 2, "cue": { "name": "b" } },
                  { "start": 3, "cue": { "command": "Destroy" } })");
     director->Play();
     Step(2);
@@ -245,7 +247,8 @@ TEST_F(TimelineTest, AnAnimationTrackLiesOverTheBoundAnimatorUntilItStops) {
 }
 
 TEST_F(TimelineTest, AnActivationTrackShowsItsObjectDuringClips) {
-    Build(R"({ "type": "ActivationTrack", "name": "Lamp", "clips": [ { "start": 1, "duration": 1 }, { "start": 3 } ] })");
+    Build(
+        R"({ "type": "ActivationTrack", "name": "Lamp", "clips": [ { "start": 1, "duration": 1 }, { "start": 3 } ] })");
     for (const auto& [seconds, isActive] : {std::pair{0, false}, {1, true}, {2, false}, {8, true}}) {
         Show(seconds);
         EXPECT_EQ(lamp->sceneObject().activeSelf(), isActive) << seconds;
@@ -254,7 +257,8 @@ TEST_F(TimelineTest, AnActivationTrackShowsItsObjectDuringClips) {
 
 TEST_F(TimelineTest, AVolumeTrackWeighsAVolumeOfItsOwn) {
     Testing::AddContent({{"Dim.profile", "{}"}});
-    Build(R"({ "type": "VolumeTrack", "clips": [ { "start": 1, "duration": 4, "fadeIn": 2, "profile": "Dim.profile" } ] })");
+    Build(
+        R"({ "type": "VolumeTrack", "clips": [ { "start": 1, "duration": 4, "fadeIn": 2, "profile": "Dim.profile" } ] })");
     Show(2);
     const Ref<Volume> volume = FindInScenes<Volume>();
     EXPECT_EQ(volume->profile->name(), "Dim");

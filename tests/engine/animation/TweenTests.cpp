@@ -1,6 +1,5 @@
-#include "engine/animation/Tween.h"
-
 #include "Dial.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/Serialization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,10 +40,12 @@ TEST(Ease, EveryEaseRunsWithoutAJumpFromZeroToOne) {
 
 TEST(Ease, HasTheUsualShapes) {
     const std::tuple<Ease, float, float> cases[]{
-        {Ease::InQuad, 0.5, 0.25},     {Ease::OutQuad, 0.5, 0.75},       {Ease::InOutQuad, 0.75, 0.875},
-        {Ease::InCubic, 0.5, 0.125},   {Ease::OutSine, 0.5, 0.7071},     {Ease::OutExpo, 0.5, 0.96875},
-        {Ease::OutBack, 0.5, 1.0877},  {Ease::OutElastic, 0.15, 1.3536}, {Ease::OutBounce, 0.2, 0.3025},
-        {Ease::OutBounce, 0.5, 0.7656}, {Ease::Step, 0.99, 0},
+        {Ease::InQuad, 0.5, 0.25},      {Ease::OutQuad, 0.5, 0.75},
+        {Ease::InOutQuad, 0.75, 0.875}, {Ease::InCubic, 0.5, 0.125},
+        {Ease::OutSine, 0.5, 0.7071},   {Ease::OutExpo, 0.5, 0.96875},
+        {Ease::OutBack, 0.5, 1.0877},   {Ease::OutElastic, 0.15, 1.3536},
+        {Ease::OutBounce, 0.2, 0.3025}, {Ease::OutBounce, 0.5, 0.7656},
+        {Ease::Step, 0.99, 0},
     };
     for (const auto& [ease, progress, expected] : cases)
         EXPECT_NEAR(Eased(ease, progress), expected, 1e-3) << EnumText(ease);
