@@ -84,6 +84,11 @@ Shared<AssetLoad> Assets::LoadAsync(std::string_view keyOrAddress, const Type& t
     return Catalogue::Get().StartLoad(keyOrAddress, entries, Catalogue::Take::First, type);
 }
 
+Shared<AssetLoad> Assets::LoadResourceAsync(std::string_view resourcePath, const Type& type) {
+    const ContentIndex::Entries entries = Index().FindResource(SplitKey(resourcePath).key);
+    return Catalogue::Get().StartLoad(resourcePath, entries, Catalogue::Take::First, type);
+}
+
 Shared<AssetLoad> Assets::LoadAllAsync(std::string_view label, const Type& type) {
     return Catalogue::Get().StartLoad(label, Index().FindLabel(label), Catalogue::Take::All, type);
 }

@@ -68,6 +68,7 @@ std::vector<std::string> Locate(std::string_view label, const Type& type);
 std::vector<Ref<Object>> Loaded(const Type& type);
 
 Shared<AssetLoad> LoadAsync(std::string_view keyOrAddress, const Type& type);
+Shared<AssetLoad> LoadResourceAsync(std::string_view resourcePath, const Type& type);
 /// Fails when nothing of `type` has the label.
 Shared<AssetLoad> LoadAllAsync(std::string_view label, const Type& type);
 

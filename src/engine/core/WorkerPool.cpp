@@ -22,7 +22,13 @@ std::size_t WorkerCount() {
 void WorkerPool::Enqueue(std::function<void()> job) {
     const Lock lock(_mutex);
     _jobs.push_back(std::move(job));
-    Dispatch();
+    try {
+        Dispatch();
+    } catch (...) {
+        // No thread could be started. A refused job must not run later after all.
+        _jobs.pop_back();
+        throw;
+    }
 }
 
 bool WorkerPool::isLockStep() const {

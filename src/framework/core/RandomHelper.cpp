@@ -3,6 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 
 #include <mutex>
 
@@ -52,6 +53,10 @@ Vector3 GetRandomVector3(float lowerBound, float upperBound) {
 Color GetRandomColor(bool randomizeAlpha) {
     const Vector3 rgb = GetRandomVector3(0, 1);
     return {rgb.x, rgb.y, rgb.z, randomizeAlpha ? GetRandomFloat(0, 1) : 1};
+}
+
+Own<Texture> GetRandomTexture(int width, int height, bool randomizeAlpha) {
+    return Make<Texture>(Image({width, height}, GetRandomColor(randomizeAlpha)));
 }
 
 } // namespace BrindleTools::RandomHelper

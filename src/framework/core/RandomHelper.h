@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "framework/Prelude.h"
 
 #include <cstdint>
 #include <ranges>
+
+namespace Engine {
+class Texture;
+}
 
 /// Draws from a generator of the framework's own, which any thread may use. Upper bounds are never drawn, and reversed
 /// integer bounds throw `InvalidArgument`.
@@ -19,8 +24,8 @@ std::int64_t GetRandomLong(std::int64_t lowerBound, std::int64_t upperBound);
 Vector2 GetRandomVector2(float lowerBound, float upperBound);
 Vector3 GetRandomVector3(float lowerBound, float upperBound);
 Color GetRandomColor(bool randomizeAlpha);
-
-// TODO(#3): GetRandomTexture(width, height, randomizeAlpha), a new texture filled with one GetRandomColor.
+/// A texture filled with one random colour.
+Own<Texture> GetRandomTexture(int width, int height, bool randomizeAlpha);
 
 /// The default value for an empty list.
 template <std::ranges::random_access_range List>

@@ -1,0 +1,7 @@
+#include "framework/core/BWScriptableObject.h"
+
+namespace BrindleTools {
+
+DESCRIBE(BWScriptableData) {}
+
+} // namespace BrindleTools

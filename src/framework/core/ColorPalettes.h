@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "engine/math/Color.h"
+#include "framework/Prelude.h"
+
+#include <optional>
+#include <vector>
+
+/// Named colours. A family's shades run from the lightest, `red1`, to the darkest, `red10`; accents are `redA1` to
+/// `redA4`.
+namespace BrindleTools::ColorPalettes {
+
+/// The colours of one family, in the order of their names.
+using Shades = std::vector<Color>;
+
+/// The opaque colour 0xRRGGBB.
+constexpr Color Rgb(std::uint32_t hex) {
+    return Color32(hex >> 16 & 0xFF, hex >> 8 & 0xFF, hex & 0xFF);
+}
+
+class ColorPalette : public Object {
+    REFLECTED(ColorPalette, Object);
+
+public:
+    /// Every family, in the order of the palette's enumeration.
+    virtual std::vector<Shades> GetColorsInternal() const = 0;
+};
+
+// clang-format off
+#define SHADES(stem, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10)                                                          \
+    static constexpr Color stem##1 = Rgb(c1), stem##2 = Rgb(c2), stem##3 = Rgb(c3), stem##4 = Rgb(c4),                 \
+                           stem##5 = Rgb(c5), stem##6 = Rgb(c6), stem##7 = Rgb(c7), stem##8 = Rgb(c8),                 \
+                           stem##9 = Rgb(c9), stem##10 = Rgb(c10)
+#define ACCENTS(stem, c1, c2, c3, c4)                                                                                  \
+    static constexpr Color stem##A1 = Rgb(c1), stem##A2 = Rgb(c2), stem##A3 = Rgb(c3), stem##A4 = Rgb(c4)
+// clang-format on
+
+enum class MaterialColorType {
+    Red,
+    Pink,
+    Purple,
+    DeepPurple,
+    Indigo,
+    Blue,
+    LightBlue,
+    Cyan,
+    Teal,
+    Green,
+    LightGreen,
+    Lime,
+    Yellow,
+    Amber,
+    Orange,
+    DeepOrange,
+    Brown,
+    Grey,
+    BlueGrey,
+    BlackWhite
+};
+
+class MaterialColorPalette final : public ColorPalette {
+    REFLECTED(MaterialColorPalette, ColorPalette);
+
+public:
+    /// The shades, then the accents. None, with an error, for a value outside the enumeration.
+    static std::optional<Shades> GetColorGradient(MaterialColorType type);
+    std::vector<Shades> GetColorsInternal() const override;
+
+    // clang-format off
+    SHADES(red, 0xFFEBEE, 0xFFCDD2, 0xEF9A9A, 0xE57373, 0xEF5350, 0xF44336, 0xE53935, 0xD32F2F, 0xC62828, 0xB71C1C);
+    ACCENTS(red, 0xFF8A80, 0xFF5252, 0xFF1744, 0xD50000);
+    SHADES(pink, 0xFCE4EC, 0xF8BBD0, 0xF48FB1, 0xF06292, 0xEC407A, 0xE91E63, 0xD81B60, 0xC2185B, 0xAD1457, 0x880E4F);
+    ACCENTS(pink, 0xFF80AB, 0xFF4081, 0xF50057, 0xC51162);
+    SHADES(purple, 0xF3E5F5, 0xE1BEE7, 0xCE93D8, 0xBA68C8, 0xAB47BC, 0x9C27B0, 0x8E24AA, 0x7B1FA2, 0x6A1B9A, 0x4A148C);
+    ACCENTS(purple, 0xEA80FC, 0xE040FB, 0xD500F9, 0xAA00FF);
+    SHADES(deepPurple, 0xEDE7F6, 0xD1C4E9, 0xB39DDB, 0x9575CD, 0x7E57C2, 0x673AB7, 0x5E35B1, 0x512DA8, 0x4527A0, 0x311B92);
+    ACCENTS(deepPurple, 0xB388FF, 0x7C4DFF, 0x651FFF, 0x6200EA);
+    SHADES(indigo, 0xE8EAF6, 0xC5CAE9, 0x9FA8DA, 0x7986CB, 0x5C6BC0, 0x3F51B5, 0x3949AB, 0x303F9F, 0x283593, 0x1A237E);
+    ACCENTS(indigo, 0x8C9EFF, 0x536DFE, 0x3D5AFE, 0x304FFE);
+    SHADES(blue, 0xE3F2FD, 0xBBDEFB, 0x90CAF9, 0x64B5F6, 0x42A5F5, 0x2196F3, 0x1E88E5, 0x1976D2, 0x1565C0, 0x0D47A1);
+    ACCENTS(blue, 0x82B1FF, 0x448AFF, 0x2979FF, 0x2962FF);
+    SHADES(lightBlue, 0xE1F5FE, 0xB3E5FC, 0x81D4FA, 0x4FC3F7, 0x29B6F6, 0x03A9F4, 0x039BE5, 0x0288D1, 0x0277BD, 0x01579B);
+    ACCENTS(lightBlue, 0x80D8FF, 0x40C4FF, 0x00B0FF, 0x0091EA);
+    SHADES(cyan, 0xE0F7FA, 0xB2EBF2, 0x80DEEA, 0x4DD0E1, 0x26C6DA, 0x00BCD4, 0x00ACC1, 0x0097A7, 0x00838F, 0x006064);
+    ACCENTS(cyan, 0x84FFFF, 0x18FFFF, 0x00E5FF, 0x00B8D4);
+    SHADES(teal, 0xE0F2F1, 0xB2DFDB, 0x80CBC4, 0x4DB6AC, 0x26A69A, 0x009688, 0x00897B, 0x00796B, 0x00695C, 0x004D40);
+    ACCENTS(teal, 0xA7FFEB, 0x64FFDA, 0x1DE9B6, 0x00BFA5);
+    SHADES(green, 0xE8F5E9, 0xC8E6C9, 0xA5D6A7, 0x81C784, 0x66BB6A, 0x4CAF50, 0x43A047, 0x388E3C, 0x2E7D32, 0x1B5E20);
+    ACCENTS(green, 0xB9F6CA, 0x69F0AE, 0x00E676, 0x00C853);
+    SHADES(lightGreen, 0xF1F8E9, 0xDCEDC8, 0xC5E1A5, 0xAED581, 0x9CCC65, 0x8BC34A, 0x7CB342, 0x689F38, 0x558B2F, 0x33691E);
+    ACCENTS(lightGreen, 0xCCFF90, 0xB2FF59, 0x76FF03, 0x64DD17);
+    SHADES(lime, 0xF9FBE7, 0xF0F4C3, 0xE6EE9C, 0xDCE775, 0xD4E157, 0xCDDC39, 0xC0CA33, 0xAFB42B, 0x9E9D24, 0x827717);
+    ACCENTS(lime, 0xF4FF81, 0xEEFF41, 0xC6FF00, 0xAEEA00);
+    SHADES(yellow, 0xFFFDE7, 0xFFF9C4, 0xFFF59D, 0xFFF176, 0xFFEE58, 0xFFEB3B, 0xFDD835, 0xFBC02D, 0xF9A825, 0xF57F17);
+    ACCENTS(yellow, 0xFFFF8D, 0xFFFF00, 0xFFEA00, 0xFFD600);
+    SHADES(amber, 0xFFF8E1, 0xFFECB3, 0xFFE082, 0xFFD54F, 0xFFCA28, 0xFFC107, 0xFFB300, 0xFFA000, 0xFF8F00, 0xFF6F00);
+    ACCENTS(amber, 0xFFE57F, 0xFFD740, 0xFFC400, 0xFFAB00);
+    SHADES(orange, 0xFFF3E0, 0xFFE0B2, 0xFFCC80, 0xFFB74D, 0xFFA726, 0xFF9800, 0xFB8C00, 0xF57C00, 0xEF6C00, 0xE65100);
+    ACCENTS(orange, 0xFFD180, 0xFFAB40, 0xFF9100, 0xFF6D00);
+    SHADES(deepOrange, 0xFBE9E7, 0xFFCCBC, 0xFFAB91, 0xFF8A65, 0xFF7043, 0xFF5722, 0xF4511E, 0xE64A19, 0xD84315, 0xBF360C);
+    ACCENTS(deepOrange, 0xFF9E80, 0xFF6E40, 0xFF3D00, 0xDD2C00);
+    SHADES(brown, 0xEFEBE9, 0xD7CCC8, 0xBCAAA4, 0xA1887F, 0x8D6E63, 0x795548, 0x6D4C41, 0x5D4037, 0x4E342E, 0x3E2723);
+    SHADES(grey, 0xFAFAFA, 0xF5F5F5, 0xEEEEEE, 0xE0E0E0, 0xBDBDBD, 0x9E9E9E, 0x757575, 0x616161, 0x424242, 0x212121);
+    SHADES(blueGrey, 0xECEFF1, 0xCFD8DC, 0xB0BEC5, 0x90A4AE, 0x78909C, 0x607D8B, 0x546E7A, 0x455A64, 0x37474F, 0x263238);
+    // clang-format on
+    static constexpr Color white = Color::white;
+    static constexpr Color black = Color::black;
+};
+
+enum class FlatColorType {
+    Pomegranate,
+    Alizarin,
+    Amethyst,
+    Wisteria,
+    BelizeHole,
+    PeterRiver,
+    Turquoise,
+    GreenSea,
+    Nephritis,
+    Emerald,
+    Sunflower,
+    Orange,
+    Carrot,
+    Pumpkin,
+    Clouds,
+    Silver,
+    Concrete,
+    Asbestos,
+    WetAsphalt,
+    MidnightBlue
+};
+
+/// Shade 6 is each family's base colour.
+class FlatColorPalette final : public ColorPalette {
+    REFLECTED(FlatColorPalette, ColorPalette);
+
+public:
+    /// None, with an error, for a value outside the enumeration.
+    static std::optional<Shades> GetColorGradient(FlatColorType type);
+    std::vector<Shades> GetColorsInternal() const override;
+
+    // clang-format off
+    SHADES(pomegranate, 0xF9EBEA, 0xF2D7D5, 0xE6B0AA, 0xD98880, 0xCD6155, 0xC0392B, 0xA93226, 0x922B21, 0x7B241C, 0x641E16);
+    SHADES(alizarin, 0xFDEDEC, 0xFADBD8, 0xF5B7B1, 0xF1948A, 0xEC7063, 0xE74C3C, 0xCB4335, 0xB03A2E, 0x943126, 0x78281F);
+    SHADES(amethyst, 0xF5EEF8, 0xEBDEF0, 0xD7BDE2, 0xC39BD3, 0xAF7AC5, 0x9B59B6, 0x884EA0, 0x76448A, 0x633974, 0x512E5F);
+    SHADES(wisteria, 0xF4ECF7, 0xE8DAEF, 0xD2B4DE, 0xBB8FCE, 0xA569BD, 0x8E44AD, 0x7D3C98, 0x6C3483, 0x5B2C6F, 0x4A235A);
+    SHADES(belizeHole, 0xEAF2F8, 0xD4E6F1, 0xA9CCE3, 0x7FB3D5, 0x5499C7, 0x2980B9, 0x2471A3, 0x1F618D, 0x1A5276, 0x154360);
+    SHADES(peterRiver, 0xEBF5FB, 0xD6EAF8, 0xAED6F1, 0x85C1E9, 0x5DADE2, 0x3498DB, 0x2E86C1, 0x2874A6, 0x21618C, 0x1B4F72);
+    SHADES(turquoise, 0xE8F8F5, 0xD1F2EB, 0xA3E4D7, 0x76D7C4, 0x48C9B0, 0x1ABC9C, 0x17A589, 0x148F77, 0x117864, 0x0E6251);
+    SHADES(greenSea, 0xE8F6F3, 0xD0ECE7, 0xA2D9CE, 0x73C6B6, 0x45B39D, 0x16A085, 0x138D75, 0x117A65, 0x0E6655, 0x0B5345);
+    SHADES(nephritis, 0xE9F7EF, 0xD4EFDF, 0xA9DFBF, 0x7DCEA0, 0x52BE80, 0x27AE60, 0x229954, 0x1E8449, 0x196F3D, 0x145A32);
+    SHADES(emerald, 0xEAFAF1, 0xD5F5E3, 0xABEBC6, 0x82E0AA, 0x58D68D, 0x2ECC71, 0x28B463, 0x239B56, 0x1D8348, 0x186A3B);
+    SHADES(sunflower, 0xFEF9E7, 0xFCF3CF, 0xF9E79F, 0xF7DC6F, 0xF4D03F, 0xF1C40F, 0xD4AC0D, 0xB7950B, 0x9A7D0A, 0x7D6608);
+    SHADES(orange, 0xFEF5E7, 0xFDEBD0, 0xFAD7A0, 0xF8C471, 0xF5B041, 0xF39C12, 0xD68910, 0xB9770E, 0x9C640C, 0x7E5109);
+    SHADES(carrot, 0xFDF2E9, 0xFAE5D3, 0xF5CBA7, 0xF0B27A, 0xEB984E, 0xE67E22, 0xCA6F1E, 0xAF601A, 0x935116, 0x784212);
+    SHADES(pumpkin, 0xFBEEE6, 0xF6DDCC, 0xEDBB99, 0xE59866, 0xDC7633, 0xD35400, 0xBA4A00, 0xA04000, 0x873600, 0x6E2C00);
+    SHADES(clouds, 0xFDFEFE, 0xFBFCFC, 0xF7F9F9, 0xF4F6F7, 0xF0F3F4, 0xECF0F1, 0xD0D3D4, 0xB3B6B7, 0x979A9A, 0x7B7D7D);
+    SHADES(silver, 0xF8F9F9, 0xF2F3F4, 0xE5E7E9, 0xD7DBDD, 0xCACFD2, 0xBDC3C7, 0xA6ACAF, 0x909497, 0x797D7F, 0x626567);
+    SHADES(concrete, 0xF4F6F6, 0xEAEDED, 0xD5DBDB, 0xBFC9CA, 0xAAB7B8, 0x95A5A6, 0x839192, 0x717D7E, 0x5F6A6A, 0x4D5656);
+    SHADES(asbestos, 0xF2F4F4, 0xE5E8E8, 0xCCD1D1, 0xB2BABB, 0x99A3A4, 0x7F8C8D, 0x707B7C, 0x616A6B, 0x515A5A, 0x424949);
+    SHADES(wetAsphalt, 0xEBEDEF, 0xD6DBDF, 0xAEB6BF, 0x85929E, 0x5D6D7E, 0x34495E, 0x2E4053, 0x283747, 0x212F3C, 0x1B2631);
+    SHADES(midnightBlue, 0xEAECEE, 0xD5D8DC, 0xABB2B9, 0x808B96, 0x566573, 0x2C3E50, 0x273746, 0x212F3D, 0x1C2833, 0x17202A);
+    // clang-format on
+};
+
+#undef SHADES
+#undef ACCENTS
+
+/// Every family of a palette class; none for any other type.
+std::optional<std::vector<Shades>> GetColors(const Type& type);
+
+template <std::derived_from<ColorPalette> T>
+std::vector<Shades> GetColors() {
+    return Make<T>()->GetColorsInternal();
+}
+
+} // namespace BrindleTools::ColorPalettes

@@ -1,0 +1,61 @@
+#include "framework/state/EngineContractResolver.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/SceneObject.h"
+
+#include <unordered_map>
+
+namespace BrindleTools {
+namespace {
+
+bool HoldsRefs(const Type& type) {
+    if (type.isLink())
+        return type.kind() == TypeKind::Ref;
+    return (type.element() && HoldsRefs(*type.element())) || (type.key() && HoldsRefs(*type.key()));
+}
+
+void AddSlots(SaveContract& contract, const Type& type, const Type& level, bool isPublic) {
+    for (const Member& member : level.declaredMembers()) {
+        if (member.kind != MemberKind::Field || member.isPublic != isPublic || HoldsRefs(*member.valueType))
+            continue;
+        const auto hasName = [&](const SaveContract::Slot& slot) { return slot.field->name == member.name; };
+        if (std::ranges::none_of(contract.slots, hasName))
+            contract.slots.push_back({&member, type.OffsetOf(level).value() + member.offset.value()});
+    }
+}
+
+bool CanCreate(const Type& type) {
+    if (type.kind() != TypeKind::Class)
+        return (type.kind() == TypeKind::Struct || type.kind() == TypeKind::Map) && type.operations().construct;
+    const bool belongsToEngine =
+        type.IsA<SceneObject>() || type.IsA<Component>() || type.IsA<Asset>() || type.IsA<System>();
+    return type.operations().create && !belongsToEngine;
+}
+
+SaveContract CreateContract(const Type& type) {
+    SaveContract contract{.canCreate = CanCreate(type)};
+    AddSlots(contract, type, type, false);
+    for (const Type* level = &type; level; level = level->base()) {
+        AddSlots(contract, type, *level, true);
+        if (level->kind() == TypeKind::Map)
+            contract.mapBase = level;
+    }
+    for (const Type* level = type.base(); level; level = level->base())
+        AddSlots(contract, type, *level, false);
+
+    if (const auto* form = type.FindAttribute<ShortForm>(); form && form->write && type.fields().empty())
+        contract.textForm = form;
+    return contract;
+}
+
+} // namespace
+
+const SaveContract& EngineContractResolver::Resolve(const Type& type) {
+    // One table for each thread, so that saving takes no lock.
+    thread_local std::unordered_map<const Type*, SaveContract> contracts;
+    const auto found = contracts.find(&type);
+    return found != contracts.end() ? found->second : contracts.emplace(&type, CreateContract(type)).first->second;
+}
+
+} // namespace BrindleTools

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/Prelude.h"
+
+#include <string>
+#include <vector>
+
+namespace BrindleTools {
+
+/// A saved record. Its class is a shared `Object` whose stored fields are what gets saved.
+class ISaveableData {
+public:
+    virtual ~ISaveableData() = default;
+
+    virtual std::string key() const = 0;
+    /// The class of the manager that receives it.
+    virtual const Type& injectionType() const = 0;
+};
+
+/// A manager whose records are saved as one list.
+class ISaveable {
+public:
+    using Records = std::vector<Shared<ISaveableData>>;
+
+    virtual ~ISaveable() = default;
+
+    virtual const Type& saveableDataType() const = 0;
+    /// The list's path in the save.
+    virtual std::string key() const = 0;
+
+    virtual Records ToData() = 0;
+    /// Takes the saved list, once every manager is set up.
+    virtual void SetData(const Records& data) = 0;
+    /// Takes one record from elsewhere, such as a scenario.
+    virtual void InjectData(const Shared<ISaveableData>& record) = 0;
+};
+
+/// Marks a saveable manager's class whose records are still saved once the game is complete.
+struct PreserveOnResetAttribute {};
+
+} // namespace BrindleTools
