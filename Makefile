@@ -2,7 +2,7 @@
 
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run game test bench format check-format lint art packages clean
+.PHONY: run game test bench fuzz format check-format lint art packages clean
 
 run game bench: PRESET ?= release
 test: PRESET ?= asan
@@ -21,6 +21,13 @@ test: game
 bench: game
 	cmake --build build/$(PRESET) --target all_bench
 	set -e; for program in build/$(PRESET)/*_bench; do $$program $(ARGS); done
+
+fuzz: packages
+	cmake --preset fuzz --log-level=WARNING
+	cmake --build build/fuzz --target save_text_fuzzer
+	mkdir -p build/fuzz/corpus
+	build/fuzz/save_text_fuzzer -artifact_prefix=build/fuzz/ -timeout=5 -max_total_time=60 $(ARGS) \
+		build/fuzz/corpus tests/fuzz/corpus
 
 format: packages
 	@clang-format-19 -i $(SOURCES)

@@ -1,8 +1,12 @@
 #include "framework/core/TypeIdentifiers.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -43,8 +47,12 @@ struct Identifiers {
         QuickAdd(TypeOf<Transform>(), "__trns");
         QuickAdd(TypeOf<Color>(), "__col");
         QuickAdd(TypeOf<LogLevel>(), "__logtype");
-        // TODO(#3): "__mat" for the material, "__sprt" the sprite, "__tex" any texture, "__tex2d" the 2D texture.
-        // TODO(#5): "__anim" for the animator.
+        QuickAdd(TypeOf<Material>(), "__mat");
+        QuickAdd(TypeOf<Sprite>(), "__sprt");
+        QuickAdd(TypeOf<Animator>(), "__anim");
+        // Every texture is a 2D one, so both ids are read, and the later one is written.
+        QuickAdd(TypeOf<Texture>(), "__tex2d");
+        QuickAdd(TypeOf<Texture>(), "__tex");
         // TODO(#6): "__coll" for the collider.
         // TODO(#7): "__audsrc" for the audio source, "__audclp" the clip, "__audsnap" the mixer snapshot.
     }

@@ -155,6 +155,7 @@ GameData& GameData::Initialize(std::span<const std::uint8_t> bytes) {
 bool GameData::ReadVersion5(std::string_view json) {
     try {
         GameDataText::Read(json, _data);
+        _textSize = json.size();
         return true;
     } catch (const std::exception& exception) {
         LogError(Format("Caught exception {0}.\n{1}", exception.what(), StackTraceOf(exception)));
@@ -164,7 +165,9 @@ bool GameData::ReadVersion5(std::string_view json) {
 
 std::optional<std::string> GameData::TrySerialize() const {
     try {
-        return GameDataText::Write(_data);
+        std::string json = GameDataText::Write(_data, _textSize);
+        _textSize = json.size();
+        return json;
     } catch (const std::exception& exception) {
         LogError(Format("Caught exception {0}\n{1}.", exception.what(), StackTraceOf(exception)));
         return std::nullopt;

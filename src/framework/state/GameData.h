@@ -4,6 +4,7 @@
 #include "framework/core/Boxed.h"
 #include "framework/state/RuntimeGameData.h"
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -124,6 +125,8 @@ private:
     bool ReadVersion5(std::string_view json);
 
     RuntimeGameData _data;
+    /// Of the text that was last read or written.
+    mutable std::atomic<std::size_t> _textSize = 0;
 };
 
 } // namespace BrindleTools

@@ -8,8 +8,8 @@
 /// The text of a save tree, as docs/SAVES.md lays it out.
 namespace BrindleTools::GameDataText {
 
-/// Throws for whatever `Read` could not read back.
-std::string Write(const RuntimeGameData& root);
+/// Throws for whatever `Read` could not read back. A good guess at the size saves most of the time.
+std::string Write(const RuntimeGameData& root, std::size_t expectedSize);
 
 /// Replaces `root` once the text's tree has been read whole; a text need not have one. Throws for a damaged text.
 void Read(std::string_view json, RuntimeGameData& root);

@@ -26,6 +26,8 @@ bool ComesBackAsItself(const Type& type) {
 
 class TreeWriter {
 public:
+    explicit TreeWriter(std::size_t expectedSize) { _json.Reserve(expectedSize + expectedSize / 8); }
+
     std::string WriteDocument(const RuntimeGameData& root) {
         _json.BeginObject().Name("sdata");
         WriteNode(root);
@@ -106,8 +108,8 @@ private:
 
 } // namespace
 
-std::string GameDataText::Write(const RuntimeGameData& root) {
-    return TreeWriter().WriteDocument(root);
+std::string GameDataText::Write(const RuntimeGameData& root, std::size_t expectedSize) {
+    return TreeWriter(expectedSize).WriteDocument(root);
 }
 
 } // namespace BrindleTools

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/state/GameData.h"
+
+namespace Testing {
+
+/// What must hold for any bytes: they are refused, or they give a tree whose text reads back as the same tree.
+inline bool SurvivesRoundTrip(std::string_view bytes) {
+    using BrindleTools::GameData;
+
+    const Engine::Shared<GameData> data = GameData::Claim();
+    if (!data->TryDeserialize(bytes))
+        return true;
+    // A registered type may have members that no save can hold.
+    const std::optional<std::string> text = data->TrySerialize();
+    return !text || (data->TryDeserialize(*text) && data->TrySerialize() == text);
+}
+
+} // namespace Testing
