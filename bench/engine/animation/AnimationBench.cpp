@@ -16,11 +16,7 @@ constexpr int kObjectCount = 1000;
 /// Times frames once all is under way, and then destroys `root`.
 void MeasureFrames(benchmark::State& state, SceneObject& root) {
     TestEngine::Step(2);
-    const std::int64_t before = Testing::AllocationCount();
-    for (auto _ : state)
-        TestEngine::Step();
-    const auto allocations = static_cast<double>(Testing::AllocationCount() - before);
-    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+    Testing::RunWithoutAllocating(state, [] { TestEngine::Step(); });
     Destroy(root);
     TestEngine::Step(2);
 }

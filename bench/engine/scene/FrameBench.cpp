@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+using Testing::RunWithoutAllocating;
 using Testing::TestEngine;
 
 constexpr int kComponentCount = 10'000;
@@ -64,20 +65,6 @@ public:
     Ref<SceneObject> root = SceneObject::Create("Crowd");
     std::vector<Ref<Counter>> counters;
 };
-
-/// Times `work`, and logs an error if it allocates.
-template <class Work>
-void RunWithoutAllocating(benchmark::State& state, Work work) {
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const std::int64_t before = Testing::AllocationCount();
-        work();
-        allocations += Testing::AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations > 0)
-        Log::Error(Format("There were {0} allocations where none is allowed.", allocations));
-}
 
 /// The yardstick: `UpdatingComponents` may take three times as long.
 void PlainVirtualCalls(benchmark::State& state) {
