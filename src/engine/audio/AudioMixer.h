@@ -86,15 +86,15 @@ private:
     };
 
     static void Read(AudioMixer& mixer, const Json& json, FieldReader& reader);
-    void ReadGroup(const Json& json, AudioMixerGroup* parent, FieldReader& reader);
-    void ReadSnapshot(const std::string& name, const Json& json, FieldReader& reader);
+    AudioMixerGroup& AddGroup(const std::string& name, const std::string& parentName);
+    void AddSnapshot(const std::string& name, const OrderedMap<std::string, float>& values);
+    AudioMixerGroup* FindGroup(std::string_view name) const;
 
     Parameter FindParameter(std::string_view parameter) const;
     void BeginTransition(const AudioMixerSnapshot& snapshot, float seconds);
     /// False once it has arrived.
     bool AdvanceTransition(float deltaTime);
 
-    /// Parents come before their children.
     std::vector<Own<AudioMixerGroup>> _groups;
     std::vector<Own<AudioMixerSnapshot>> _snapshots;
     std::unordered_set<const float*> _setByHand;

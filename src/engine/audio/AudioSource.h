@@ -9,8 +9,6 @@
 namespace Engine {
 
 class AudioStream;
-class Channel;
-class ClipStreamer;
 struct ChannelSettings;
 
 /// Plays one sound at a time, through the enabled `AudioFilter`s of its object. Its place pans the sound but never
@@ -89,11 +87,14 @@ private:
     friend class AudioFilter;
     friend class AudioSystem;
 
+    struct Sound;
+
     void OnEnable();
     void OnDisable() { Stop(); }
 
-    /// Ends the last sound. False, with a warning, when there can be no new one.
-    bool PrepareToPlay();
+    /// Ends the last sound and prepares a new one. False, with a warning, when it is disabled.
+    bool Prepare(const SoundFormat& format);
+    /// Joins the mix.
     void Begin();
     void RefreshFilters();
 
@@ -101,6 +102,8 @@ private:
     void Commit(bool isHeard, float deltaTime);
     void FeedClip(bool isHeard);
     void Place(ChannelSettings& settings, float deltaTime);
+    /// The factor of its pitch, from how its distance to the listener has changed.
+    float MeasureDoppler(float distance, float deltaTime);
 
     Ref<AudioClip> _clip;
     Ref<AudioMixerGroup> _outputGroup;
@@ -117,12 +120,8 @@ private:
     bool _ignoresListenerPause = false;
 
     /// Null while it is stopped.
-    std::unique_ptr<Channel> _channel;
-    std::unique_ptr<ClipStreamer> _streamer;
-    bool _awaitsClip = false;
+    std::unique_ptr<Sound> _sound;
     float _startTime = 0;
-    std::optional<float> _lastDistance;
-    bool _hasReportedPlace = false;
 };
 
 } // namespace Engine

@@ -30,6 +30,7 @@ private:
     friend class Channel;
     friend class ClipStreamer;
 
+    std::int64_t writtenFrames() const;
     /// Frames that it does not hold are silent.
     void Read(std::int64_t firstFrame, std::span<float> into) const;
     std::size_t IndexOf(std::int64_t frame) const;
