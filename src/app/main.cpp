@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
@@ -76,6 +77,8 @@ bool Play(const Options& options) {
     const bool wantsScreenshot = !options.screenshotFile.empty();
     if (!options.isHeadless || wantsScreenshot)
         Window::Open({"Tarn", options.size, options.isFullScreen, options.isHeadless});
+    if (!options.isHeadless)
+        Audio::OpenDevice();
     if (!OpenFirstScene(options))
         return false;
     RunFrames(options);

@@ -53,7 +53,4 @@ public:
     Own<PlayableBehaviour> CreatePlayable(SceneObject& owner) override;
 };
 
-// TODO(#7): an AudioTrack marked TrackBinding{AudioSource}, whose clips play a sound on the bound source from the
-// clip's time, at the clip's weight, and stop it when they pause.
-
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "framework/core/TypeIdentifiers.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -54,7 +55,9 @@ struct Identifiers {
         QuickAdd(TypeOf<Texture>(), "__tex2d");
         QuickAdd(TypeOf<Texture>(), "__tex");
         // TODO(#6): "__coll" for the collider.
-        // TODO(#7): "__audsrc" for the audio source, "__audclp" the clip, "__audsnap" the mixer snapshot.
+        QuickAdd(TypeOf<AudioSource>(), "__audsrc");
+        QuickAdd(TypeOf<AudioClip>(), "__audclp");
+        QuickAdd(TypeOf<AudioMixerSnapshot>(), "__audsnap");
     }
 
     void QuickAdd(const Type& type, std::string_view id) {
