@@ -8,6 +8,8 @@
 #include "engine/scene/Time.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +50,19 @@ void ChooseDriver(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
+/// Graphics drivers keep tables that they never free. Unloaded with the window, they would leave those as leaks.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 /// The desktop's window with its OpenGL ES context.
 class NativeWindow {
 public:
@@ -65,6 +80,7 @@ public:
         _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
         if (!_context)
             Fail("OpenGL ES 3.0 is not available");
+        KeepLibrariesLoaded();
     }
 
     SDL_Window* get() const { return _window.get(); }

@@ -1,0 +1,78 @@
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Frame.h"
+#include "support/TestEngine.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+/// A window that takes events as one on a desktop does.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        Window::Open({.size = {400, 200}});
+        Step();
+    }
+
+    static void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        Step();
+    }
+};
+
+TEST_F(WindowTest, ClicksAndKeysArriveInTheSurfacesPixels) {
+    Screen::SetResolution({200, 100});
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}});
+    ASSERT_EQ(Input::pointers().size(), 1U);
+    EXPECT_EQ(Vector2Int::RoundToInt(Input::pointers()[0].position), Vector2Int(50, 90));
+
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_z, KeyCode::Z},        {SDLK_0, KeyCode::Digit0},
+                                                    {SDLK_F12, KeyCode::F12},    {SDLK_KP_ENTER, KeyCode::Enter},
+                                                    {SDLK_UP, KeyCode::UpArrow}, {SDLK_SLASH, KeyCode::Slash}};
+    for (const auto& [native, code] : keys) {
+        Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = native}}});
+        EXPECT_TRUE(Input::WasKeyPressed(code)) << ToText(code);
+    }
+}
+
+TEST_F(WindowTest, AGamepadComesIsReadAndGoes) {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    Step();
+    const Ref<Gamepad> gamepad = Input::gamepad();
+    ASSERT_TRUE(gamepad);
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_Y, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    Step();
+    EXPECT_TRUE(gamepad->button(GamepadButton::North).wasPressedThisFrame);
+    EXPECT_EQ(gamepad->leftStick(), Vector2::up);
+
+    SDL_JoystickDetachVirtual(index);
+    Step();
+    EXPECT_FALSE(gamepad);
+}
+
+TEST_F(WindowTest, MinimisingPausesAndClosingPausesSomeFramesBeforeItQuits) {
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(Frame::isPaused());
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_FALSE(Frame::isPaused());
+
+    Send({.type = SDL_QUIT});
+    EXPECT_TRUE(Frame::isPaused());
+    EXPECT_FALSE(Frame::isQuitRequested());
+    EXPECT_TRUE(StepUntil(Frame::isQuitRequested, 2));
+}
+
+} // namespace
+} // namespace Testing
