@@ -64,6 +64,8 @@ int RemoveNullEntries(List& list) {
     return static_cast<int>(std::erase_if(list, []<class T>(const T& entry) {
         if constexpr (requires { *entry; })
             return !entry;
+        else if constexpr (requires { entry.IsNull(); })
+            return entry.IsNull() || entry.ToString() == "null";
         else
             return ToText(entry) == "null";
     }));

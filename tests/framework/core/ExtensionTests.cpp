@@ -36,7 +36,10 @@ TEST(CollectionExtensions, CleanUpResizeAndPrint) {
     EXPECT_EQ(RemoveNullEntries(entries), 1);
     SyncListSizes(texts, entries);
     EXPECT_THAT(ToList(texts), ElementsAre("x", "Null"));
-    EXPECT_EQ(ToStringList(std::vector{Value(7), Value()}), "Count: 2\n0. 7\n1. \n");
+
+    std::vector values{Value(7), Value()};
+    EXPECT_EQ(ToStringList(values), "Count: 2\n0. 7\n1. \n");
+    EXPECT_EQ(RemoveNullEntries(values), 1);
 }
 
 TEST(CollectionExtensions, ShufflingReachesEveryOrder) {
