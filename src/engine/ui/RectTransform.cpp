@@ -2,6 +2,7 @@
 
 #include "engine/assets/Serialization.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Alignment.h"
 #include "engine/ui/Insets.h"
 #include "engine/ui/Layout.h"
 
@@ -13,28 +14,21 @@ struct Anchors {
     Vector2 max;
 };
 
-constexpr std::pair<std::string_view, Anchors> kNamedAnchors[] = {
-    {"TopLeft", {{0, 1}, {0, 1}}},    {"Top", {{0.5, 1}, {0.5, 1}}},        {"TopRight", {{1, 1}, {1, 1}}},
-    {"Left", {{0, 0.5}, {0, 0.5}}},   {"Center", {{0.5, 0.5}, {0.5, 0.5}}}, {"Right", {{1, 0.5}, {1, 0.5}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}}, {"Bottom", {{0.5, 0}, {0.5, 0}}},     {"BottomRight", {{1, 0}, {1, 0}}},
-    {"Fill", {{0, 0}, {1, 1}}},
-};
-
 /// A name, a point, or [xMin, yMin, xMax, yMax].
-Anchors ReadAnchors(const Json& json, FieldReader& reader) {
-    if (json.isString()) {
-        for (const auto& [name, anchors] : kNamedAnchors) {
-            if (name == json.AsString())
-                return anchors;
-        }
-        reader.Fail(Format("\"{0}\" is not the name of an anchor.", json.AsString()));
-    }
-    if (json.size() == 4) {
+void ReadAnchors(Anchors& anchors, const Json& json, FieldReader& reader) {
+    if (json.isString() && json.AsString() == "Fill") {
+        anchors = {Vector2::zero, Vector2::one};
+    } else if (json.size() == 4) {
         const auto corners = reader.ReadAs<Vector4>(json);
-        return {{corners.x, corners.y}, {corners.z, corners.w}};
+        anchors = {{corners.x, corners.y}, {corners.z, corners.w}};
+    } else {
+        anchors.min = anchors.max =
+            json.isString() ? FractionsOf(reader.ReadAs<Alignment>(json)) : reader.ReadAs<Vector2>(json);
     }
-    const auto point = reader.ReadAs<Vector2>(json);
-    return {point, point};
+}
+
+DESCRIBE_VALUE(Anchors) {
+    type.Attribute(ShortForm(&ReadAnchors));
 }
 
 /// Takes the short keys out of a rectangle's JSON, leaving the fields.
@@ -50,14 +44,6 @@ public:
         const T value = _reader.ReadAs<T>(*json, key);
         _rest.Remove(key);
         return value;
-    }
-
-    std::optional<Anchors> TakeAnchors() {
-        std::optional<Anchors> anchors;
-        if (const Json* json = _rest.Find("anchor"))
-            _reader.Within("anchor", [&] { anchors = ReadAnchors(*json, _reader); });
-        _rest.Remove("anchor");
-        return anchors;
     }
 
     const Json& rest() const { return _rest; }
@@ -123,35 +109,52 @@ DESCRIBE(RectTransform) {
         .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta);
 }
 
+// What is not mentioned stays, as the rectangle may be inherited.
 void RectTransform::ReadShortForm(RectTransform& into, const Json& json, FieldReader& reader) {
-    if (!json.isObject())
-        return ReadShortForm(into, Json::Object({{"size", json}}), reader);
-
-    ShortKeys keys(json, reader);
-    const std::optional<Anchors> anchors = keys.TakeAnchors();
+    ShortKeys keys(json.isObject() ? json : Json::Object({{"size", json}}), reader);
+    const std::optional<Anchors> anchors = keys.Take<Anchors>("anchor");
     const std::optional<Vector2> size = keys.Take<Vector2>("size");
     const std::array<std::optional<float>, 2> sides{size ? size->x : keys.Take<float>("width"),
                                                     size ? size->y : keys.Take<float>("height")};
-    const Insets margin = keys.Take<Insets>("margin").value_or(Insets());
-    const Vector2 position = keys.Take<Vector2>("position").value_or(Vector2::zero);
     const std::optional<Vector2> pivot = keys.Take<Vector2>("pivot");
+    const std::optional<Insets> margin = keys.Take<Insets>("margin");
+    const std::optional<Vector2> position = keys.Take<Vector2>("position");
 
-    // A side that is given hangs from the anchor. One that is not fills the parent, unless the anchor gives a span.
     for (const Axis axis : {Horizontal, Vertical}) {
-        float min = anchors ? anchors->min[axis] : 0.5f;
-        float max = anchors ? anchors->max[axis] : 0.5f;
-        into._pivot[axis] = pivot ? (*pivot)[axis] : (min == max ? min : 0.5f);
+        if (anchors)
+            into.Anchor(axis, anchors->min[axis], anchors->max[axis]);
         if (sides[axis])
-            min = max = (min + max) / 2;
-        else if (min == max)
-            std::tie(min, max) = std::pair(0.0f, 1.0f);
-        into._anchorMin[axis] = min;
-        into._anchorMax[axis] = max;
-        into._sizeDelta[axis] = sides[axis].value_or(-margin.total()[axis]);
-        into._anchoredPosition[axis] =
-            position[axis] + Math::LerpUnclamped(margin.lower()[axis], -margin.upper()[axis], into._pivot[axis]);
+            into.Fix(axis, *sides[axis]);
+        if (pivot)
+            into._pivot[axis] = (*pivot)[axis];
+        if (margin || position)
+            into._anchoredPosition[axis] = position.value_or(Vector2::zero)[axis];
+        if (margin)
+            into.Inset(axis, *margin);
     }
     reader.ReadFields(keys.rest(), into);
+}
+
+void RectTransform::Anchor(Axis axis, float min, float max) {
+    _pivot[axis] = min == max ? min : 0.5f;
+    // A side without a size goes on filling its parent.
+    if (min == max && Stretches(axis))
+        return;
+    if (min != max && !Stretches(axis))
+        _sizeDelta[axis] = 0;
+    _anchorMin[axis] = min;
+    _anchorMax[axis] = max;
+}
+
+void RectTransform::Fix(Axis axis, float size) {
+    _anchorMin[axis] = _anchorMax[axis] = Math::LerpUnclamped(_anchorMin[axis], _anchorMax[axis], _pivot[axis]);
+    _sizeDelta[axis] = size;
+}
+
+void RectTransform::Inset(Axis axis, const Insets& margin) {
+    _anchoredPosition[axis] += Math::LerpUnclamped(margin.lower()[axis], -margin.upper()[axis], _pivot[axis]);
+    if (Stretches(axis))
+        _sizeDelta[axis] = -margin.total()[axis];
 }
 
 void RectTransform::SetAnchors(Axis axis, float min, float max) {

@@ -16,6 +16,7 @@ class FieldReader;
 class Graphic;
 class Json;
 class RectMask;
+struct Insets;
 
 /// A plain enumeration, so that it can index a `Vector2`.
 enum Axis { Horizontal, Vertical };
@@ -92,6 +93,10 @@ private:
     };
 
     static void ReadShortForm(RectTransform& into, const Json& json, FieldReader& reader);
+    /// The steps of the short form. They write the stored fields only.
+    void Anchor(Axis axis, float min, float max);
+    void Fix(Axis axis, float size);
+    void Inset(Axis axis, const Insets& margin);
 
     void Awake();
     void OnEnable();

@@ -1,0 +1,139 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/TextLayout.h"
+#include "support/TestEngine.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+RichText Parse(std::string_view source) {
+    RichText text;
+    text.Parse(source);
+    return text;
+}
+
+TEST(RichText, TagsGoAndAnythingElseStays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a</B><I>b</i><size=+4>c</size>", "abc"},
+        {"a\\nb<br>c\\d", "a\nb\nc\\d"},
+        {"1 < 2 > 0 <3 <", "1 < 2 > 0 <3 <"},
+        {"a</color></b></lock></>", "a</>"},
+        {"<<b>>", "<>"},
+        {"<what><color=nope><size=1e30><color=#12", "<what><color=nope><size=1e30><color=#12"},
+        {"a\xFF\xE2<b>b", "a\uFFFD\uFFFDb"},
+    };
+    for (const auto& [source, shown] : cases)
+        EXPECT_EQ(Strings::Encode(Parse(source).characters), shown) << source;
+}
+
+TEST(RichText, ColoursComeInEveryFormAndNest) {
+    const std::pair<std::string, Color32> cases[] = {{"red", {255, 0, 0}},     {"\"Orange\"", {255, 128, 0}},
+                                                     {"#f80", {255, 136, 0}},  {"#0000", {0, 0, 0, 0}},
+                                                     {"#102030", {16, 32, 48}}, {"#10203040", {16, 32, 48, 64}}};
+    for (const auto& [value, color] : cases) {
+        const RichText text = Parse("<color=blue><b><color=" + value + ">a</b></color>b</color>c");
+        EXPECT_EQ(text.StyleAt(0).color, color) << value;
+        EXPECT_EQ(text.StyleAt(1).color, Color32(0, 0, 255));
+        EXPECT_FALSE(text.StyleAt(1).isBold || text.StyleAt(2).color);
+    }
+}
+
+TEST(RichText, SizesAreAbsoluteRelativeOrPercentages) {
+    const RichText text = Parse("<size=10>a<size=+5>b<size=-50>c<size=150%>d</size></size></size>e");
+    std::vector<float> sizes;
+    for (std::size_t i = 0; i < text.characters.size(); ++i)
+        sizes.push_back(text.StyleAt(i).SizeFor(20));
+    EXPECT_THAT(sizes, ElementsAre(10, 25, 0, 30, 10));
+}
+
+class TextLayoutTest : public Testing::EngineTest {
+protected:
+    TextLayoutTest() { Testing::MountContent("content"); }
+
+    static Font& FontOf(std::string_view key) { return *Ref<Font>(Assets::Load<Font>(key)); }
+
+    Vector2 SizeOf(std::string_view text, float width = Math::Infinity) {
+        _layout.Shape({text, FontOf("fonts/Mono.font")});
+        return _layout.Break({20, width});
+    }
+
+    /// With room for that many characters on each.
+    std::vector<std::string> LinesOf(std::string_view text, int columns) {
+        SizeOf(text, SizeOf(std::string(columns, 'x')).x);
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : _layout.lines()) {
+            std::string& shown = lines.emplace_back();
+            for (int i = line.firstGlyph; i < line.endGlyph; ++i)
+                Strings::Append(shown, _layout.richText().characters[_layout.glyphs()[i].character]);
+        }
+        return lines;
+    }
+
+    TextLayout _layout;
+};
+
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndInsideThoseTooLong) {
+    EXPECT_THAT(LinesOf("one two   three", 7), ElementsAre("one two   ", "three"));
+    EXPECT_THAT(LinesOf("a well-known b", 7), ElementsAre("a well-", "known b"));
+    EXPECT_THAT(LinesOf("a\n\nb", 7), ElementsAre("a\n", "\n", "b"));
+    EXPECT_THAT(LinesOf("a bcdefghi j", 4), ElementsAre("a ", "bcde", "fghi ", "j"));
+    EXPECT_THAT(LinesOf("abc\u200Bdef", 4), ElementsAre("abc\u200B", "def"));
+    EXPECT_THAT(LinesOf("a b\u00A0c", 4), ElementsAre("a ", "b\u00A0c"));
+    EXPECT_THAT(LinesOf("\U0001D670\U0001D671 ab", 3), ElementsAre("\U0001D670\U0001D671 ", "ab"));
+    EXPECT_THAT(LinesOf("ab", 0), ElementsAre("a", "b"));
+    EXPECT_THAT(LinesOf("", 4), ElementsAre());
+}
+
+TEST_F(TextLayoutTest, OnlyWhatShowsTakesRoom) {
+    const Vector2 plain = SizeOf("ab");
+    EXPECT_EQ(SizeOf("a\u200Bb  "), plain);
+    EXPECT_EQ(SizeOf(std::string_view("ab\0\0", 4)), plain);
+    EXPECT_EQ(SizeOf("a<sprite name=\"none\">b"), plain);
+    EXPECT_EQ(SizeOf("<size=200%>ab"), plain * 2);
+
+    _layout.Shape({"<sprite name=\"gem\">", Font::Default()});
+    EXPECT_GT(_layout.Break({20}).x, 10);
+    EXPECT_EQ(_layout.SpriteOf(_layout.glyphs()[0])->name(), "gem");
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesEachLine) {
+    const Vector2 size = SizeOf("ab\nc");
+    _layout.Place({0, 0, 100, 100}, Alignment::BottomRight);
+    EXPECT_FLOAT_EQ(_layout.glyphs()[0].position.x, 100 - size.x);
+    EXPECT_FLOAT_EQ(_layout.glyphs()[3].position.x, 100 - size.x / 2);
+    EXPECT_NEAR(_layout.glyphs()[3].position.y, _layout.lines()[1].descent, 1e-3);
+}
+
+TEST_F(TextLayoutTest, RightToLeftWordsAreReordered) {
+    SizeOf("a אב גד b");
+    _layout.Place({0, 0, 500, 100}, Alignment::TopLeft);
+    std::vector<TextGlyph> glyphs(_layout.glyphs().begin(), _layout.glyphs().end());
+    std::ranges::sort(glyphs, {}, [](const TextGlyph& glyph) { return glyph.position.x; });
+    std::string order;
+    for (const TextGlyph& glyph : glyphs)
+        order += ToText(glyph.character);
+    EXPECT_EQ(order, "016543278");
+}
+
+TEST_F(TextLayoutTest, AutoSizingShrinksRatherThanSplitAWord) {
+    const float width = SizeOf("unsplittable").x;
+    EXPECT_EQ(_layout.FittingSize({20, width}, 5, {width, 100}), 20);
+    EXPECT_NEAR(_layout.FittingSize({20, width * 0.6f}, 5, {width * 0.6f, 100}), 12, 0.25);
+    EXPECT_EQ(_layout.FittingSize({20, 1}, 5, {1, 1}), 5);
+}
+
+TEST_F(TextLayoutTest, FallbacksStandInAlsoInACircleAndForAMissingFile) {
+    Testing::AddContent({{"A.font", R"({"file": "truetype/quicksand/Quicksand-Light.ttf", "fallbacks": ["B.font"]})"},
+                         {"B.font", R"({"file": "none.ttf", "fallbacks": ["A.font", "fonts/Mono.font"]})"}});
+    Font& font = FontOf("A.font");
+    EXPECT_EQ(font.FaceFor(U'a', false), font.Face(false));
+    EXPECT_EQ(font.FaceFor(U'ж', false), FontOf("fonts/Mono.font").Face(false));
+    EXPECT_EQ(font.FaceFor(U'\U0010FFFD', false), font.Face(false));
+    Testing::ExpectError("none.ttf is missing or damaged");
+}
+
+} // namespace
+} // namespace Engine
