@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kDefaultFontKey = "fonts/Default.font";
 constexpr std::string_view kSystemFontFolder = "/usr/share/fonts/";
+constexpr float kBoldWeight = 0.035f;
+constexpr float kMaxWeight = 0.2f;
 
 /// A font's file is content, or else one of the system's fonts.
 std::string PathOf(const std::string& file) {
@@ -26,10 +28,10 @@ class FontLibrary final : public System {
     REFLECTED(FontLibrary, System);
 
 public:
-    FontFace* Open(const std::string& file, bool emboldens) {
-        const auto [entry, isNew] = _faces.try_emplace({file, emboldens});
+    FontFace* Open(const std::string& file, float extraWeight) {
+        const auto [entry, isNew] = _faces.try_emplace({file, extraWeight});
         if (isNew) {
-            entry->second = FontFace::Open(PathOf(file), emboldens);
+            entry->second = FontFace::Open(PathOf(file), extraWeight);
             if (!entry->second)
                 Log::Error(Format("The font file {0} is missing or damaged.", PathOf(file)));
         }
@@ -45,7 +47,7 @@ public:
     }
 
 private:
-    std::map<std::pair<std::string, bool>, std::unique_ptr<FontFace>> _faces;
+    std::map<std::pair<std::string, float>, std::unique_ptr<FontFace>> _faces;
     Ref<Font> _default;
 };
 
@@ -57,6 +59,7 @@ DESCRIBE(Font) {
     type.Attribute(FileEnding{".font"})
         .Field("file", &Font::_file)
         .Field("boldFile", &Font::_boldFile)
+        .Field("weight", &Font::_weight)
         .Field("fallbacks", &Font::_fallbacks)
         .Field("sprites", &Font::_sprites);
 }
@@ -78,7 +81,8 @@ FontFace* Font::Face(bool isBold) {
     std::optional<FontFace*>& face = _faces[isBold];
     if (!face) {
         const bool hasBoldFile = isBold && !_boldFile.empty();
-        face = GetSystem<FontLibrary>().Open(hasBoldFile ? _boldFile : _file, isBold && !hasBoldFile);
+        const float weight = Math::Clamp(_weight, 0, kMaxWeight) + (isBold && !hasBoldFile ? kBoldWeight : 0);
+        face = GetSystem<FontLibrary>().Open(hasBoldFile ? _boldFile : _file, weight);
     }
     return *face;
 }

@@ -38,6 +38,8 @@ private:
 
     std::string _file = "truetype/dejavu/DejaVuSans.ttf";
     std::string _boldFile;
+    /// How much thicker its strokes are made, in ems.
+    float _weight = 0;
     std::vector<Ref<Font>> _fallbacks;
     Ref<SpriteSheet> _sprites;
 

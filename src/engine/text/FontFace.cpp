@@ -10,7 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kBoldWeight = 0.035f;
 constexpr std::size_t kMaxRememberedRuns = 8192;
 /// FreeType measures outlines in 64ths of a pixel.
 constexpr int kOutlineUnitsPerEm = GlyphPicture::kPixelsPerEm * 64;
@@ -43,7 +42,7 @@ struct FontFace::Libraries {
     hb_buffer_t* buffer = hb_buffer_create();
 };
 
-std::unique_ptr<FontFace> FontFace::Open(const std::string& path, bool emboldens) {
+std::unique_ptr<FontFace> FontFace::Open(const std::string& path, float extraWeight) {
     auto libraries = std::make_unique<Libraries>();
     if (FT_Init_FreeType(&libraries->freeType) ||
         FT_New_Face(libraries->freeType, path.c_str(), 0, &libraries->outlines))
@@ -57,11 +56,11 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, bool emboldens
     libraries->shaper = hb_font_create(face);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
-    return std::unique_ptr<FontFace>(new FontFace(std::move(libraries), emboldens));
+    return std::unique_ptr<FontFace>(new FontFace(std::move(libraries), extraWeight));
 }
 
-FontFace::FontFace(std::unique_ptr<Libraries> libraries, bool emboldens)
-    : _libraries(std::move(libraries)), _extraWeight(emboldens ? kBoldWeight : 0) {
+FontFace::FontFace(std::unique_ptr<Libraries> libraries, float extraWeight)
+    : _libraries(std::move(libraries)), _extraWeight(extraWeight) {
     const FT_FaceRec& face = *_libraries->outlines;
     const float unitsPerEm = face.units_per_EM;
     const float halfGap = Math::Max(face.height - face.ascender + face.descender, 0) / 2.0f;

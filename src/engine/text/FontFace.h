@@ -33,11 +33,11 @@ struct GlyphPicture {
     Vector2Int corner;
 };
 
-/// One font file, as it is or made bold. All its measures are in ems, so that one face serves every size.
+/// One font file, at one weight. All its measures are in ems, so that one face serves every size.
 class FontFace {
 public:
-    /// Null when the file is no scalable font.
-    static std::unique_ptr<FontFace> Open(const std::string& path, bool emboldens);
+    /// `extraWeight` thickens its strokes. Null when the file is no scalable font.
+    static std::unique_ptr<FontFace> Open(const std::string& path, float extraWeight);
     ~FontFace();
 
     /// Above and below the baseline; both are positive, and together they are the distance between lines.
@@ -58,13 +58,12 @@ private:
     };
     using RunCache = std::unordered_map<std::u32string, std::vector<ShapedGlyph>, RunHash, std::equal_to<>>;
 
-    FontFace(std::unique_ptr<Libraries> libraries, bool emboldens);
+    FontFace(std::unique_ptr<Libraries> libraries, float extraWeight);
 
     bool Lookup(char32_t character) const;
     std::vector<ShapedGlyph> ShapeAfresh(std::u32string_view run, bool isRightToLeft) const;
 
     std::unique_ptr<Libraries> _libraries;
-    /// How much thicker its strokes are made.
     float _extraWeight;
     float _ascent;
     float _descent;

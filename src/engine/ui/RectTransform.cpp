@@ -247,7 +247,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 void RectTransform::Awake() {
-    transform().onLocalPositionSet.Add(this, &RectTransform::FollowTransform);
+    transform().onLocalPositionSet.Add(this, &RectTransform::OnTransformMoved);
 }
 
 void RectTransform::OnEnable() {
@@ -268,6 +268,14 @@ void RectTransform::OnParentChanged() {
 
 void RectTransform::OnChildrenChanged() {
     Layout::MarkDirty(*this);
+}
+
+// Under a new parent even the same local position can be another place between the anchors.
+void RectTransform::OnTransformMoved() {
+    _placedAt = transform().localPosition().xy();
+    const Vector2 anchorPoint = AnchorPoint(ParentArea());
+    if (!_screenSize && !_placedAt.Equals(anchorPoint + _anchoredPosition))
+        _anchoredPosition = _placedAt - anchorPoint;
 }
 
 void RectTransform::Change(Vector2& field, Vector2 value) {

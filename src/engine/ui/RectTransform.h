@@ -103,6 +103,7 @@ private:
     void OnDisable();
     void OnParentChanged();
     void OnChildrenChanged();
+    void OnTransformMoved();
 
     void Change(Vector2& field, Vector2 value);
     /// For a root canvas, which has that size whatever its settings, and places its transform itself.

@@ -30,8 +30,8 @@ TEST(RichText, TagsGoAndAnythingElseStays) {
 }
 
 TEST(RichText, ColoursComeInEveryFormAndNest) {
-    const std::pair<std::string, Color32> cases[] = {{"red", {255, 0, 0}},     {"\"Orange\"", {255, 128, 0}},
-                                                     {"#f80", {255, 136, 0}},  {"#0000", {0, 0, 0, 0}},
+    const std::pair<std::string, Color32> cases[] = {{"red", {255, 0, 0}},      {"\"Orange\"", {255, 128, 0}},
+                                                     {"#f80", {255, 136, 0}},   {"#0000", {0, 0, 0, 0}},
                                                      {"#102030", {16, 32, 48}}, {"#10203040", {16, 32, 48, 64}}};
     for (const auto& [value, color] : cases) {
         const RichText text = Parse("<color=blue><b><color=" + value + ">a</b></color>b</color>c");

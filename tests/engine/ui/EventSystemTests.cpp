@@ -118,8 +118,8 @@ TEST_F(EventSystemTest, RaysHitWhatIsShownAndTakesThemTopmostFirst) {
     EXPECT_EQ(NamesAt(kMiddle), "Raised Apart Front Back ");
     EXPECT_EQ(NamesAt({10, 10}), "Raised Masked Apart Front Back ");
 
-    Spawn(R"({"name": "Later", "canvas": {"sortingOrder": 1}, "raycaster": {}, "image": {}})");
-    EXPECT_EQ(EventSystem::Raycast(kMiddle).value().object->name(), "Later");
+    const SceneObject& later = Spawn(R"({"canvas": {"sortingOrder": 1}, "raycaster": {}, "image": {}})");
+    EXPECT_EQ(EventSystem::Raycast(kMiddle).value().object, &later);
 }
 
 TEST_F(EventSystemTest, AWorldCanvasIsHitThroughTheMainCamera) {

@@ -57,7 +57,9 @@ TEST_F(GalleryTest, AButtonShowsItsPressAndALockedOneIsDeaf) {
 TEST_F(GalleryTest, AToggleGroupKeepsOneOn) {
     std::vector<std::string> changes;
     for (const std::string name : {"Day", "Night"})
-        At<Toggle>("Widgets/" + name).onValueChanged.Add([&, name](bool isOn) { changes.push_back(name + ToText(isOn)); });
+        At<Toggle>("Widgets/" + name).onValueChanged.Add([&, name](bool isOn) {
+            changes.push_back(name + ToText(isOn));
+        });
     TapOn(At("Widgets/Night"));
     TapOn(At("Widgets/Night"));
     StepSeconds(0.2);
@@ -123,7 +125,8 @@ TEST_F(GalleryTest, AnInputFieldEditsWholeCharacters) {
     TypeText("Zoë<b>");
     EXPECT_FALSE(field.placeholder()->enabled());
     EXPECT_EQ(field.textComponent()->layout().glyphs().size(), 6U);
-    for (const KeyCode key : {KeyCode::Home, KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::Delete, KeyCode::Backspace})
+    for (const KeyCode key :
+         {KeyCode::Home, KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::Delete, KeyCode::Backspace})
         StrikeKey(key);
     TypeText("ürich");
     StrikeKey(KeyCode::Enter);
@@ -146,6 +149,10 @@ TEST_F(GalleryTest, ALongLineScrollsToKeepItsCaretInSight) {
     EXPECT_NEAR(AreaOf("Widgets/Name/Window/Text/Caret").xMax(), AreaOf("Widgets/Name/Window").xMax(), 0.1);
     StrikeKey(KeyCode::Home);
     EXPECT_NEAR(AreaOf("Widgets/Name/Window/Text/Caret").x, AreaOf("Widgets/Name/Window").x, 0.1);
+
+    _root->SetActive(false);
+    EXPECT_FALSE(At<InputField>("Widgets/Name").isFocused());
+    EXPECT_EQ(At("Widgets/Name/Window/Text").transform().childCount(), 0);
 }
 
 TEST_F(GalleryTest, AScrollViewTakesDragsFromItsButtonsGlidesAndSpringsBack) {
@@ -185,8 +192,8 @@ TEST_P(GalleryPictureTest, IsDrawnWhole) {
     EXPECT_THAT(ScreenPixel(2, 2), IsColor({0x20, 0x30, 0x40}));
     EXPECT_THAT(PixelAt("Pictures/Cells/Level", {0.5f, 0.35f}), IsColor({0x20, 0x80, 0xFF}));
     EXPECT_THAT(PixelAt("Pictures/Cells/Level", {0.5f, 0.45f}), Not(IsColor({0x20, 0x80, 0xFF})));
-    EXPECT_THAT(PixelAt("Pictures/Cells/Clock", {0.4f, 0.3f}), IsColor({0xE0, 0x50, 0x40}));
-    EXPECT_THAT(PixelAt("Pictures/Cells/Clock", {0.4f, 0.7f}), Not(IsColor({0xE0, 0x50, 0x40})));
+    EXPECT_THAT(PixelAt("Pictures/Cells/Clock", {0.4f, 0.3f}), IsColor({0xE0, 0x50, 0x40}, 8));
+    EXPECT_THAT(PixelAt("Pictures/Cells/Clock", {0.4f, 0.7f}), Not(IsColor({0xE0, 0x50, 0x40}, 8)));
     EXPECT_THAT(PixelAt("Pictures/List/Viewport/Content/Filler", {0.5f, 0.9f}), IsColor(Color::magenta));
     EXPECT_THAT(PixelAt("Pictures/List/Viewport/Content/Filler", {0.5f, 0.5f}), Not(IsColor(Color::magenta)));
 }

@@ -75,7 +75,7 @@ TEST_F(RectTransformTest, ACanvasMadeAsARootTakesItsOwnRectangleOnceNested) {
     SceneObject& panel = Spawn(R"({"name": "Panel", "rect": [200, 100], "canvas": {}, "scaler": {}})");
     EXPECT_EQ(panel.GetComponent<RectTransform>()->rect().size(), Vector2(1920, 1080));
     panel.transform().SetParent(&_root->transform(), Keep::LocalPose);
-    EXPECT_EQ(AreaOf("Panel"), Rect(540, 310, 200, 100));
+    EXPECT_EQ(AreaOf(panel.name()), Rect(540, 310, 200, 100));
 }
 
 TEST_F(RectTransformTest, TheScalerFollowsTheScreen) {
