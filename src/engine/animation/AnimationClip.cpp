@@ -1,10 +1,10 @@
 #include "engine/animation/AnimationClip.h"
 
-#include "engine/animation/Timing.h"
 #include "engine/assets/ReadValue.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Pose.h"
-#include "engine/animation/Timing.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "engine/animation/EnabledSet.h"
 #include "engine/animation/Timeline.h"
 #include "engine/animation/TimelineGraph.h"
-#include "engine/animation/Timing.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Timing.h"
 
 namespace Engine {
 

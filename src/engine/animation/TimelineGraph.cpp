@@ -2,8 +2,8 @@
 
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/Timeline.h"
-#include "engine/animation/Timing.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "engine/animation/TweenRun.h"
 
-#include "engine/animation/Timing.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 

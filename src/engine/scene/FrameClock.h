@@ -6,12 +6,6 @@
 
 namespace Engine {
 
-/// Whether `time` has come to `moment`. Sums of frame lengths fall short by rounding, which must not cost a frame.
-inline bool HasReached(double time, double moment) {
-    constexpr double kSlack = 1e-6;
-    return !(time + kSlack < moment);
-}
-
 /// The frame's side of `Time`.
 namespace FrameClock {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneSet.h"
+#include "engine/scene/Timing.h"
 
 namespace Engine {
 namespace {

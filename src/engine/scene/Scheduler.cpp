@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 

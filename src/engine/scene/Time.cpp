@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/scene/Timing.h"
 
 #include <algorithm>
 #include <chrono>

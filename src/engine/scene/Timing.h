@@ -5,8 +5,9 @@ namespace Engine {
 /// A moment counts as reached this many seconds early. Frame times are floats, whose sum may fall just short of it.
 inline constexpr double kTimeTolerance = 1e-5;
 
+/// A moment that is not a number counts as reached, so that nothing waits for it for ever.
 constexpr bool HasReached(double time, double moment) {
-    return time + kTimeTolerance >= moment;
+    return !(time + kTimeTolerance < moment);
 }
 
 /// Whether going on from one time to another reaches a moment that was not reached before.
