@@ -36,7 +36,7 @@ public:
     Shape ShapeAt(Vector3 position, Quaternion rotation) const;
 
     /// None while it is switched off, and for a ray that starts inside.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance);
 
 protected:
     /// `scale` is the object's in the world, without signs.
@@ -50,6 +50,7 @@ private:
     void OnEnable();
     void OnDisable();
     void OnParentChanged();
+    void NoteMove();
 
     Vector3 _center;
     bool _isTrigger = false;

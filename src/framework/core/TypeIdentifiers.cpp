@@ -5,6 +5,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -54,7 +55,7 @@ struct Identifiers {
         // Every texture is a 2D one, so both ids are read, and the later one is written.
         QuickAdd(TypeOf<Texture>(), "__tex2d");
         QuickAdd(TypeOf<Texture>(), "__tex");
-        // TODO(#6): "__coll" for the collider.
+        QuickAdd(TypeOf<Collider>(), "__coll");
         QuickAdd(TypeOf<AudioSource>(), "__audsrc");
         QuickAdd(TypeOf<AudioClip>(), "__audclp");
         QuickAdd(TypeOf<AudioMixerSnapshot>(), "__audsnap");
