@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "sdk/local/LocalLibrary.h"
 
 #include <chrono>
 #include <csignal>
@@ -49,6 +50,7 @@ void Configure(const Options& options) {
         Tasks::SetLockStep(true);
         Frame::SetClock([] { return framesBegun * kHeadlessFrame.count(); });
     }
+    Vantle::LocalLibrary::Install(TARN_VERSION);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { wasInterrupted = true; });
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Tasks.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceThread.h"
 #include "engine/core/WorkerPool.h"
 
 #include <thread>
@@ -30,8 +31,9 @@ private:
 
 struct Queues {
     PostedActions posted;
-    /// Last, so that the workers are joined while they can still post.
+    /// The threads come last, so that they are joined while they can still post.
     WorkerPool pool;
+    ServiceThread service;
 };
 
 Queues& TheQueues() {
@@ -51,6 +53,13 @@ std::thread::id MainThread() {
 
 void Tasks::Enqueue(Job job) {
     TheQueues().pool.Enqueue([job = std::move(job)] { Guarded(nullptr, job); });
+}
+
+void Tasks::RunOnServiceThread(Job job) {
+    Queues& queues = TheQueues();
+    queues.service.Enqueue([job = std::move(job)] { Guarded(nullptr, job); });
+    if (queues.pool.isLockStep())
+        queues.service.WaitUntilIdle();
 }
 
 void Tasks::Post(Job action) {
@@ -74,11 +83,15 @@ void Tasks::SetLockStep(bool isLockStep) {
 }
 
 void Tasks::WaitUntilIdle() {
+    TheQueues().service.WaitUntilIdle();
     TheQueues().pool.WaitUntilIdle();
 }
 
 void Tasks::Shutdown() {
+    // A service's answers start jobs, and those jobs may ask it for more.
+    TheQueues().service.WaitUntilIdle();
     TheQueues().pool.Stop();
+    TheQueues().service.Stop();
     TheQueues().posted.TakeAll();
 }
 

@@ -26,6 +26,10 @@ Task<std::invoke_result_t<Job&>> Run(Job job);
 /// Runs `job` on a worker when nobody needs a result. An exception is logged.
 void Enqueue(std::function<void()> job);
 
+/// Runs `job` on the service thread, after every job given to it before: for outside services, whose order matters
+/// and which must not wait for a busy pool. In lock-step the call returns when the job is done. An exception is logged.
+void RunOnServiceThread(std::function<void()> job);
+
 /// Has the main thread run `action` in the next `RunPosted`. An exception is logged.
 void Post(std::function<void()> action);
 

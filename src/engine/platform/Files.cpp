@@ -40,11 +40,15 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(_descriptor); }
 
-    std::string ReadAll() const {
+    std::size_t Size() const {
         struct stat status{};
         Check(::fstat(_descriptor, &status));
+        return static_cast<std::size_t>(status.st_size);
+    }
+
+    std::string ReadAll() const {
         // The spare byte lets the read that finds the end do without growing the buffer.
-        std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        std::string bytes(Size() + 1, '\0');
         std::size_t size = 0;
         while (const auto count = Check(TEMP_FAILURE_RETRY(::read(_descriptor, &bytes[size], bytes.size() - size)))) {
             size += count;
@@ -129,6 +133,14 @@ void Files::Write(const std::string& path, std::string_view bytes) {
         ::unlink(partial.c_str());
         throw;
     }
+}
+
+std::size_t Files::Append(const std::string& path, std::string_view bytes) {
+    CreateFolder(FolderOf(path));
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const OpenFile file(descriptor, "append to", path);
+    file.WriteAll(bytes);
+    return file.Size();
 }
 
 void Files::Copy(const std::string& from, const std::string& to) {

@@ -43,6 +43,10 @@ std::optional<std::string> ReadIfExists(const std::string& path);
 /// the new ones.
 void Write(const std::string& path, std::string_view bytes);
 
+/// Adds to the end of the file, making it and its folders as needed, and answers its new size. Nothing is synced:
+/// this is for logs.
+std::size_t Append(const std::string& path, std::string_view bytes);
+
 /// Both replace a file at `to`, as durably as `Write`.
 void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
