@@ -1,5 +1,6 @@
 #include "framework/core/GameObjectExtensions.h"
 
+#include "engine/scene/HideFlags.h"
 #include "engine/scene/Transform.h"
 
 namespace BrindleTools {
@@ -11,6 +12,20 @@ Component& GameObjectExtensions::GetOrAddComponent(SceneObject& go, const Type& 
 
 Component& GameObjectExtensions::GetOrAddComponent(const Component& component, const Type& type) {
     return GetOrAddComponent(component.sceneObject(), type);
+}
+
+void GameObjectExtensions::EnableHideFlag(SceneObject& go, int flag) {
+    GetOrAddComponent<HideFlags>(go).bits |= flag;
+}
+
+void GameObjectExtensions::DisableHideFlag(SceneObject& go, int flag) {
+    if (HideFlags* flags = go.GetComponent<HideFlags>())
+        flags->bits &= ~flag;
+}
+
+bool GameObjectExtensions::IsHideInHierarchy(const SceneObject& go) {
+    const HideFlags* flags = go.GetComponent<HideFlags>();
+    return flags && (flags->bits & HideFlags::kHideInHierarchy) != 0;
 }
 
 bool GameObjectExtensions::IsInLayerMask(const SceneObject& go, LayerMask layerMask) {

@@ -21,6 +21,11 @@ T& GetOrAddComponent(const Component& component) {
     return GetOrAddComponent<T>(component.sceneObject());
 }
 
+/// `flag` is one of `HideFlags`.
+void EnableHideFlag(SceneObject& go, int flag);
+void DisableHideFlag(SceneObject& go, int flag);
+bool IsHideInHierarchy(const SceneObject& go);
+
 bool IsInLayerMask(const SceneObject& go, LayerMask layerMask);
 void SetLayerRecursively(SceneObject& go, int newLayer);
 

@@ -14,7 +14,7 @@ int GetSceneHashCode(std::string_view scenePath, std::string_view sceneName) {
 
 int GetSceneHashCodeOfPath(std::string_view scenePath) {
     const std::string_view fileName = scenePath.substr(scenePath.find_last_of('/') + 1);
-    return GetSceneHashCode(scenePath, fileName.substr(0, fileName.find_last_of('.')));
+    return GetSceneHashCode(scenePath, fileName.substr(0, fileName.find('.')));
 }
 
 } // namespace BrindleTools::SceneExtensions
