@@ -1,6 +1,7 @@
 #include "framework/core/Hierarchy.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/BrindleToolsGizmos.h"
 #include "framework/core/TransformExtensions.h"
@@ -54,6 +55,8 @@ Bounds HierarchyItem::CalculateBounds() const {
     Bounds box(transform().position(), Vector3::zero);
     for (const Ref<Transform>& descendant : TransformExtensions::GetAllChildren(transform())) {
         for (const Ref<Collider>& collider : descendant->GetComponents<Collider>())
+            box.Encapsulate(collider->bounds());
+        for (const Ref<Collider2D>& collider : descendant->GetComponents<Collider2D>())
             box.Encapsulate(collider->bounds());
         for (const Ref<Renderer>& renderer : descendant->GetComponents<Renderer>())
             box.Encapsulate(renderer->bounds());

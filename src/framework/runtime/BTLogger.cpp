@@ -24,6 +24,7 @@ DESCRIBE(BTLoggerBase) {
 }
 
 DESCRIBE(EngineObjectLogger) {}
+DESCRIBE_ENUM(LogLevel, Error, Assert, Warning, Log, Exception);
 
 BTLoggerBase::BTLoggerBase(const Object* owner, const Type& ownerType, Color color)
     : _object(owner), _declaredOwnerType(&ownerType), _color(color) {}
