@@ -75,7 +75,8 @@ void HierarchyItem::OnDrawGizmos() const {
 void Category::Refresh() {
     HierarchyItem::Refresh();
     _subcategories.clear();
-    for (const Ref<Category>& category : TransformExtensions::GetComponentsInDirectChildren(transform(), _subcategories))
+    for (const Ref<Category>& category :
+         TransformExtensions::GetComponentsInDirectChildren(transform(), _subcategories))
         category->Refresh();
 }
 

@@ -30,7 +30,8 @@ void PooledObject::BWOnDestroy() {
 
 ObjectPool::ObjectPool(Ref<const SceneObject> original, Ref<Transform> parent, int initialCapacity, bool isFixedSize,
                        bool canShrink) {
-    // TODO(#11): the first pool subscribes `UpdatePools` to the game controller's `onUpdate` (`_isSubscribedForUpdate`).
+    // TODO(#11): the first pool subscribes `UpdatePools` to the game controller's `onUpdate`
+    // (`_isSubscribedForUpdate`).
     if (!parent) {
         Log::Error("[ObjectPool] Must specify a parent for the object pool.");
         return;
@@ -171,7 +172,8 @@ void ObjectPool::TakeBack(PooledObject& copy) {
 
     // The copy may have changed scenes behind the registry's back, so that re-parenting would not refile it.
     if (Game::doesInstanceExist())
-        Game::instance()->bwBehaviourRegistry()->MoveGameObjectToScene(copy.sceneObject(), _parent->sceneObject().scene());
+        Game::instance()->bwBehaviourRegistry()->MoveGameObjectToScene(copy.sceneObject(),
+                                                                       _parent->sceneObject().scene());
     copy.SetParent(_parent.Get());
     copy.SetActive(false);
 

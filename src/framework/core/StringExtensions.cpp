@@ -100,7 +100,8 @@ std::string GetHighlightedString(std::string_view str, std::string_view textToHi
     std::size_t done = 0;
     for (std::size_t at = upper.find(sought); at != std::u32string::npos; at = upper.find(sought, done)) {
         highlighted += Strings::Encode(text.substr(done, at - done));
-        highlighted += Format("<color=#{0}>{1}</color>", color.ToHexRgba(), Strings::Encode(text.substr(at, sought.size())));
+        highlighted +=
+            Format("<color=#{0}>{1}</color>", color.ToHexRgba(), Strings::Encode(text.substr(at, sought.size())));
         done = at + sought.size();
     }
     return highlighted + Strings::Encode(text.substr(done));

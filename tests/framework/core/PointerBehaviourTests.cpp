@@ -13,7 +13,7 @@ protected:
     Pointers() {
         SceneObject& camera = Spawn(R"({ "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
                                          "components": [ { "type": "Camera" } ] })");
-        onBox = Vector2(camera.GetComponent<Camera>()->WorldToScreenPoint(Vector3::zero));
+        onBox = camera.GetComponent<Camera>()->WorldToScreenPoint(Vector3::zero).xy();
     }
 
     static void Send(InputEvents::Any event) {
@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(Pointers, AMouseHoversAndClicksOneStepAFrame) {
-    auto& events = *Spawn(R"({ "name": "Box", "components": [ { "type": "BoxCollider" }, { "type": "MouseEvents" } ] })")
-                        .GetComponent<MouseEvents>();
+    auto& events =
+        *Spawn(R"({ "name": "Box", "components": [ { "type": "BoxCollider" }, { "type": "MouseEvents" } ] })")
+             .GetComponent<MouseEvents>();
     std::string heard;
     events.onHoverStart.Add([&] { heard += "start "; });
     events.onHoverEnd.Add([&] { heard += "end "; });

@@ -48,7 +48,8 @@ public:
 DESCRIBE(Worker) {}
 
 TEST_F(Async, ARoutineThatNeverWaitsHasCompletedOnReturn) {
-    const Shared<BWCoroutine> routine = AsyncHelper::StartBWCoroutine(IEAfter(IESay("inner"), "outer"), Core, Report("A"));
+    const Shared<BWCoroutine> routine =
+        AsyncHelper::StartBWCoroutine(IEAfter(IESay("inner"), "outer"), Core, Report("A"));
     EXPECT_EQ(TakeCalls(), "inner outer A.done");
     EXPECT_FALSE(routine->isRunning());
     EXPECT_EQ(AsyncHelper::instance()->transform().parent()->name(), "GameSingleton");
