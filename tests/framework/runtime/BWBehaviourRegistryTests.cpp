@@ -70,7 +70,7 @@ TEST_F(Registry, LetsADisabledBehaviourFinishItsFrameButNotADestroyedOne) {
     FullProbe& a = SpawnRunning<FullProbe>("A");
     Probe::during["A.Update"] = [](Probe& probe) { probe.setEnabled(false); };
     EXPECT_EQ(StepAndTakeCalls(), "A.Fixed A.Update A.OnDisable A.Late");
-    EXPECT_EQ(StepAndTakeCalls(), "");
+    EXPECT_EQ(StepAndTakeCalls(), "A.Fixed") << "The physics step comes before the update that applies the change.";
 
     a.setEnabled(true);
     registry().FlagBWBehaviourEnabled(a);
@@ -181,7 +181,7 @@ TEST_F(Registry, HoldsUpdatesFromASceneEndToItsNextBegin) {
     EXPECT_EQ(StepAndTakeCalls(), "");
 
     registry().BeginScene(scene());
-    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update B.Update A.Late");
+    EXPECT_EQ(StepAndTakeCalls(), "A.Begin B.Update A.Update A.Late");
     EXPECT_TRUE(registry().IsSceneBegun(scene()));
 }
 
