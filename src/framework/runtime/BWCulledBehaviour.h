@@ -24,7 +24,6 @@ public:
 
     CullingType cullingType() const { return _cullingType; }
     void setCullingType(CullingType cullingType) { _cullingType = cullingType; }
-    /// Whether the renderers or triggers below its object count too.
     bool includeChildren() const { return _includeChildren; }
     void setIncludeChildren(bool includeChildren) { _includeChildren = includeChildren; }
     /// While it is set, every report is ignored.
@@ -51,8 +50,10 @@ private:
     void ListenToChildRenderers();
     void ListenToChildTriggers();
 
+    /// The kind of culling used to determine whether or not this behaviour is enabled.
     CullingType _cullingType = CullingType::Visibility;
     // TODO(#12): the stored `GenericCondition _condition`, empty by default.
+    /// Whether or not to include children for the selected culling type.
     bool _includeChildren = false;
     bool _cullOverride = false;
     std::vector<Ref<VisibilityMessageForwarder>> _visibilityForwarders;
@@ -65,7 +66,6 @@ class BWCulledBehaviour : public BWCulledBehaviourBase {
     REFLECTED(BWCulledBehaviour, BWCulledBehaviourBase);
 
 public:
-    /// Whether the tracked behaviours are switched with it.
     bool forwardCulling() const { return _forwardCulling; }
     void setForwardCulling(bool forwardCulling) { _forwardCulling = forwardCulling; }
     const std::vector<Ref<BWBaseBehaviour>>& trackedBehaviours() const { return _trackedBehaviours; }
@@ -97,7 +97,9 @@ protected:
 private:
     void Switch(bool isOn);
 
+    /// Whether or not to forward culling messages to a separate list of behaviours.
     bool _forwardCulling = false;
+    /// The list of behaviours that will be enabled/disabled as the culling conditions are satisfied.
     std::vector<Ref<BWBaseBehaviour>> _trackedBehaviours;
     int _visibilityCount = 0;
     int _triggerCount = 0;
