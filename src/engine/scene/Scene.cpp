@@ -126,6 +126,10 @@ Shared<AsyncOperation> Scenes::UnloadAsync(Scene scene) {
     return SceneSet::Get().UnloadAsync(scene);
 }
 
+void Scenes::SetLoadingPriority(LoadingPriority priority) {
+    SceneSet::Get().loadingPriority = priority;
+}
+
 void Scenes::Move(SceneObject& root, Scene scene) {
     SceneSet::Get().Move(root, scene);
 }

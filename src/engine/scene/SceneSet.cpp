@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Format.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ const SceneAsset* FindSceneAsset(std::string_view key) {
         return asset;
     const int index = Scenes::BuildIndexOf(key);
     return index < 0 ? nullptr : Assets::Load<SceneAsset>(Scenes::builtIn()[index]);
+}
+
+int ScenesBuiltPerFrame(LoadingPriority priority) {
+    return priority == LoadingPriority::High ? Math::MaxInt : 1 << static_cast<int>(priority);
 }
 
 std::string CannotLoad(std::string_view key) {
@@ -126,8 +131,11 @@ void SceneSet::Step() {
         Finish(*unload);
 
     std::ranges::stable_sort(loads, std::greater(), &Loading::priority);
-    for (Loading& loading : loads)
-        Advance(loading);
+    int budget = ScenesBuiltPerFrame(loadingPriority);
+    for (Loading& loading : loads) {
+        if (loading.prepared || budget-- > 0)
+            Advance(loading);
+    }
     std::erase_if(loads, [](const Loading& loading) { return loading.operation->isDone(); });
     std::ranges::move(_loads, std::back_inserter(loads));
     _loads = std::move(loads);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/LoadingPriority.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -45,6 +46,7 @@ public:
 
     Event<Scene> onLoaded;
     Event<Scene> onUnloaded;
+    LoadingPriority loadingPriority = LoadingPriority::High;
 
 private:
     class Unload;

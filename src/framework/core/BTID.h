@@ -27,6 +27,12 @@ public:
     static BTID New();
     /// The id of a text: its 32-bit hash, sign-extended.
     static BTID FromHashString(std::string_view text);
+    /// Moves the hash of a text that older data has as its id, if there is one, into `id`. Answers `id`.
+    static BTID ConvertLegacyId(std::string& legacyId, BTID& id) {
+        if (!legacyId.empty())
+            id = FromHashString(std::exchange(legacyId, {}));
+        return id;
+    }
     /// Reads decimal text, so not what `ToString` writes. On failure `result` is the id 0.
     static bool TryParse(std::string_view text, BTID& result);
 
