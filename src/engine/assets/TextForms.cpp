@@ -1,5 +1,6 @@
 // How identifiers and times are stored.
 
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Guid.h"
@@ -16,6 +17,12 @@ void ReadParsed(T& into, const Json& json, FieldReader& reader) {
 }
 
 } // namespace
+
+DESCRIBE_VALUE(AssetReference) {
+    type.Attribute(ShortForm(
+        +[](AssetReference& into, const Json& json, FieldReader&) { into.key = json.AsString(); },
+        +[](const AssetReference& reference) { return Json(reference.key); }));
+}
 
 DESCRIBE_VALUE(Guid) {
     type.Attribute(ShortForm(&ReadParsed<Guid>, +[](const Guid& guid) { return Json(guid.ToString()); }));

@@ -2,18 +2,67 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Frame.h"
+#include "framework/core/VersionInformation.h"
+#include "framework/instancing/IGameInstance.h"
+#include "framework/instancing/IGameSessionController.h"
+#include "framework/instancing/IGameSettings.h"
+#include "framework/instancing/ISaveService.h"
 #include "framework/instancing/ProjectPreferences.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
+#include "framework/runtime/ServiceLocator.h"
 #include "framework/runtime/ThreadHelper.h"
 
 namespace BrindleTools {
 
-// TODO(#11): the bootstrap handler, the version record, and the game controller, which hears of each frame, pause,
-// focus and quit before the registry does.
+DESCRIBE(GameStartBootstrapHandler) {}
+
+DESCRIBE_ENUM(GameControllerMode, Normal, Debug);
 
 DESCRIBE(Game) {
     // The registry must exist before the behaviours of the same scene wake.
     type.Attribute(ExecutionOrder{-1000});
+    type.Field("_runtimeMode", &Game::_runtimeMode)
+        .Field("_gameStartBootstrapHandler", &Game::_gameStartBootstrapHandler);
+}
+
+bool Game::hasUnfinishedSaves() {
+    const Ref<IGameController> controller = _instance ? _instance->gameController() : nullptr;
+    if (!controller || controller->initializationState() != GameControllerInitializationState::Initialized)
+        return false;
+    const Ref<IGameInstance> game = _instance->gameInstance();
+    return (game && game->isSaving() && !game->isHandlingSaveError()) || controller->settings()->isSaving() ||
+           controller->services()->GetSaveService()->hasPendingWrites();
+}
+
+Ref<GameControllerConfiguration> Game::gameControllerConfiguration() const {
+    return _projectPreferences ? _projectPreferences->gameControllerConfiguration() : nullptr;
+}
+
+std::string Game::gameNamespace() const {
+    return _projectPreferences ? _projectPreferences->gameNamespace() : std::string();
+}
+
+Ref<ServiceLocator> Game::services() const {
+    return _gameController ? _gameController->services() : nullptr;
+}
+
+Ref<IGameSessionController> Game::gameSessionController() const {
+    return _gameController ? _gameController->gameSessionController() : nullptr;
+}
+
+Ref<ISocialPlatformController> Game::socialPlatformController() const {
+    const Ref<IGameSessionController> session = gameSessionController();
+    return session ? session->socialPlatformController() : nullptr;
+}
+
+Ref<IGameInstance> Game::gameInstance() const {
+    const Ref<IGameSessionController> session = gameSessionController();
+    return session ? session->currentInstance() : nullptr;
+}
+
+Ref<ManagerLocator> Game::managers() const {
+    const Ref<IGameInstance> game = gameInstance();
+    return game ? game->managers() : nullptr;
 }
 
 void Game::CreateInstance() {
@@ -36,7 +85,10 @@ void Game::Awake() {
     sceneObject().setName(runtimeType().name() + "Singleton");
     transform().SetParent(nullptr);
     Scenes::Move(sceneObject(), Scenes::keepAlive());
-    FinishAwake();
+    if (_gameStartBootstrapHandler && _gameStartBootstrapHandler->ShouldRunGameStartBootstrap())
+        StartRoutine(_gameStartBootstrapHandler->GameStartBootstrap({this, &Game::FinishAwake}));
+    else
+        FinishAwake();
 }
 
 void Game::FinishAwake() {
@@ -46,29 +98,72 @@ void Game::FinishAwake() {
         DestroyNow(sceneObject());
         return;
     }
+    _brindleToolsVersionData = Assets::Load<VersionInformation>("BrindleToolsVersionInformation");
+    if (!_brindleToolsVersionData)
+        Log::Error("Failed to load BrindleToolsVersionInformation from addressables.");
     _bwBehaviourRegistry = Make<BWBehaviourRegistry>(*_projectPreferences->bwBehaviourRegistryConfiguration());
+    if (gameControllerConfiguration())
+        StartController();
+}
+
+void Game::StartController() {
+    // TODO(#11): create and initialize the controller.
+}
+
+void Game::OnGameControllerInitialized(bool success) {
+    if (!success)
+        Log::Error("The game controller could not be initialized, so the game does not begin.");
+    else if (startedFromGameOrMainMenuScene())
+        _gameController->Begin();
+    else
+        _gameController->BeginAdHoc();
 }
 
 void Game::Update() {
+    if (_gameController)
+        _gameController->Update();
     if (_bwBehaviourRegistry)
         _bwBehaviourRegistry->Update();
     ThreadHelper::Update();
 }
 
 void Game::LateUpdate() {
+    if (_gameController)
+        _gameController->LateUpdate();
     if (_bwBehaviourRegistry)
         _bwBehaviourRegistry->LateUpdate();
 }
 
 void Game::FixedUpdate() {
+    if (_gameController)
+        _gameController->FixedUpdate();
     if (_bwBehaviourRegistry)
         _bwBehaviourRegistry->FixedUpdate();
 }
 
+void Game::OnApplicationPause(bool pause) {
+    if (_gameController)
+        _gameController->OnApplicationPause(pause);
+}
+
+void Game::OnApplicationFocus(bool focus) {
+    if (_gameController)
+        _gameController->OnApplicationFocus(focus);
+}
+
 void Game::OnApplicationQuit() {
     _isQuitting = true;
+    if (_gameController)
+        _gameController->OnApplicationQuit();
     if (_bwBehaviourRegistry)
         _bwBehaviourRegistry->OnApplicationQuit();
+}
+
+void Game::OnDestroy() {
+    if (!_gameController)
+        return;
+    _gameController->EndGameInstance();
+    _gameController->End();
 }
 
 } // namespace BrindleTools

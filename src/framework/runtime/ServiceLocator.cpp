@@ -1,5 +1,7 @@
 #include "framework/runtime/ServiceLocator.h"
 
+#include "framework/instancing/Game.h"
+#include "framework/instancing/IGameSettings.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/AsyncHelper.h"
 
@@ -38,7 +40,7 @@ void ServiceLocator::CreateAndRegisterDefaultServices(IServiceFactory& factory) 
     RegisterDefault(_fileSystemService = factory.CreateFileSystemService());
     RegisterDefault(_securityService = factory.CreateSecurityService());
     _saveService = factory.CreateSaveService();
-    // TODO(#11): hand `_saveService` to the game controller's settings (`SetSaveService`).
+    Game::instance()->gameController()->settings()->SetSaveService(_saveService);
     RegisterDefault(_saveService);
     RegisterDefault(_sceneLoadingService = factory.CreateSceneLoadingService());
     RegisterDefault(_assetBundleService = factory.CreateAssetBundleService());

@@ -11,6 +11,7 @@ TestFramework::TestFramework(GameInstance gameInstance) {
         {"test/SceneCounts", R"({ "type": "BWBehaviourRegistrySceneConfiguration" })"},
         {"test/Registry",
          R"({ "type": "BWBehaviourRegistryConfiguration", "_sceneConfiguration": "test/SceneCounts" })"},
+        {"BrindleToolsVersionInformation", R"({ "type": "VersionInformation" })"},
         {"ProjectPreferences",
          R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "test/Registry" })"},
     });
