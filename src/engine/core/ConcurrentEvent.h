@@ -54,8 +54,11 @@ private:
 
     template <class Change>
     void Edit(Change change) {
+        // Outlives the lock: dropping a lambda may end what it captured, which may in turn change the event.
+        std::shared_ptr<const Listeners> former;
         const std::scoped_lock lock(_mutex);
-        Listeners edited = *_listeners;
+        former = _listeners;
+        Listeners edited = *former;
         change(edited);
         std::erase_if(edited, [](const ActionBase& listener) { return !listener; });
         _listeners = std::make_shared<const Listeners>(std::move(edited));

@@ -5,8 +5,16 @@
 namespace Engine {
 namespace {
 
-void DiscardDead(std::vector<ActionBase>& actions) {
+/// Removes the dead actions and those of `owner`. Dropping a lambda may end what it captured, which may in turn change
+/// the event, so the caller drops them once it is done with the list.
+std::vector<ActionBase> TakeOut(std::vector<ActionBase>& actions, Handle owner = {}) {
+    std::vector<ActionBase> taken;
+    for (ActionBase& action : actions) {
+        if (!action || (owner.IsSet() && action.owner() == owner))
+            taken.push_back(std::move(action));
+    }
     std::erase_if(actions, [](const ActionBase& action) { return !action; });
+    return taken;
 }
 
 } // namespace
@@ -17,7 +25,7 @@ EventBase::Firing::~Firing() {
     if (listeners.isAbandoned)
         delete &listeners;
     else if (std::exchange(listeners.hasDead, false))
-        DiscardDead(listeners.actions);
+        TakeOut(listeners.actions);
 }
 
 EventBase& EventBase::operator=(EventBase&& other) noexcept {
@@ -36,7 +44,7 @@ int EventBase::listenerCount() const {
 
 void EventBase::RemoveAll(const Ref<const Object>& owner) {
     if (_listeners && owner.IsSet())
-        std::erase_if(Edit(), [&](const ActionBase& action) { return action.owner() == owner.handle(); });
+        TakeOut(Edit(), owner.handle());
 }
 
 void EventBase::Clear() {
@@ -51,10 +59,10 @@ void EventBase::Append(ActionBase action) {
     if (!action)
         return;
     std::vector<ActionBase>& actions = Edit();
+    actions.push_back(std::move(action));
     // Else an event that is never fired would keep every listener that it ever had.
     if (actions.size() == actions.capacity())
-        DiscardDead(actions);
-    actions.push_back(std::move(action));
+        TakeOut(actions);
 }
 
 void EventBase::RemoveLast(const ActionBase& action) {

@@ -38,9 +38,23 @@ class DesignerEvent : public DesignerEventBase, public Event<Args...> {
 
 public:
     void Fire(Args... args) const {
-        if (!calls.empty())
-            MakeCalls(std::array<Value, sizeof...(Args)>{Value(args)...});
-        Event<Args...>::Fire(args...);
+        if (calls.empty())
+            return Event<Args...>::Fire(args...);
+
+        // A call may change or destroy this event.
+        const Event<Args...> listeners = CopyListeners();
+        MakeCalls(std::array<Value, sizeof...(Args)>{Value(args)...});
+        listeners.Fire(args...);
+    }
+
+private:
+    Event<Args...> CopyListeners() const {
+        DesignerEvent copy;
+        if (this->_listeners) {
+            for (const ActionBase& listener : this->_listeners->actions)
+                copy.Append(listener);
+        }
+        return copy;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/ConcurrentEvent.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Event.h"
 #include "engine/core/Observable.h"
@@ -33,6 +34,56 @@ TEST(Event, KeepsDuplicatesAndRemovesTheLastEqualListener) {
     event.RemoveAll(ear);
     event.Fire("c");
     EXPECT_EQ(ear->heard, "a|ab|");
+}
+
+/// Changes an event as it is destroyed.
+class Leaver final : public Object {
+    REFLECTED(Leaver, Object);
+
+public:
+    explicit Leaver(Action<> farewell) : _farewell(std::move(farewell)) {}
+
+private:
+    void TearDown() override { _farewell(); }
+
+    Action<> _farewell;
+};
+
+DESCRIBE(Leaver) {}
+
+TEST(Event, MayBeChangedByWhatADroppedListenerHadCaptured) {
+    for (const bool isDroppedByFiring : {false, true}) {
+        Event<> event;
+        int calls = 0;
+        const auto replaceListeners = [&] {
+            event.Clear();
+            event.Add([&] { ++calls; });
+        };
+        Own<Ear> owner = Make<Ear>();
+        event.Add(Bind(owner.Get(), [leaver = MakeShared<Leaver>(replaceListeners)] {}));
+        event.Add([] {});
+        event.Add([] {});
+
+        if (isDroppedByFiring) {
+            owner = nullptr;
+            event.Fire();
+        } else {
+            event.RemoveAll(owner);
+        }
+        event.Fire();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(event.listenerCount(), 1);
+    }
+}
+
+TEST(ConcurrentEvent, MayBeChangedByWhatADroppedListenerHadCaptured) {
+    ConcurrentEvent<> event;
+    const Action<> other = [] {};
+    Own<Ear> owner = Make<Ear>();
+    event.Add(Bind(owner.Get(), [leaver = MakeShared<Leaver>([&] { event.Remove(other); })] {}));
+    owner = nullptr;
+    event.Add(other);
+    EXPECT_FALSE(event.hasListeners());
 }
 
 TEST(Event, SkipsListenersWhoseOwnerIsGone) {

@@ -13,6 +13,7 @@ class Bell final : public Component {
 
 public:
     DesignerEvent<int> onRung;
+    std::unique_ptr<DesignerEvent<int>> rope;
 
 private:
     void Count(int count) { Note(Format("count:{0}", count)); }
@@ -20,10 +21,11 @@ private:
     void Sound(Chime chime) { Note(Format("sound:{0}", chime)); }
     void Greet(Ref<Probe> probe) { Note(Format("greet:{0}", probe == GetComponentInChildren<Probe>())); }
     void Break() { DestroyNow(sceneObject()); }
+    void CutRope() { rope.reset(); }
 };
 
 DESCRIBE(Bell) {
-    type.PublicField("onRung", &Bell::onRung).Method("Break", &Bell::Break);
+    type.PublicField("onRung", &Bell::onRung).Method("Break", &Bell::Break).Method("CutRope", &Bell::CutRope);
     type.Method("Count", &Bell::Count, "count").Method("Swing", &Bell::Swing, "angle");
     type.Method("Sound", &Bell::Sound, "chime").Method("Greet", &Bell::Greet, "probe");
 }
@@ -56,6 +58,15 @@ TEST_F(DesignerEventTest, SkipsTargetsThatAnEarlierCallDestroyed) {
         .GetComponent<Bell>()
         ->onRung.Fire(1);
     EXPECT_THAT(TakeJournal(), testing::EndsWith("Door.OnDestroy"));
+}
+
+TEST_F(DesignerEventTest, GoesOnWhenACallFreesTheEvent) {
+    Bell& bell = SpawnComponent<Bell>();
+    bell.rope = std::make_unique<DesignerEvent<int>>();
+    bell.rope->calls = {{bell, "CutRope"}, {bell, "Count"}};
+    bell.rope->Add([](int) { Note("listener"); });
+    bell.rope->Fire(3);
+    EXPECT_EQ(TakeJournal(), "count:3 listener");
 }
 
 TEST_F(DesignerEventTest, BadCallsAreErrorsInContent) {
