@@ -290,12 +290,13 @@ void Catalogue::CompleteReadings() {
     for (Reading& reading : readings)
         Finish(reading);
     for (const Reading& reading : readings) {
+        if (!reading.entry->object)
+            continue;
         for (const Ref<Object>& inner : reading.reader->innerAssets()) {
-            if (inner && reading.entry->object) {
+            if (inner)
                 List(*inner);
-                Enable(*inner.As<Asset>());
-            }
         }
+        reading.reader->EnableInnerAssets();
         if (Asset* asset = reading.entry->object.As<Asset>())
             Enable(*asset);
     }

@@ -44,6 +44,8 @@ public:
     Asset& Adopt(Own<Object> asset);
     /// Every living asset, in the order in which they were made.
     std::vector<Ref<Object>> assets() const;
+    /// Calls `OnEnable`, guarded. It touches nothing else, so it also serves assets that other objects hold in place.
+    static void Enable(Asset& asset);
     static void Release(Asset& asset) { asset.ReleaseData(); }
     void ReleaseUnused();
     void Shutdown();
@@ -70,7 +72,6 @@ private:
     Object& Select(CatalogueEntry& entry, std::string_view part, const Type& wanted);
     Object* FindSubAsset(CatalogueEntry& entry, std::string_view name);
     void List(Object& object);
-    static void Enable(Asset& asset);
 
     ContentIndex _index;
     std::vector<Own<Object>> _owned;

@@ -1,3 +1,4 @@
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/ScratchValue.h"
 #include "engine/assets/Serialization.h"
 
@@ -26,6 +27,10 @@ public:
         }
         Copy(from, to);
         Complete(0, 0);
+        for (const Ref<Asset>& asset : _innerAssets) {
+            if (asset)
+                Catalogue::Enable(*asset);
+        }
     }
 
 private:
@@ -90,6 +95,8 @@ private:
 
     void CopyObject(const Object& original, Object& copy) {
         _copies.emplace(&original, &copy);
+        if (auto* asset = dynamic_cast<Asset*>(&copy))
+            _innerAssets.emplace_back(asset);
         Copy(original, copy);
     }
 
@@ -173,6 +180,7 @@ private:
     std::unordered_map<const Object*, Object*> _copies;
     std::vector<Link> _links;
     std::vector<Instance> _hooked;
+    std::vector<Ref<Asset>> _innerAssets;
 };
 
 } // namespace

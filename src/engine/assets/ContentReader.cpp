@@ -159,6 +159,13 @@ const Type* ContentReader::ClassOf(const Json& json, const Type& base) {
     return FindType(name->AsString(), &base);
 }
 
+void ContentReader::EnableInnerAssets() const {
+    for (const Ref<Object>& inner : _innerAssets) {
+        if (auto* asset = inner.As<Asset>())
+            Catalogue::Enable(*asset);
+    }
+}
+
 void ContentReader::Finish() {
     _canWait = false;
     RunPostponed(_waitingReferences, 0);

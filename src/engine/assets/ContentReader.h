@@ -61,6 +61,8 @@ public:
 
     /// The assets that were read in place, as against from files of their own.
     const std::vector<Ref<Object>>& innerAssets() const { return _innerAssets; }
+    /// For when everything that they refer to is complete.
+    void EnableInnerAssets() const;
 
     /// Whether `Finish` needs another file, which is still being read because it led to this one.
     bool isWaitingForOtherFiles() const { return _isWaitingForOtherFiles; }

@@ -24,6 +24,7 @@ std::optional<std::vector<Own<SceneObject>>> SceneAsset::BuildRoots() const {
             tree.ReadComponents();
             reader.Finish();
         });
+        reader.EnableInnerAssets();
         return roots;
     } catch (const PlacedError& error) {
         Catalogue::Get().Report(error, *entry->file);

@@ -132,6 +132,7 @@ void Serialization::FromJson(const Json& json, Instance into) {
         reader.Read(json, into);
         reader.Finish();
     });
+    reader.EnableInnerAssets();
 }
 
 } // namespace Engine

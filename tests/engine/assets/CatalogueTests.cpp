@@ -1,4 +1,5 @@
 #include "engine/assets/Samples.h"
+#include "engine/scene/Instantiate.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,25 @@ TEST_F(CatalogueTest, FilesMayReferToEachOtherInCircles) {
     const Book& book = *Assets::Load<Book>("x.book");
     EXPECT_EQ(book.bookmark->key(), "x.book#late");
     EXPECT_THAT(Assets::Load<Note>("Y")->links, ElementsAre(book.bookmark, Ref<Object>(), &book));
+}
+
+TEST_F(CatalogueTest, AnAssetHeldInPlaceIsEnabledOnceOnEveryRoad) {
+    const std::string probe = R"({"note": {"next": "Next", "inner": {"next": "Next"}}})";
+    AddContent({{"Next", R"({"type": "Note", "text": "next"})"},
+                {"A.template", R"({"probe": )" + probe + "}"},
+                {"A.scene", R"({"objects": [{"extends": "A.template"}]})"}});
+    Probe& inTemplate = *Assets::Load<Probe>("A.template");
+    Probe& inScene = *Scenes::Load("A.scene").roots().front()->GetComponent<Probe>();
+    Probe& fromJson = SpawnComponent<Probe>();
+    Serialization::FromJson(Json::Parse(probe), fromJson);
+
+    for (const Note* note : {inTemplate.note.Get(), inScene.note.Get(), fromJson.note.Get(),
+                             Instantiate(inTemplate).note.Get(), &Assets::Copy(*inScene.note)}) {
+        for (const Note* held : std::array<const Note*, 2>{note, note->inner.Get()}) {
+            EXPECT_EQ(held->enables, 1);
+            EXPECT_EQ(held->nextTextWhenEnabled, "next");
+        }
+    }
 }
 
 TEST_F(CatalogueTest, ABadFileGivesOneErrorWithItsPlace) {

@@ -28,6 +28,7 @@ DESCRIBE(Book) {
 DESCRIBE(Probe) {
     type.Attribute(ObjectKey{"probe"}).PublicField("stats", &Probe::stats).PublicField("numbers", &Probe::numbers);
     type.PublicField("shape", &Probe::shape).PublicField("target", &Probe::target).PublicField("other", &Probe::other);
+    type.PublicField("note", &Probe::note);
 }
 
 void Note::OnEnable() {

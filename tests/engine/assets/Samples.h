@@ -76,6 +76,7 @@ public:
     Own<Shape> shape;
     Ref<Object> target;
     Ref<Probe> other;
+    Own<Note> note;
 };
 
 } // namespace Samples
