@@ -128,6 +128,7 @@ DESCRIBE(AnimationClip) {
         .Attribute(ShortForm(&AnimationClip::Read))
         .Field("length", &AnimationClip::_length)
         .Field("loop", &AnimationClip::_isLooping)
+        .Field("curves", &AnimationClip::_curves)
         .Field("events", &AnimationClip::_events);
 }
 

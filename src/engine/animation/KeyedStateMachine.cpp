@@ -80,6 +80,8 @@ void KeyedStateMachine::Request(Change change, bool isForced) {
 }
 
 void KeyedStateMachine::Apply(Change change) {
+    // Both before and after the hooks, which may allow an exit or leave a request waiting.
+    _waiting.reset();
     if (change.transition)
         change.transition->BeforeTransition();
     // An exit hook may request a state too, which is then entered and has to be left in turn.

@@ -72,6 +72,14 @@ TEST_F(AnimatorTest, OpensAndClosesAPanelWhileTimeStandsStill) {
     EXPECT_GE(animator->CurrentState().normalizedTime, 0.99);
 }
 
+TEST_F(AnimatorTest, ACopiedClipKeepsItsCurves) {
+    Testing::AddContent({{"Rise.clip", R"({ "curves": { "position.y": [[0, 0], [2, 4]] } })"}});
+    const AnimationClip& copy = Assets::Copy(*Assets::Load<AnimationClip>("Rise.clip"));
+    ASSERT_EQ(copy.curves().size(), 1U);
+    EXPECT_EQ(copy.curves().front().property.address(), "position.y");
+    EXPECT_EQ(copy.curves().front().NumbersAt(1).x, 2);
+}
+
 TEST_F(AnimatorTest, AnimatesEveryKindOfValue) {
     Testing::AddContent({{"Face.clip", "{}"}, {"Wave.clip", R"({ "loop": true, "curves": {
         "Arm:position.y": [[0, 0], [1, 8, "InQuad"]], "Arm:scale": [2, 2, 2], "Arm:rotation": [[0, [0, 0, 0]], [1, [0, 0, 360]]],

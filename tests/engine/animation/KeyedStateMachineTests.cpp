@@ -11,11 +11,16 @@ public:
 
     std::string requestOnEnter;
     std::string requestOnExit;
+    bool allowsExitOnExit = false;
 
 private:
     void OnEnter() override { Note('+', requestOnEnter); }
     void OnLogic() override { Note('.'); }
-    void OnExit() override { Note('-', requestOnExit); }
+    void OnExit() override {
+        Note('-', requestOnExit);
+        if (allowsExitOnExit)
+            machine().AllowExit();
+    }
     void OnExitRequest() override { Note('?'); }
 
     void Note(char sign, const std::string& request = {}) {
@@ -68,7 +73,7 @@ TEST_F(KeyedStateMachineTest, RequestsFromHooksPairEveryEnterWithAnExit) {
 }
 
 TEST_F(KeyedStateMachineTest, AStateThatNeedsExitTimeHoldsTheLatestRequest) {
-    Add("slow", true);
+    Add("slow", true).allowsExitOnExit = true;
     Add("b");
     machine->RequestStateChange("slow");
     notes.clear();
