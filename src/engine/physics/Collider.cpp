@@ -10,6 +10,10 @@ DESCRIBE(Collider) {
     type.Field("center", &Collider::_center)
         .Field("isTrigger", &Collider::_isTrigger)
         .Field("material", &Collider::_material);
+    // Clips and events write through these, so that the world hears of it.
+    type.Property("center", &Collider::center, &Collider::setCenter)
+        .Property("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger)
+        .Property("material", &Collider::sharedMaterial, &Collider::setSharedMaterial);
 }
 
 void Collider::setCenter(Vector3 center) {
@@ -74,7 +78,7 @@ void Collider::OnParentChanged() {
 }
 
 DESCRIBE(BoxCollider) {
-    type.Field("size", &BoxCollider::_size);
+    type.Field("size", &BoxCollider::_size).Property("size", &BoxCollider::size, &BoxCollider::setSize);
 }
 
 void BoxCollider::setSize(Vector3 size) {
@@ -88,6 +92,7 @@ Shape BoxCollider::MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 s
 
 DESCRIBE(SphereCollider) {
     type.Field("radius", &SphereCollider::_radius);
+    type.Property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
 }
 
 void SphereCollider::setRadius(float radius) {
@@ -101,6 +106,8 @@ Shape SphereCollider::MakeShape(Vector3 worldCenter, Quaternion rotation, Vector
 
 DESCRIBE(CapsuleCollider) {
     type.Field("radius", &CapsuleCollider::_radius).Field("height", &CapsuleCollider::_height);
+    type.Property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
 }
 
 void CapsuleCollider::setRadius(float radius) {

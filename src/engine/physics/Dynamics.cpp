@@ -9,11 +9,11 @@
 namespace Engine {
 namespace {
 
-Pose PoseOf(const Component& component) {
+BodyPose PoseOf(const Component& component) {
     return {component.transform().position(), component.transform().rotation()};
 }
 
-bool IsFinite(const Pose& pose) {
+bool IsFinite(const BodyPose& pose) {
     return std::isfinite(pose.position.sqrMagnitude() + pose.rotation.w);
 }
 
@@ -21,7 +21,7 @@ bool IsSolidPartOf(const Collider& collider, const Rigidbody* body) {
     return collider.isActiveAndEnabled() && !collider.isTrigger() && collider.attachedRigidbody() == body;
 }
 
-BodyPart PartOf(Collider& collider, const Pose& body) {
+BodyPart PartOf(Collider& collider, const BodyPose& body) {
     const Quaternion toBody = Quaternion::Inverse(body.rotation);
     Shape shape = collider.shape();
     shape.center = toBody * (shape.center - body.position);
@@ -78,7 +78,7 @@ void Dynamics::PushCollider(Collider& collider) {
         _mirrors.erase(collider);
         return;
     }
-    const Pose pose = PoseOf(collider);
+    const BodyPose pose = PoseOf(collider);
     _parts.push_back(PartOf(collider, pose));
     Match(collider, pose, std::nullopt, 0);
 }
@@ -92,7 +92,7 @@ void Dynamics::PushRigidbody(Rigidbody& rigidbody, float seconds) {
         NoteChange(rigidbody);
     }
 
-    const Pose pose = PoseOf(rigidbody);
+    const BodyPose pose = PoseOf(rigidbody);
     for (const Ref<Collider>& collider : rigidbody.GetComponentsInChildren<Collider>()) {
         if (IsSolidPartOf(*collider, &rigidbody))
             _parts.push_back(PartOf(*collider, pose));
@@ -110,7 +110,7 @@ void Dynamics::PushRigidbody(Rigidbody& rigidbody, float seconds) {
     }
 }
 
-Dynamics::Mirror& Dynamics::Match(Component& owner, const Pose& pose, const std::optional<BodyTraits>& traits,
+Dynamics::Mirror& Dynamics::Match(Component& owner, const BodyPose& pose, const std::optional<BodyTraits>& traits,
                                   int switchCount) {
     Mirror& mirror = _mirrors[owner];
     if (!mirror.body || mirror.switchCount != switchCount || mirror.traits.has_value() != traits.has_value() ||
@@ -139,7 +139,7 @@ BodyTraits Dynamics::TraitsOf(const Rigidbody& rigidbody) const {
 
 void Dynamics::Pull(Mirror& mirror) {
     Rigidbody& rigidbody = *mirror.rigidbody;
-    const Pose pose = mirror.body->pose();
+    const BodyPose pose = mirror.body->pose();
     rigidbody.transform().setPosition(pose.position);
     if (!rigidbody.freezeRotation())
         rigidbody.transform().setRotation(pose.rotation);

@@ -27,7 +27,7 @@ private:
         std::unique_ptr<Solver::Body> body;
         Ref<Rigidbody> rigidbody;
         std::vector<BodyPart> parts;
-        Pose pose;
+        BodyPose pose;
         std::optional<BodyTraits> traits;
         int switchCount = 0;
         bool wasAwake = false;
@@ -37,7 +37,7 @@ private:
     void PushCollider(Collider& collider);
     void PushRigidbody(Rigidbody& rigidbody, float seconds);
     /// Makes or adjusts the owner's body so that it has `_parts`.
-    Mirror& Match(Component& owner, const Pose& pose, const std::optional<BodyTraits>& traits, int switchCount);
+    Mirror& Match(Component& owner, const BodyPose& pose, const std::optional<BodyTraits>& traits, int switchCount);
     BodyTraits TraitsOf(const Rigidbody& rigidbody) const;
     static void Pull(Mirror& mirror);
 

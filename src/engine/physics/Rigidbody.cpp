@@ -16,6 +16,13 @@ DESCRIBE(Rigidbody) {
         .Field("mass", &Rigidbody::_mass)
         .Field("drag", &Rigidbody::_drag)
         .Field("angularDrag", &Rigidbody::_angularDrag);
+    // Clips and events write through these, so that the world hears of it.
+    type.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic)
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+        .Property("freezeRotation", &Rigidbody::freezeRotation, &Rigidbody::setFreezeRotation)
+        .Property("mass", &Rigidbody::mass, &Rigidbody::setMass)
+        .Property("drag", &Rigidbody::drag, &Rigidbody::setDrag)
+        .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag);
 }
 
 void Rigidbody::setIsKinematic(bool isKinematic) {

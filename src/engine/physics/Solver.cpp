@@ -186,7 +186,7 @@ void Solver::Step(float seconds, std::vector<NewContact>& begun) {
 }
 
 struct Solver::Body::State {
-    btTransform FrameAt(const Pose& pose) const {
+    btTransform FrameAt(const BodyPose& pose) const {
         return ToBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
     }
 
@@ -196,7 +196,7 @@ struct Solver::Body::State {
     btRigidBody body{0, nullptr, &compound};
 };
 
-Solver::Body::Body(Solver& solver, std::span<const BodyPart> parts, const Pose& pose,
+Solver::Body::Body(Solver& solver, std::span<const BodyPart> parts, const BodyPose& pose,
                    const std::optional<BodyTraits>& traits)
     : _world(*solver._world), _state(new State{CenterOfMass(parts)}) {
     for (const BodyPart& part : parts)
@@ -229,13 +229,13 @@ Solver::Body::~Body() {
     _world.bullet.removeRigidBody(&_state->body);
 }
 
-Pose Solver::Body::pose() const {
+BodyPose Solver::Body::pose() const {
     const btQuaternion q = _state->body.getOrientation();
     const Quaternion rotation(q.x(), q.y(), q.z(), q.w());
     return {FromBullet(_state->body.getCenterOfMassPosition()) - rotation * _state->centerOfMass, rotation};
 }
 
-void Solver::Body::Place(const Pose& pose) {
+void Solver::Body::Place(const BodyPose& pose) {
     Disturb();
     _state->body.setCenterOfMassTransform(_state->FrameAt(pose));
     _world.bullet.updateSingleAabb(&_state->body);

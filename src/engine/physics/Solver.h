@@ -9,11 +9,13 @@
 namespace Engine {
 
 /// A place and a way of facing, in the world.
-struct Pose {
+struct BodyPose {
     Vector3 position;
     Quaternion rotation;
 
-    bool Equals(const Pose& other) const { return position.Equals(other.position) && rotation.Equals(other.rotation); }
+    bool Equals(const BodyPose& other) const {
+        return position.Equals(other.position) && rotation.Equals(other.rotation);
+    }
 };
 
 /// One solid collider of a body.
@@ -66,11 +68,12 @@ private:
 class Solver::Body {
 public:
     /// Without traits it is fixed: only `Place` moves it.
-    Body(Solver& solver, std::span<const BodyPart> parts, const Pose& pose, const std::optional<BodyTraits>& traits);
+    Body(Solver& solver, std::span<const BodyPart> parts, const BodyPose& pose,
+         const std::optional<BodyTraits>& traits);
     ~Body();
 
-    Pose pose() const;
-    void Place(const Pose& pose);
+    BodyPose pose() const;
+    void Place(const BodyPose& pose);
     /// For a free body.
     void setTraits(const BodyTraits& traits);
 

@@ -30,6 +30,8 @@ TEST_F(Queries, SeeEveryChangeWithoutAStep) {
     EXPECT_EQ(Physics::Raycast(kAlongX).value().distance, 11);
     load.setSize({3, 1, 1});
     EXPECT_EQ(Physics::Raycast(kAlongX).value().distance, 9);
+    load.runtimeType().FindMember("size")->Set(load, Value(Vector3(2, 1, 1)));
+    EXPECT_EQ(Physics::Raycast(kAlongX).value().distance, 10) << "a write by name, as a clip makes it";
     load.setEnabled(false);
     EXPECT_EQ(NameHitAlongX(), "nothing");
     EXPECT_FALSE(load.Raycast(kAlongX, 100));
