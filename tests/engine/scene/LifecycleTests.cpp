@@ -25,6 +25,7 @@ class Watcher final : public Probe {
     void OnParentChanged() { Report("Parent"); }
     void OnChildrenChanged() { Report("Children"); }
     void OnApplicationPause(bool isPaused) { Report(isPaused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool isFocused) { Report(isFocused ? "Focus" : "Blur"); }
     void OnApplicationQuit() { Report("Quit"); }
 };
 
@@ -38,7 +39,22 @@ DESCRIBE(Dependent) {
     type.Attribute(RequiresComponent{&TypeOf<Probe>()});
 }
 
+struct Herald {
+    REFLECTED(Herald);
+
+    static inline std::string said;
+};
+
+DESCRIBE(Herald) {
+    type.Method("Second", [] { said += "second"; }).With(RunAtStart{1});
+    type.Method("First", [] { said += Format("{0} scenes, ", Scenes::all().size()); }).With(RunAtStart{-1});
+}
+
 using LifecycleTest = Testing::EngineTest;
+
+TEST_F(LifecycleTest, MarkedMethodsRunInOrderBeforeAnyScene) {
+    EXPECT_EQ(Herald::said, "0 scenes, second");
+}
 
 TEST_F(LifecycleTest, HooksComeInOrder) {
     Ticker& ticker = SpawnComponent<Ticker>("A");
@@ -162,6 +178,9 @@ TEST_F(LifecycleTest, NewsReachesAwakeComponents) {
     Frame::SetPaused(true);
     Frame::SetPaused(true);
     EXPECT_EQ(TakeJournal(), "P.Pause C.Pause");
+    Frame::SetFocused(true);
+    Frame::SetFocused(false);
+    EXPECT_EQ(TakeJournal(), "P.Blur C.Blur");
     Shutdown();
     EXPECT_EQ(TakeJournal(), "P.Quit C.Quit P.OnDisable P.OnDestroy C.OnDestroy");
     EXPECT_EQ(Lifetime::objectCount(), 0);
