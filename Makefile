@@ -4,8 +4,8 @@ SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
 .PHONY: run game test bench fuzz format check-format lint art packages clean
 
-run game bench: PRESET ?= release
-test: PRESET ?= asan
+PRESET = release
+test: PRESET = asan
 
 run: game
 	build/$(PRESET)/tarn $(ARGS)
