@@ -1,5 +1,6 @@
 #include "engine/assets/ContentReader.h"
 
+#include "engine/assets/Abbreviations.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/ObjectPath.h"
 #include "engine/assets/ScratchValue.h"
@@ -280,8 +281,10 @@ void* ContentReader::InsertKey(const Json& key, Instance map) {
     return map.type().operations().insert(map.address(), scratch.instance().address());
 }
 
-void ContentReader::ReadOwned(const Json& json, Instance link) {
+void ContentReader::ReadOwned(const Json& written, Instance link) {
     const Type& base = *link.type().element();
+    std::optional<Json> expansion = ExpandAbbreviation(written, base);
+    const Json& json = expansion ? _expansions.emplace_back(*std::move(expansion)) : written;
     const bool isBareName = json.isString() && !base.FindAttribute<ShortForm>();
     const Type* type = json.isNull() ? nullptr : isBareName ? FindType(json.AsString(), &base) : ClassOf(json, base);
     if (!type)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Serialization.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     void ReadFields(const Json& json, Instance into, std::string_view step = {}) override;
     void Within(std::string_view step, const std::function<void()>& work) override;
     void Later(std::function<void()> work) override;
+    bool isStrict() const override { return _mode == Mode::Strict; }
 
     const Place& place() const { return _place; }
     /// Runs `work` at another place. Whatever it throws leaves as a `PlacedError`.
@@ -85,7 +87,7 @@ private:
     void ReadOptional(const Json& json, Instance into);
     void ReadMap(const Json& json, Instance into);
     void* InsertKey(const Json& key, Instance map);
-    void ReadOwned(const Json& json, Instance link);
+    void ReadOwned(const Json& written, Instance link);
     void ReadAny(const Json& json, Value& into);
     void ReadReference(const Json& json, const Type& wanted, const std::function<void(Object*)>& assign);
     Object* FindTarget(const std::string& reference, const Type& wanted);
@@ -100,6 +102,8 @@ private:
     std::vector<Ref<Object>> _innerAssets;
     std::vector<Postponed> _waitingReferences;
     std::vector<Postponed> _later;
+    /// Long forms that stood abbreviated. What is left for later may point into them.
+    std::list<Json> _expansions;
     /// False while reading into something that may not stay where it is.
     bool _canWait = true;
     bool _isWaitingForOtherFiles = false;

@@ -27,6 +27,9 @@ public:
     /// Runs `work` once every reference in the file is set. Its errors name the present place.
     virtual void Later(std::function<void()> work) = 0;
 
+    /// Whether this is content, in which a name that leads nowhere is an error. Only then may it load assets.
+    virtual bool isStrict() const = 0;
+
     /// Throws `ContentError`.
     [[noreturn]] void Fail(std::string reason) const;
 
@@ -66,6 +69,23 @@ struct ShortForm {
 
     std::function<void(Instance into, const Json& json, FieldReader& reader)> read;
     std::function<Json(Instance value)> write;
+};
+
+/// Marks a class that an `Own` or `Shared` may name by a word in place of its "type". With
+/// `Keyword{"hide", "_target", R"({"_isShown": false})"}`, `{"hide": "./Door"}` stands for
+/// `{"type": "ThatClass", "_target": "./Door", "_isShown": false}`. A class may have several; subclasses inherit none.
+struct Keyword {
+    std::string_view word;
+    /// Gets the word's value.
+    std::string_view field;
+    /// What else the word implies.
+    std::string_view otherFields = "{}";
+};
+
+/// Marks a base class whose `Own`s and `Shared`s may be written as something other than an object or a class's name.
+struct Shorthand {
+    /// Answers the object that such JSON stands for, and throws `ContentError` when there is none.
+    Json (*expand)(const Json& json) = nullptr;
 };
 
 /// Marks the asset class that files with this ending load as: ".png", or ".sheet" for "NAME.sheet.json". A class may
