@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/runtime/ManagerLocator.h"
+#include "framework/runtime/ServiceLocator.h"
+
+/// For code that may also run before the game has started or after it has gone. None of this makes a `Game`, and each
+/// answer is empty when there is no such thing now.
+namespace BrindleTools::RunningGame {
+
+Ref<ServiceLocator> services();
+Ref<ManagerLocator> managers();
+
+template <class T>
+Ref<T> FindService() {
+    const Ref<ServiceLocator> locator = services();
+    return locator ? locator->GetService<T>() : nullptr;
+}
+
+template <class T>
+Ref<T> FindManager() {
+    const Ref<ManagerLocator> locator = managers();
+    return locator ? locator->GetManager<T>() : nullptr;
+}
+
+} // namespace BrindleTools::RunningGame
