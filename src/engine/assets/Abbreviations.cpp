@@ -63,7 +63,7 @@ std::optional<Json> ExpandAbbreviation(const Json& json, const Type& base) {
     if (json.isObject())
         return ExpandKeyword(json, base);
     const auto* shorthand = base.FindAttribute<Shorthand>();
-    if (!shorthand || json.isNull() || NamesSubclass(json, base))
+    if (!shorthand || base.FindAttribute<ShortForm>() || json.isNull() || NamesSubclass(json, base))
         return std::nullopt;
     return shorthand->expand(json);
 }

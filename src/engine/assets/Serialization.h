@@ -83,6 +83,7 @@ struct Keyword {
 };
 
 /// Marks a base class whose `Own`s and `Shared`s may be written as something other than an object or a class's name.
+/// It does not reach a link to a subclass that has a `ShortForm`.
 struct Shorthand {
     /// Answers the object that such JSON stands for, and throws `ContentError` when there is none.
     Json (*expand)(const Json& json) = nullptr;

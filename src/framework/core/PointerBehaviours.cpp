@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "framework/instancing/InputService.h"
+#include "framework/instancing/RunningGame.h"
 
 namespace BrindleTools {
 namespace {
@@ -42,8 +44,16 @@ bool PointerBehaviour::IsHitAt(Vector2 screenPoint) const {
 
 void PointerBehaviour::BWAwake() {
     _collider = GetComponent<Collider>();
-    // TODO(#12): add `OnInputStyleChanged` to the input service's `onInputStyleChanged`, call it with the current
-    // style, and remove it again in `BWOnDestroy`.
+    _inputService = RunningGame::FindService<IInputService>();
+    if (!_inputService)
+        return;
+    _inputService->onInputStyleChanged.Add(this, &PointerBehaviour::OnInputStyleChanged);
+    OnInputStyleChanged(_inputService->inputStyle());
+}
+
+void PointerBehaviour::BWOnDestroy() {
+    if (_inputService)
+        _inputService->onInputStyleChanged.Remove(this, &PointerBehaviour::OnInputStyleChanged);
 }
 
 void PointerBehaviour::BWStart() {

@@ -15,6 +15,8 @@ class Collider;
 
 namespace BrindleTools {
 
+class IInputService;
+
 /// Follows the input style, and tests screen points against its object's collider.
 class PointerBehaviour : public BWBehaviour {
     REFLECTED(PointerBehaviour, BWBehaviour);
@@ -33,12 +35,14 @@ protected:
 
 private:
     void BWAwake();
+    void BWOnDestroy();
     void BWStart();
 
     bool _allowWhilePaused = false;
     /// The main camera, unless content names another.
     Ref<Camera> _camera;
     Ref<Collider> _collider;
+    Ref<IInputService> _inputService;
     InputStyle _inputStyle = InputStyle::Unknown;
 };
 

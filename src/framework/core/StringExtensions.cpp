@@ -66,6 +66,12 @@ std::string AlphaNumeric(std::string_view str, bool underscores) {
     return kept;
 }
 
+bool IsAlphaNumeric(std::string_view str, std::string_view others) {
+    return !str.empty() && std::ranges::all_of(str, [others](char c) {
+        return IsAsciiDigit(c) || IsAsciiLetter(c) || others.find(c) != std::string_view::npos;
+    });
+}
+
 std::string FirstParagraph(std::string_view str) {
     const std::string_view trimmed = Strings::Trim(str);
     const std::size_t end = trimmed.find('\n');

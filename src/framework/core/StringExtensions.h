@@ -21,6 +21,8 @@ std::string CapitalizeFirst(std::string_view str);
 /// Only the ASCII digits, or those and the ASCII letters.
 std::string Numeric(std::string_view str);
 std::string AlphaNumeric(std::string_view str, bool underscores = false);
+/// Whether it is not empty, and has only those and the characters of `others`.
+bool IsAlphaNumeric(std::string_view str, std::string_view others);
 
 /// The first line that has text, trimmed. A text of one line stays as it is.
 std::string FirstParagraph(std::string_view str);

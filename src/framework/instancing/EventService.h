@@ -42,8 +42,10 @@ protected:
     void InitializeInternal(Action<bool> onComplete) override;
 
 private:
-    /// Maps the event and hands it the listeners that wait for it. False when its id is taken.
-    bool Map(GameEvent& gameEvent);
+    /// False when it had to skip one.
+    bool MapEventsOf(const EventRegistry& registry);
+    /// Also hands the event the listeners that wait for it.
+    void Map(GameEvent& gameEvent);
 
     Ref<GlobalEventRegistry> _globalEventRegistry;
     OrderedMap<std::string, Ref<GameEvent>> _eventIdMapping;

@@ -4,6 +4,8 @@
 
 namespace BrindleTools {
 
+class IntegrationConfiguration;
+
 class IIntegrationsSupportService : public virtual IService {};
 
 /// Starts and ends the integrations that the project's preferences list.
@@ -13,6 +15,10 @@ class IntegrationsSupportService : public Service, public IIntegrationsSupportSe
 protected:
     void InitializeInternal(Action<bool> onComplete) override;
     void TeardownInternal() override;
+
+private:
+    /// Those that it has started.
+    std::vector<Ref<IntegrationConfiguration>> _integrations;
 };
 
 } // namespace BrindleTools

@@ -2,6 +2,8 @@
 
 #include "framework/core/ColorExtensions.h"
 #include "framework/debug/DebugAttributes.h"
+#include "framework/instancing/DebugService.h"
+#include "framework/instancing/RunningGame.h"
 
 namespace BrindleTools {
 
@@ -81,11 +83,13 @@ void BTLoggerBase::LogException(const std::exception& exception, const Object* c
 }
 
 void BTLoggerBase::RegisterForDebug() {
-    // TODO(#12): hand this logger to the running game's debug service (`RegisterDebuggableObject`), if it has one.
+    if (const Ref<IDebugService> debug = RunningGame::FindService<IDebugService>())
+        debug->RegisterDebuggableObject(this);
 }
 
 void BTLoggerBase::UnregisterForDebug() {
-    // TODO(#12): take it back (`UnregisterDebuggableObject`); at shutdown `Game::instance()` may be empty.
+    if (const Ref<IDebugService> debug = RunningGame::FindService<IDebugService>())
+        debug->UnregisterDebuggableObject(this);
 }
 
 const std::string& BTLoggerBase::type() const {

@@ -64,6 +64,7 @@ public:
     bool Or() const { return conditionCount() == 0 || IsAnyMember(true); }
 
 private:
+    void OnAfterDeserialize();
     void SetupInternal() override;
     void TeardownInternal() override;
     bool EvaluateInternal() override;
