@@ -28,7 +28,23 @@ std::string KeyOf(const Ref<InputAction>& action) {
 
 } // namespace
 
-DESCRIBE(DebugService) {}
+DESCRIBE(DebugService) {
+    type.Method("TriggerBulletTime", &DebugService::TriggerBulletTime)
+        .With(MenuButton("Time", "Bullet Time", "Run in bullet time (5% speed)."));
+    type.Method("TriggerNormalTime", &DebugService::TriggerNormalTime)
+        .With(MenuButton("Time", "Normal Time", "Set the time scale to normal time."));
+    type.Method("TriggerFastForwardTime", &DebugService::TriggerFastForwardTime)
+        .With(MenuButton("Time", "Fast Forward", "Run at fast-forward speed (5x)."));
+    type.Method("TriggerSuperSpeedTime", &DebugService::TriggerSuperSpeedTime)
+        .With(MenuButton("Time", "Super Speed", "Run at super speed (20x)."));
+    type.Method("DebugQuit", &DebugService::DebugQuit).With(MenuButton("", "Quit Game"));
+    type.Property("fastForwardKey", &DebugService::fastForwardKey)
+        .With(MenuLabel("", "Fast Forward Key", "Use this key to toggle 5x speed."));
+    type.Property("superSpeedKey", &DebugService::superSpeedKey)
+        .With(MenuLabel("", "Super Speed Key", "Use this key to toggle 20x speed."));
+    type.Property("bulletTimeKey", &DebugService::bulletTimeKey)
+        .With(MenuLabel("", "Bullet Time Key", "Use this key to toggle 5% speed."));
+}
 
 DebugService::DebugService(Ref<InputAction> toggleAction, Ref<InputAction> fastForwardAction)
     : _toggleAction(toggleAction ? toggleAction : MakeDefaultAction("Toggle Debug", "<Keyboard>/z")),
@@ -118,7 +134,8 @@ void DebugService::UnregisterDebuggableObjectInternal(const Ref<Object>&) {
 }
 
 Ref<InputAction> DebugService::MakeDefaultAction(std::string name, std::string bindingPath) {
-    const Own<InputAction>& action = _defaultActions.emplace_back(Make<InputAction>(std::move(name), std::move(bindingPath)));
+    const Own<InputAction>& action =
+        _defaultActions.emplace_back(Make<InputAction>(std::move(name), std::move(bindingPath)));
     action->Enable();
     return action;
 }

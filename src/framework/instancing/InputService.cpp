@@ -29,7 +29,33 @@ InputType DesktopTypeOf(const Gamepad& gamepad) {
 
 } // namespace
 
-DESCRIBE(InputService) {}
+DESCRIBE(InputService) {
+    type.Attribute(
+        WidgetAttribute("Input", "Platform Override", "Displays information about the currently-set override."));
+    type.Method("ClearPlatformOverride", &InputService::ClearPlatformOverride)
+        .With(MenuButton("Input", "Clear Override", "Set the platform override back to the current platform."));
+    type.Method("OverrideAsSwitch", &InputService::OverrideAsSwitch)
+        .With(MenuButton("Input", "Override as Switch", "Set the platform override override to Switch."));
+    type.Method("OverrideAsPS4", &InputService::OverrideAsPS4)
+        .With(MenuButton("Input", "Override as PS4", "Set the platform override override to PS4."));
+    type.Method("OverrideAsPS5", &InputService::OverrideAsPS5)
+        .With(MenuButton("Input", "Override as PS5", "Set the platform override override to PS5."));
+    type.Method("OverrideAsXboxOne", &InputService::OverrideAsXboxOne)
+        .With(MenuButton("Input", "Override as XBox", "Set the platform override override to XBox."));
+    type.Method("OverrideAsiPhone", &InputService::OverrideAsiPhone)
+        .With(MenuButton("Input", "Override as iPhone", "Set the platform override to iPhone."));
+    type.Method("OverrideAsAndroid", &InputService::OverrideAsAndroid)
+        .With(MenuButton("Input", "Override as Android", "Set the platform override to Android."));
+    type.Property("activeOverride", &InputService::activeOverride)
+        .With(WidgetLabelAttribute("Platform Override:"))
+        .With(MenuLabel("Input", "Platform Override:", "Which platform override is currently active."));
+    type.Property("activeInputType", &InputService::inputType)
+        .With(WidgetLabelAttribute("Input Type:"))
+        .With(MenuLabel("Input", "Input Type:", "Which input type is derived from the active platform."));
+    type.Property("activeInputStyle", &InputService::inputStyle)
+        .With(WidgetLabelAttribute("Input Style:"))
+        .With(MenuLabel("Input", "Input Style:", "Which input style is derived from the active platform."));
+}
 
 bool InputService::areAnyKeyboardInputsPressed() {
     return Input::keyboard().anyKey().isPressed;

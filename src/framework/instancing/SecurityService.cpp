@@ -19,7 +19,8 @@ constexpr int kDerivationIterations = 1000;
 std::string_view DefaultPassPhrase() {
     const char* passPhrase = std::getenv(SecurityService::kPassPhraseSetting);
     if (!passPhrase || !*passPhrase)
-        throw InvalidOperation(Format("There is no default pass phrase: set {0}.", SecurityService::kPassPhraseSetting));
+        throw InvalidOperation(
+            Format("There is no default pass phrase: set {0}.", SecurityService::kPassPhraseSetting));
     return passPhrase;
 }
 

@@ -14,7 +14,8 @@ public:
     const Shared<Condition>& condition() const { return _condition; }
     const std::string& notes() const { return _notes; }
 
-    /// True without a condition. Where the tree throws, or comes back to this asset, that is logged and counts as false.
+    /// True without a condition. Where the tree throws, or comes back to this asset, that is logged and counts as
+    /// false.
     bool Evaluate();
 
 private:

@@ -84,7 +84,8 @@ SharedVariableBase* GlobalVariableBank::FindById(const Type& type, std::string_v
 
 SharedVariableBase* GlobalVariableBank::FindByName(const Type& type, std::string_view categoryAndName) {
     const Address address = Locate(categoryAndName, variableNamespaceDelimiters);
-    return (address.bank ? address : Locate(categoryAndName, backwardsCompatibleVariableNamespaceDelimiters)).Find(type);
+    return (address.bank ? address : Locate(categoryAndName, backwardsCompatibleVariableNamespaceDelimiters))
+        .Find(type);
 }
 
 bool GlobalVariableBank::Declares(const Type& type, std::string_view id) const {

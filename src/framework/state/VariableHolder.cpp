@@ -12,9 +12,9 @@ const std::array<const Type*, 6>& VariableHolder::kinds() {
 }
 
 SharedVariableCollectionBase* VariableHolder::GetSharedVariableCollection(const Type& type) {
-    const std::array<SharedVariableCollectionBase*, 6> collections{&_sharedBoolCollection,    &_sharedIntCollection,
-                                                                   &_sharedFloatCollection,   &_sharedStringCollection,
-                                                                   &_sharedVector2Collection, &_sharedVector3Collection};
+    const std::array<SharedVariableCollectionBase*, 6> collections{
+        &_sharedBoolCollection,   &_sharedIntCollection,     &_sharedFloatCollection,
+        &_sharedStringCollection, &_sharedVector2Collection, &_sharedVector3Collection};
     for (std::size_t i = 0; i < collections.size(); ++i) {
         if (type.IsA(*kinds()[i]))
             return collections[i];
