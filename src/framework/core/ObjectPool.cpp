@@ -2,11 +2,23 @@
 
 #include "engine/scene/Instantiate.h"
 #include "framework/core/GameObjectExtensions.h"
+#include "framework/instancing/AssetBundleService.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/ISceneLoadingService.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
+#include "framework/runtime/ServiceLocator.h"
 
 namespace BrindleTools {
+namespace {
+
+bool IsSomethingLoading() {
+    const Ref<ServiceLocator> services = Game::instance()->services();
+    return services && (services->GetSceneLoadingService()->areScenesProcessing() ||
+                        services->GetAssetBundleService()->isLoadingAsset());
+}
+
+} // namespace
 
 DESCRIBE(PooledObject) {
     type.Method("Return", &PooledObject::Return);
@@ -135,8 +147,8 @@ void ObjectPool::TearDown() {
 }
 
 bool ObjectPool::Update() {
-    // TODO(#13): answer false while the scene-loading service `areScenesProcessing` or the asset-bundle service
-    // `isLoadingAsset`.
+    if (IsSomethingLoading())
+        return false;
     if (capacity() > _targetCapacity) {
         RemoveIdleCopy();
         return true;

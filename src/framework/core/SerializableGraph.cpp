@@ -4,6 +4,7 @@
 #include "engine/core/Pending.h"
 #include "engine/core/Strings.h"
 #include "framework/core/SerializableId.h"
+#include "framework/instancing/AssetService.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/ThreadHelper.h"
 #include "framework/state/GameData.h"
@@ -105,14 +106,15 @@ void SerializableGraph::DeserializeImmediately(bool force) {
 }
 
 void SerializableGraph::BeginSynchronousDeserialize() {
-    // TODO(#13): register the graph with the asset service.
+    IAssetService::current()->RegisterSerializableGraphForDeserialization(*this);
 }
 
 void SerializableGraph::InterruptDeserializeAndDeserializeImmediately() {
     if (_isDeserialized)
         return;
     _isDeserializationInterrupted = true;
-    // TODO(#13): have the asset service drop the graph.
+    if (const Ref<IAssetService> assets = IAssetService::current())
+        assets->InterruptDeserializing(*this);
     DeserializeImmediately(false);
 }
 

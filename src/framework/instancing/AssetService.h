@@ -19,6 +19,9 @@ class Zone;
 /// Finds the story's assets by their ids, and loads graphs in the background.
 class IAssetService : public virtual IService {
 public:
+    /// The game's; empty until it has its services.
+    static Ref<IAssetService> current();
+
     virtual void SetSaveData(const Shared<GameData>& saveData) = 0;
 
     /// Queues the graph, unless it is queued or being loaded. One graph is loaded at a time.

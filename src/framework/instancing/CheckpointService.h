@@ -86,7 +86,7 @@ public:
     void SetupForNewGame();
 
 protected:
-    /// This one takes the first checkpoint from the game instance's configuration.
+    /// An entry that is set up. This one takes the first checkpoint from the game instance's configuration.
     virtual Shared<CheckpointData> CreateNewGameCheckpointData();
 
     void OnCollectSaveDataInternal(IGameInstance& gameInstance) override;

@@ -22,6 +22,9 @@ public:
     Event<const std::string&> onLoadScene;
     Event<const std::string&> onUnloadScene;
 
+    /// The game's; empty until it has its services.
+    static Ref<ISceneLoadingService> current();
+
     /// `LoadSceneAsync` without an answer.
     virtual void LoadScene(const std::string& scenePath, LoadSceneMode loadSceneMode, bool keepLoaded) = 0;
     /// A scene that is found nowhere logs errors, and counts as loaded. Refused while a game instance is ending.

@@ -67,11 +67,15 @@ protected:
 
 private:
     class Tracker;
+    using Trackers = OrderedMap<std::string, Shared<Tracker>>;
     using LoadTargets = std::vector<Ref<LoadTarget>>;
 
     enum class Direction { Load, Unload };
 
+    static void StopAll(const Trackers& trackers);
+
     void BeginLoad(Zone& zone, Action<> onComplete);
+    void BeginUnload(Zone& zone, Action<> onComplete);
     void OnZoneLoaded(Zone& zone);
     void OnZoneUnloaded(Zone& zone);
     void OnLoadScene(const std::string& scenePath);
@@ -81,7 +85,6 @@ private:
     void UntrackLoadTargets(const LoadTargets& loadTargets);
     bool CalculateLoadTargetStability(const Zone& zone, Direction direction) const;
     bool IsStable(const LoadTarget& loadTarget, Direction direction) const;
-    bool DoesLoadTargetHavePriority(const LoadTarget& loadTarget) const;
 
     Ref<ISceneLoadingService> _sceneLoadingService;
     bool _isShuttingDown = false;
@@ -90,8 +93,8 @@ private:
     /// By scene path, the targets that ask for the scene, in the order of their arrival. No list is empty.
     OrderedMap<std::string, LoadTargets> _requests;
     /// By id, the zones that have yet to settle.
-    OrderedMap<std::string, Shared<Tracker>> _loadZoneCallbacks;
-    OrderedMap<std::string, Shared<Tracker>> _unloadZoneCallbacks;
+    Trackers _loadZoneCallbacks;
+    Trackers _unloadZoneCallbacks;
     OrderedMap<std::string, Ref<Zone>> _loadedZones;
     Timer _resourceCollectionTimer{12};
     bool _wantsResourceCollection = false;

@@ -1,6 +1,7 @@
 #include "framework/runtime/BWBaseBehaviour.h"
 
 #include "framework/core/TransformExtensions.h"
+#include "framework/instancing/ISceneLoadingService.h"
 
 namespace BrindleTools {
 
@@ -33,7 +34,8 @@ void BWBaseBehaviour::DontDestroyOnLoad(bool gameInstance) {
 void BWBaseBehaviour::DontDestroyObjectOnLoad(SceneObject& object, bool gameInstance) {
     if (gameInstance) {
         TransformExtensions::SetParent(object.transform(), nullptr);
-        // TODO(#13): have the scene-loading service move `object` to its `gameInstanceDontDestroyOnLoadScene`.
+        ISceneLoadingService& scenes = *ISceneLoadingService::current();
+        scenes.MoveGameObjectToScene(object, scenes.gameInstanceDontDestroyOnLoadScene());
     } else if (object.transform().parent()) {
         Log::Warning(Format("{0} is no root, so it cannot be kept across scene loads.", object), &object);
     } else {

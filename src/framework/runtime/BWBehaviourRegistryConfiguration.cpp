@@ -53,7 +53,7 @@ void BWDelayedStartConfiguration::SetBudgets(int initializations, int starts, in
 }
 
 int BWBehaviourRegistrySceneConfiguration::SceneConfiguration::sceneHash() const {
-    return SceneExtensions::GetSceneHashCodeOfPath(_sceneReference);
+    return SceneExtensions::GetSceneHashCodeOfPath(_sceneReference.scenePath());
 }
 
 void BWBehaviourRegistrySceneConfiguration::Initialize() const {

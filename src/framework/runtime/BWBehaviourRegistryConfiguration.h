@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "framework/Prelude.h"
+#include "framework/scene/SceneReference.h"
 
 #include <optional>
 #include <vector>
@@ -54,8 +54,7 @@ public:
         int bwBehaviourCount() const { return _bwBehaviourCount; }
 
     private:
-        // TODO(#13): make this a `SceneReference` and hash its `scenePath`.
-        std::string _sceneReference;
+        SceneReference _sceneReference;
         int _bwBehaviourCount = 0;
     };
 

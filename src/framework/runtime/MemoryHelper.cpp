@@ -1,14 +1,20 @@
 #include "framework/runtime/MemoryHelper.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/instancing/ISceneLoadingService.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/AsyncHelper.h"
 
 namespace BrindleTools::MemoryHelper {
 namespace {
 
+bool AreScenesChanging() {
+    const Ref<ISceneLoadingService> scenes = ISceneLoadingService::current();
+    return scenes && (scenes->areSceneRequestsPending() || scenes->areScenesProcessing());
+}
+
 Routine IEClearMemory() {
-    // TODO(#13): wait while the scene-loading service says `areSceneRequestsPending` or `areScenesProcessing`.
+    co_yield While(&AreScenesChanging);
 
     // What has been destroyed is freed as this frame ends.
     co_yield NextFrame{};
