@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "framework/instancing/Game.h"
 #include "sdk/local/LocalLibrary.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ namespace {
 using namespace Engine;
 
 constexpr std::chrono::duration<double> kHeadlessFrame(1.0 / 60);
+constexpr std::chrono::seconds kLongestWaitForSaves(10);
 
 std::atomic<bool> wasInterrupted = false;
 std::atomic<int> framesBegun = 0;
@@ -71,8 +73,21 @@ void RunFrames(const Options& options) {
         if (options.isHeadless && !IsUnattended(options))
             std::this_thread::sleep_for(kHeadlessFrame);
     }
-    // The game saves when it is paused.
+}
+
+/// The game saves when it is paused. That save, or one that was under way, may need more frames.
+void PauseAndFinishSaves() {
     Frame::SetPaused(true);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForSaves;
+    while (BrindleTools::Game::hasUnfinishedSaves()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Log::Error("A save did not finish before the game closed; the one before it is kept.");
+            return;
+        }
+        ++framesBegun;
+        Frame::Run();
+        std::this_thread::sleep_for(kHeadlessFrame);
+    }
 }
 
 bool Play(const Options& options) {
@@ -103,6 +118,7 @@ bool Run(const Options& options) {
     Configure(options);
     Frame::Start();
     const bool hasPlayed = Attempt([&] { return Play(options); });
+    PauseAndFinishSaves();
     Frame::Shutdown();
     return hasPlayed && (!options.frames || Log::errorCount() == 0);
 }

@@ -42,8 +42,7 @@ void PooledObject::BWOnDestroy() {
 
 ObjectPool::ObjectPool(Ref<const SceneObject> original, Ref<Transform> parent, int initialCapacity, bool isFixedSize,
                        bool canShrink) {
-    // TODO(#11): the first pool subscribes `UpdatePools` to the game controller's `onUpdate`
-    // (`_isSubscribedForUpdate`).
+    SubscribeForUpdate();
     if (!parent) {
         Log::Error("[ObjectPool] Must specify a parent for the object pool.");
         return;
@@ -54,6 +53,12 @@ ObjectPool::ObjectPool(Ref<const SceneObject> original, Ref<Transform> parent, i
     _isFixedSize = isFixedSize;
     _canShrink = canShrink;
     _objectPools.emplace_back(this);
+}
+
+void ObjectPool::SubscribeForUpdate() {
+    const Ref<IGameController> controller = Game::doesInstanceExist() ? Game::instance()->gameController() : nullptr;
+    if (controller && !std::exchange(_isSubscribedForUpdate, true))
+        controller->onUpdate.Add(&ObjectPool::UpdatePools);
 }
 
 void ObjectPool::UpdatePools(float) {

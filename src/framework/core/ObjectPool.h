@@ -79,6 +79,8 @@ public:
 private:
     void TearDown() override;
 
+    /// Has the game controller call `UpdatePools`, from the first pool on.
+    static void SubscribeForUpdate();
     /// Takes one step towards the target. False when the turn may pass to the next pool.
     bool Update();
     void CreateCopy();
@@ -87,6 +89,7 @@ private:
     void ReturnUsed(std::size_t index);
     void ReturnAsLacking(SceneObject& copy, const Type& componentType);
 
+    static inline bool _isSubscribedForUpdate = false;
     static inline std::size_t _updateIndex = 0;
     static inline std::vector<Ref<ObjectPool>> _objectPools;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Frame.h"
 #include "framework/core/VersionInformation.h"
+#include "framework/instancing/GameControllerConfiguration.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
 #include "framework/instancing/IGameSettings.h"
@@ -107,7 +108,11 @@ void Game::FinishAwake() {
 }
 
 void Game::StartController() {
-    // TODO(#11): create and initialize the controller.
+    GameControllerConfiguration& configuration = *gameControllerConfiguration();
+    _gameController = configuration.CreateGameController();
+    _gameController->Initialize(configuration, _projectPreferences->gameInstanceConfiguration(),
+                                _projectPreferences->gameSettingConfiguration(),
+                                {this, &Game::OnGameControllerInitialized});
 }
 
 void Game::OnGameControllerInitialized(bool success) {

@@ -1,7 +1,14 @@
 #include "framework/instancing/ProjectPreferences.h"
 
 #include "engine/core/Describe.h"
+#include "framework/core/BuildScheme.h"
+#include "framework/core/EditorData.h"
+#include "framework/core/IntegrationConfiguration.h"
+#include "framework/core/ScenarioDropdownFilter.h"
+#include "framework/dialogue/LanguageSupport.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/GameControllerConfiguration.h"
+#include "framework/instancing/GameSettingCollection.h"
 #include "framework/runtime/BWBehaviourRegistryConfiguration.h"
 
 namespace BrindleTools {
@@ -12,8 +19,29 @@ constexpr std::string_view kProductName = "Tarn";
 } // namespace
 
 DESCRIBE(ProjectPreferences) {
-    // TODO(#11): the other preferences.
-    type.Field("_bwBehaviourRegistryConfiguration", &ProjectPreferences::_bwBehaviourRegistryConfiguration);
+    type.Field("_gameNamespace", &ProjectPreferences::_gameNamespace)
+        .Field("_codeName", &ProjectPreferences::_codeName)
+        .Field("_shortName", &ProjectPreferences::_shortName)
+        .Field("_languageSupport", &ProjectPreferences::_languageSupport)
+        .Field("_brindleToolsScriptFolderPath", &ProjectPreferences::_brindleToolsScriptFolderPath)
+        .Field("_gameScriptFolderName", &ProjectPreferences::_gameScriptFolderName)
+        .Field("_gameSceneFolderName", &ProjectPreferences::_gameSceneFolderName)
+        .Field("_gameSceneName", &ProjectPreferences::_gameSceneName)
+        .Field("_isInitialized", &ProjectPreferences::_isInitialized)
+        .Field("_sceneCodeRegex", &ProjectPreferences::_sceneCodeRegex)
+        .Field("_dialoguePackageRegex", &ProjectPreferences::_dialoguePackageRegex)
+        .Field("_dialoguePackageHumanReadableExampleCode",
+               &ProjectPreferences::_dialoguePackageHumanReadableExampleCode)
+        .Field("_localizationPackageRegex", &ProjectPreferences::_localizationPackageRegex)
+        .Field("_bwBehaviourRegistryConfiguration", &ProjectPreferences::_bwBehaviourRegistryConfiguration)
+        .Field("_gameControllerConfiguration", &ProjectPreferences::_gameControllerConfiguration)
+        .Field("_gameInstanceConfiguration", &ProjectPreferences::_gameInstanceConfiguration)
+        .Field("_gameSettingConfiguration", &ProjectPreferences::_gameSettingConfiguration)
+        .Field("_platformConfiguration", &ProjectPreferences::_platformConfiguration)
+        .Field("_sidebarConfig", &ProjectPreferences::_sidebarConfig)
+        .Field("_scenarioDropdownFilter", &ProjectPreferences::_scenarioDropdownFilter)
+        .Field("_integrationConfigurations", &ProjectPreferences::_integrationConfigurations)
+        .Field("_gameScene", &ProjectPreferences::_gameScene);
 }
 
 Ref<ProjectPreferences> ProjectPreferences::instance() {

@@ -2,15 +2,18 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReference.h"
-#include "framework/Prelude.h"
+#include "framework/scene/SceneReference.h"
 
 #include <string>
 #include <vector>
 
+namespace BT::CreateSidebar {
+class CreateSidebarConfig;
+}
+
 namespace BrindleTools {
 
 class BWBehaviourRegistryConfiguration;
-class CreateSidebarConfig;
 class DialoguePackage;
 class GameControllerConfiguration;
 class GameSettingConfiguration;
@@ -58,8 +61,9 @@ public:
 
     /// The rest is for authoring tools.
     Ref<PlatformConfiguration> platformConfiguration() const { return _platformConfiguration; }
-    Ref<CreateSidebarConfig> sidebarConfig() const { return _sidebarConfig; }
+    Ref<BT::CreateSidebar::CreateSidebarConfig> sidebarConfig() const { return _sidebarConfig; }
     Ref<ScenarioDropdownFilter> scenarioDropdownFilter() const { return _scenarioDropdownFilter; }
+    const SceneReference& gameScene() const { return _gameScene; }
     std::string brindleToolsScriptFolderPath() const;
     std::string gameScriptFolderPath() const;
     std::string gameSceneFullPath() const;
@@ -91,9 +95,10 @@ private:
     AssetReference _gameInstanceConfiguration;
     Ref<GameSettingConfiguration> _gameSettingConfiguration;
     Ref<PlatformConfiguration> _platformConfiguration;
-    Ref<CreateSidebarConfig> _sidebarConfig;
+    Ref<BT::CreateSidebar::CreateSidebarConfig> _sidebarConfig;
     Ref<ScenarioDropdownFilter> _scenarioDropdownFilter;
     std::vector<Ref<IntegrationConfiguration>> _integrationConfigurations;
+    SceneReference _gameScene;
 };
 
 } // namespace BrindleTools

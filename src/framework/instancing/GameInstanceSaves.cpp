@@ -1,0 +1,247 @@
+// How a game instance is loaded and saved.
+
+#include "framework/instancing/GameInstance.h"
+
+#include "engine/core/Describe.h"
+#include "engine/core/Pending.h"
+#include "framework/instancing/Game.h"
+#include "framework/instancing/IGameSessionController.h"
+#include "framework/instancing/ISaveService.h"
+#include "framework/instancing/SocialPlatformController.h"
+#include "framework/runtime/AsyncHelper.h"
+#include "framework/runtime/ThreadHelper.h"
+#include "framework/state/GameData.h"
+#include "framework/state/Saveable.h"
+
+#include <chrono>
+
+namespace BrindleTools {
+namespace {
+
+constexpr std::string_view kSaveErrorTag = "save_error";
+constexpr std::string_view kLoadErrorTag = "load_error";
+constexpr std::chrono::seconds kSavingLockTimeout(30);
+
+IGameSessionController& Session() {
+    return *Game::instance()->gameSessionController();
+}
+
+} // namespace
+
+/// One save, and everybody who waits for it.
+class GameInstance::SaveJob final : public Object {
+    REFLECTED(SaveJob, Object);
+
+public:
+    SaveJob(std::string saveName, Action<bool> callback) : saveName(std::move(saveName)), callbacks{std::move(callback)} {}
+
+    void Pause() {
+        _hasPaused = true;
+        Session().PauseGameInstance(kSaveErrorTag);
+    }
+
+    void Resume() {
+        if (std::exchange(_hasPaused, false))
+            Session().ResumeGameInstance(kSaveErrorTag);
+    }
+
+    /// Only the first answer reaches anybody.
+    void Answer(bool success) {
+        for (const Action<bool>& callback : std::exchange(callbacks, {}))
+            ActionHelper::FireAction(callback, success);
+    }
+
+    const std::string saveName;
+    std::vector<Action<bool>> callbacks;
+    Ref<BWCoroutine> routine;
+    SaveOperationResult lastResult{SaveOperationResultType::UnknownFailure};
+
+private:
+    bool _hasPaused = false;
+};
+
+DESCRIBE(GameInstance::SaveJob) {}
+
+Routine GameInstance::IELoadGame(Action<bool> completeCallback) {
+    Shared<GameData> tree;
+    while (!tree) {
+        const Pending<LoadOperationResult> loaded;
+        _saveService->Load(Session().socialPlatformController()->localUser(), _saveFileName, loaded.Callback());
+        co_yield loaded;
+        if (loaded->loadResult == LoadOperationResultType::Duplicate)
+            continue;
+        if (loaded->loadResult == LoadOperationResultType::Success || loaded->isEmpty())
+            tree = loaded->data ? loaded->data : GameData::Claim();
+        else
+            co_yield IEHandleLoadError(*loaded);
+        Session().ResumeGameInstance(kLoadErrorTag);
+    }
+    _log->Log("LoadSaveData complete.");
+    InitializeWithData(tree, "Could not initialize the loaded game with new data.", std::move(completeCallback));
+}
+
+Routine GameInstance::IEHandleLoadError(LoadOperationResult result) {
+    result.LogError();
+    Session().PauseGameInstance(kLoadErrorTag);
+    const Pending<bool> retry;
+    Game::instance()->gameController()->HandleLoadError(result, retry.Callback());
+    co_yield retry;
+    if (*retry)
+        co_return;
+
+    // Not to retry is the player's choice to delete the save.
+    const Pending<> deleted;
+    _saveService->Delete(Session().socialPlatformController()->localUser(), _saveFileName, deleted.Callback());
+    co_yield deleted;
+}
+
+void GameInstance::SaveGame(std::string saveName, Action<bool> callback, bool asyncSave) {
+    const auto job = MakeShared<SaveJob>(std::move(saveName), std::move(callback));
+    if (const std::string_view refusal = SaveRefusal(); !refusal.empty()) {
+        Log::Error(Format("{0}: Cannot save game instance {1} because {2}", debugHeader, job->saveName, refusal));
+        job->Answer(false);
+        return;
+    }
+    std::optional<std::string> text = CollectSaveText();
+    if (!text) {
+        job->Answer(false);
+        return;
+    }
+
+    const Shared<SaveJob> stopped = StopRunningSave(*job);
+    if (asyncSave)
+        SaveGameAsync(job, *std::move(text));
+    else
+        SaveGameSync(job, *text);
+    // Last, since those who hear of it may ask for yet another save.
+    if (stopped)
+        FinishSave(*stopped, false);
+}
+
+std::string_view GameInstance::SaveRefusal() const {
+    if (_gameInstanceState == GameInstanceStates::Error)
+        return "it is in an error state.";
+    if (_isHandlingSaveError)
+        return "another save is currently handling a save error. Saving will not be allowed until the error is handled.";
+    if (!_isStateWhole)
+        return "it has not finished loading, or has begun to end.";
+    return {};
+}
+
+std::optional<std::string> GameInstance::CollectSaveText() {
+    bool isWhole = Guarded(this, [] { Session().CollectSaveData(); });
+    _managerLocator->Map([&](IManager& manager) {
+        if (auto* saveable = dynamic_cast<ISaveable*>(&manager))
+            isWhole &= Guarded(this, [&] { _saveData->AddArray(saveable->ToData(), saveable->key()); });
+    });
+    return isWhole ? _saveData->TrySerialize() : std::nullopt;
+}
+
+Shared<GameInstance::SaveJob> GameInstance::StopRunningSave(SaveJob& replacement) {
+    Shared<SaveJob> stopped = std::exchange(_runningSave, nullptr);
+    if (!stopped)
+        return nullptr;
+    AsyncHelper::StopBWCoroutine(stopped->routine, true);
+    if (stopped->saveName == replacement.saveName) {
+        const std::vector<Action<bool>> waiting = std::exchange(stopped->callbacks, {});
+        replacement.callbacks.insert(replacement.callbacks.begin(), waiting.begin(), waiting.end());
+    }
+    return stopped;
+}
+
+void GameInstance::SaveGameSync(const Shared<SaveJob>& job, std::string_view text) {
+    std::unique_lock lock(_savingLock, kSavingLockTimeout);
+    if (!lock) {
+        Log::Error("Could not claim mutex within 30 seconds.");
+        job->Answer(false);
+        return;
+    }
+    const Shared<GameData> copy = LoadOperationResult::Parse(text).data;
+    lock.unlock();
+    if (!copy) {
+        Log::Error("Error during synchronous save: the save data could not be copied.");
+        job->Answer(false);
+        return;
+    }
+    _saveService->SaveSync(_user, job->saveName, copy, [job](const SaveOperationResult& result) {
+        if (result.isError())
+            result.LogError();
+        job->Answer(!result.isError());
+    });
+}
+
+void GameInstance::SaveGameAsync(const Shared<SaveJob>& job, std::string text) {
+    _runningSave = job;
+    // A routine that ends without an answer has thrown.
+    const Action<bool> onEnd = [self = Shared<GameInstance>(this), job](bool) { self->FinishSave(*job, false); };
+    job->routine = AsyncHelper::StartBWCoroutine(IESaveGame(job, std::move(text)), CoroutineType::Core, onEnd);
+    if (!job->routine)
+        FinishSave(*job, false);
+}
+
+Routine GameInstance::IESaveGame(Shared<SaveJob> job, std::string text) {
+    const Pending<Shared<GameData>> copy;
+    CopySaveData(job->saveName, std::move(text), copy.Callback());
+    co_yield copy;
+    if (*copy) {
+        co_yield AsyncHelper::StartBWCoroutine(IEOnBeforeSaveGame(), CoroutineType::Gameplay);
+        co_yield IEStoreWithRetries(job, std::move(*copy));
+        job->Resume();
+        co_yield AsyncHelper::StartBWCoroutine(IEOnAfterSaveGame(), CoroutineType::Gameplay);
+    }
+    if (job->lastResult.saveResult == SaveOperationResultType::Success)
+        _managerLocator->Map(&IManager::OnSaveGameInstance, *this);
+    FinishSave(*job, !job->lastResult.isError());
+}
+
+void GameInstance::CopySaveData(const std::string& saveName, std::string text, Action<Shared<GameData>> callback) {
+    if (!_savingLock.try_lock_for(kSavingLockTimeout)) {
+        Log::Error(Format("Could not claim mutex because thread {0} was holding onto it for more than 30 seconds.",
+                          _copySaveDataThreadId));
+        callback(nullptr);
+        return;
+    }
+    _copySaveDataThreadId = ThreadHelper::Run(
+        [text = std::move(text)] { return LoadOperationResult::Parse(text).data; },
+        [self = Shared<GameInstance>(this), callback](Shared<GameData> copy) {
+            self->_savingLock.unlock();
+            if (!copy)
+                LogError("Could not copy the save data.");
+            callback(std::move(copy));
+        },
+        "Save Game " + saveName);
+}
+
+Routine GameInstance::IEStoreWithRetries(Shared<SaveJob> job, Shared<GameData> copy) {
+    while (true) {
+        const Pending<SaveOperationResult> saved;
+        _saveService->Save(_user, job->saveName, copy, saved.Callback());
+        co_yield saved;
+        job->lastResult = *saved;
+        if (!saved->isError())
+            co_return;
+
+        saved->LogError();
+        _isHandlingSaveError = true;
+        job->Pause();
+        const Pending<bool> retry;
+        Game::instance()->gameController()->HandleSaveError(*saved, Bind(this, [this, retry](bool shouldRetry) {
+            _isHandlingSaveError = false;
+            retry.Complete(shouldRetry);
+        }));
+        co_yield retry;
+        if (!*retry)
+            co_return;
+    }
+}
+
+void GameInstance::FinishSave(SaveJob& job, bool success) {
+    if (_runningSave == &job) {
+        _runningSave = nullptr;
+        _isHandlingSaveError = false;
+    }
+    job.Resume();
+    job.Answer(success);
+}
+
+} // namespace BrindleTools

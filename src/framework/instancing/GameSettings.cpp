@@ -1,0 +1,321 @@
+#include "framework/instancing/GameSettings.h"
+
+#include "framework/instancing/Game.h"
+#include "framework/instancing/GameSettingCollection.h"
+#include "framework/instancing/IGameInstance.h"
+#include "framework/instancing/IGameSessionController.h"
+#include "framework/instancing/ISaveService.h"
+#include "framework/instancing/SocialPlatformController.h"
+#include "framework/runtime/AsyncHelper.h"
+#include "framework/social/GameSocialPlatform.h"
+#include "framework/state/GameData.h"
+
+namespace BrindleTools {
+namespace {
+
+/// Where settings of one kind are in a group, and in the record that reports one.
+template <class T>
+struct Kind;
+
+template <>
+struct Kind<bool> {
+    static constexpr auto settings = &GameSettingCollection::boolSettings;
+    static constexpr auto value = &ApplySettingResult::boolValue;
+};
+
+template <>
+struct Kind<int> {
+    static constexpr auto settings = &GameSettingCollection::intSettings;
+    static constexpr auto value = &ApplySettingResult::intValue;
+};
+
+template <>
+struct Kind<std::string> {
+    static constexpr auto settings = &GameSettingCollection::stringSettings;
+    static constexpr auto value = &ApplySettingResult::stringValue;
+};
+
+template <class T>
+SettingCollection<T>& SettingsOf(GameSettingCollection& group) {
+    return (group.*Kind<T>::settings)();
+}
+
+} // namespace
+
+DESCRIBE(GameSettings) {}
+DESCRIBE_ENUM(SettingType, Global, User, Save);
+
+void GameSettings::Initialize(Ref<GameSettingConfiguration> settingConfiguration) {
+    _settingConfiguration = settingConfiguration;
+    _gameSessionController->socialPlatformController()->socialPlatform()->onLocalUserChanged.Add(this, &GameSettings::OnLocalUserChanged);
+}
+
+void GameSettings::SetGameSessionController(IGameSessionController& gameSessionController) {
+    _gameSessionController = gameSessionController;
+    gameSessionController.onBeginGameInstance.Add(this, &GameSettings::OnBeginGameInstance);
+    gameSessionController.onEndGameInstance.Add(this, &GameSettings::OnEndGameInstance);
+}
+
+void GameSettings::LoadSettings(Action<bool> completion) {
+    AsyncHelper::StartBWCoroutine(IELoadSettings(std::move(completion)), CoroutineType::Core);
+}
+
+void GameSettings::SaveSettings(Action<bool> completion) {
+    const Pending<bool> success;
+    ++_runningSaveCount;
+    AsyncHelper::StartBWCoroutine(IESaveSettings(success), CoroutineType::Core, Bind(this, [this, success, completion](bool) {
+        --_runningSaveCount;
+        _isDirty = false;
+        ActionHelper::FireAction(completion, success.isDone() && *success);
+    }));
+}
+
+void GameSettings::RevertSettings(Action<bool> completion) {
+    LoadSettings(Bind(this, [this, completion](bool success) {
+        _isDirty = false;
+        ActionHelper::FireAction(completion, success);
+    }));
+}
+
+void GameSettings::RestoreDefaultSettings(Action<bool> completion) {
+    for (const SettingType type : kSettingTypes)
+        _runtimeSettings[type] = CreateDefaultSettings(type);
+    ActionHelper::FireAction(onLoadSettings);
+    SaveSettings(std::move(completion));
+    ApplyAllGroups();
+}
+
+bool GameSettings::TryGetBool(SettingType type, std::string_view settingName, bool& value) const {
+    return TryGet(type, settingName, value);
+}
+
+bool GameSettings::TryGetInt(SettingType type, std::string_view settingName, int& value) const {
+    return TryGet(type, settingName, value);
+}
+
+bool GameSettings::TryGetString(SettingType type, std::string_view settingName, std::string& value) const {
+    return TryGet(type, settingName, value);
+}
+
+bool GameSettings::TrySetBool(SettingType type, std::string_view settingName, bool value) {
+    return TrySet(type, settingName, value);
+}
+
+bool GameSettings::TrySetInt(SettingType type, std::string_view settingName, int value) {
+    return TrySet(type, settingName, value);
+}
+
+bool GameSettings::TrySetString(SettingType type, std::string_view settingName, std::string value) {
+    return TrySet(type, settingName, std::move(value));
+}
+
+GameSettings::Group GameSettings::CreateDefaultSettings(SettingType settingType) const {
+    const GameSettingCollection* defaults = FindDefaults(settingType);
+    if (!defaults)
+        return nullptr;
+    Group group = MakeShared<RuntimeGameSettingCollection>(*defaults);
+    if (settingType == SettingType::User) {
+        group->intSettings().TrySetSetting("language_text", -1);
+        group->boolSettings().TrySetSetting("show_subtitles", true);
+    }
+    return group;
+}
+
+std::string GameSettings::GetUserSettingFileName(const GameLocalUser* user) const {
+    return Format("{0}_{1}-settings", userSettingsDirectory(), user ? user->id() : adhocUserSettingsDataString());
+}
+
+GameSettings::File GameSettings::GlobalFile() const {
+    return {SettingType::Global, nullptr, globalSettingsFilePath(), globalSettingsDataPath(), "global"};
+}
+
+GameSettings::File GameSettings::UserFile() const {
+    const Shared<GameLocalUser> user = _gameSessionController->socialPlatformController()->localUser();
+    return {SettingType::User, user, GetUserSettingFileName(user.Get()), userSettingsDataPath(), "user"};
+}
+
+RuntimeGameSettingCollection* GameSettings::FindGroup(SettingType type) const {
+    const Group* group = _runtimeSettings.TryGet(type);
+    return group ? group->Get() : nullptr;
+}
+
+const GameSettingCollection* GameSettings::FindDefaults(SettingType type) const {
+    if (!_settingConfiguration)
+        return nullptr;
+    switch (type) {
+    case SettingType::Global: return &_settingConfiguration->globalSettings();
+    case SettingType::User: return &_settingConfiguration->userSettings();
+    case SettingType::Save: return &_settingConfiguration->saveSettings();
+    }
+    return nullptr;
+}
+
+bool GameSettings::AdoptStoredGroup(SettingType type, const GameData& tree, const std::string& dataPath) {
+    Value entry;
+    tree.TryGetData(entry, dataPath);
+    RuntimeGameSettingCollection* stored = entry.As<RuntimeGameSettingCollection>();
+    if (!stored) {
+        AdoptDefaults(type);
+        return false;
+    }
+    _runtimeSettings[type] = Group(stored);
+    const GameSettingCollection* defaults = FindDefaults(type);
+    if (defaults && stored->Reconcile(*defaults))
+        _isDirty |= type != SettingType::Save;
+    return true;
+}
+
+void GameSettings::AdoptDefaults(SettingType type) {
+    _runtimeSettings[type] = CreateDefaultSettings(type);
+    _isDirty |= type != SettingType::Save;
+}
+
+Routine GameSettings::IELoadSettings(Action<bool> completion) {
+    co_yield IELoadFile(GlobalFile());
+    co_yield IELoadFile(UserFile());
+    if (const Ref<IGameInstance> gameInstance = _gameSessionController->currentInstance())
+        LoadSaveSettings(*gameInstance);
+    ActionHelper::FireAction(completion, true);
+    ActionHelper::FireAction(onLoadSettings);
+    ApplyAllGroups();
+}
+
+Routine GameSettings::IELoadFile(File file) {
+    while (true) {
+        const Pending<LoadOperationResult> loaded;
+        _saveService->Load(file.user, file.name, loaded.Callback());
+        co_yield loaded;
+        if (loaded->loadResult == LoadOperationResultType::Duplicate)
+            co_return;
+        if (loaded->loadResult == LoadOperationResultType::Success) {
+            if (!AdoptStoredGroup(file.type, *loaded->data, file.dataPath)) {
+                Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due "
+                                  "to an error. Creating {0} settings with default values.", file.adjective, file.name));
+            }
+            co_return;
+        }
+        if (loaded->isEmpty())
+            break;
+
+        loaded->LogError();
+        const Pending<bool> retry;
+        Game::instance()->gameController()->HandleLoadError(*loaded, retry.Callback());
+        co_yield retry;
+        if (!*retry)
+            break;
+    }
+    AdoptDefaults(file.type);
+}
+
+Routine GameSettings::IELoadNewUser(Shared<GameLocalUser> user) {
+    co_yield IELoadFile(UserFile());
+    Log::Info(Format("Loaded settings for user \"{0}\" Success: {1}", LocalIdOf(user.Get()), true));
+    ActionHelper::FireAction(onLoadSettings);
+    ApplyAllGroups();
+}
+
+void GameSettings::LoadSaveSettings(IGameInstance& gameInstance) {
+    if (!gameInstance.saveData())
+        return;
+    AdoptStoredGroup(SettingType::Save, *gameInstance.saveData(), saveSettingsDataPath());
+    StoreSaveSettings(gameInstance);
+}
+
+Routine GameSettings::IESaveSettings(Pending<bool> success) {
+    const Pending<bool> isGlobalSaved;
+    co_yield IESaveFile(GlobalFile(), isGlobalSaved);
+    const Pending<bool> isUserSaved;
+    co_yield IESaveFile(UserFile(), isUserSaved);
+    StoreSaveSettings(_gameSessionController->currentInstance());
+    success.Complete(*isGlobalSaved && *isUserSaved);
+}
+
+Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
+    while (const GameSettingCollection* group = FindGroup(file.type)) {
+        // A copy, since a worker reads it while the game goes on changing the group.
+        const Shared<GameData> tree = GameData::Claim();
+        tree->AddData(MakeShared<RuntimeGameSettingCollection>(*group), file.dataPath);
+        const Pending<SaveOperationResult> saved;
+        _saveService->Save(file.user, file.name, tree, saved.Callback());
+        co_yield saved;
+        if (!saved->isError())
+            break;
+
+        saved->LogError();
+        const Pending<bool> retry;
+        Game::instance()->gameController()->HandleSaveError(*saved, retry.Callback());
+        co_yield retry;
+        if (!*retry) {
+            Log::Error(Format("Could not apply the {0} settings.", file.adjective));
+            success.Complete(false);
+            co_return;
+        }
+    }
+    success.Complete(true);
+}
+
+void GameSettings::StoreSaveSettings(Ref<IGameInstance> gameInstance) const {
+    RuntimeGameSettingCollection* group = FindGroup(SettingType::Save);
+    if (group && gameInstance && gameInstance->saveData())
+        gameInstance->saveData()->AddData(Group(group), saveSettingsDataPath());
+}
+
+template <class T>
+bool GameSettings::TryGet(SettingType type, std::string_view settingName, T& value) const {
+    value = T{};
+    GameSettingCollection* group = FindGroup(type);
+    return group && SettingsOf<T>(*group).TryGetSetting(settingName, value);
+}
+
+template <class T>
+bool GameSettings::TrySet(SettingType type, std::string_view settingName, T value) {
+    T current;
+    if (!TryGet(type, settingName, current))
+        return false;
+    _isDirty |= value != current;
+    SettingsOf<T>(*FindGroup(type)).TrySetSetting(settingName, std::move(value));
+    Apply<T>(type, settingName);
+    return true;
+}
+
+template <class T>
+void GameSettings::Apply(SettingType type, std::string_view settingName) {
+    ApplySettingResult result{.settingType = type, .settingName = std::string(settingName)};
+    if (TryGet(type, settingName, result.*Kind<T>::value))
+        ActionHelper::FireAction(onApplySetting, result);
+}
+
+template <class T>
+void GameSettings::ApplyKind(SettingType type) {
+    if (GameSettingCollection* group = FindGroup(type)) {
+        for (const std::string& name : SettingsOf<T>(*group).GetAllSettings())
+            Apply<T>(type, name);
+    }
+}
+
+void GameSettings::ApplySettingsGroup(SettingType type) {
+    ApplyKind<bool>(type);
+    ApplyKind<int>(type);
+    ApplyKind<std::string>(type);
+}
+
+void GameSettings::ApplyAllGroups() {
+    for (const SettingType type : kSettingTypes)
+        ApplySettingsGroup(type);
+}
+
+void GameSettings::OnLocalUserChanged(const Shared<GameLocalUser>& user) {
+    AsyncHelper::StartBWCoroutine(IELoadNewUser(user), CoroutineType::Core);
+}
+
+void GameSettings::OnBeginGameInstance(Object*, const GameSessionControllerEventArgs& args) {
+    LoadSaveSettings(*args.gameInstance());
+    ActionHelper::FireAction(onLoadSettings);
+    ApplySettingsGroup(SettingType::Save);
+}
+
+void GameSettings::OnEndGameInstance(Object*, const GameSessionControllerEventArgs&) {
+    _runtimeSettings.erase(SettingType::Save);
+}
+
+} // namespace BrindleTools

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Pending.h"
+#include "engine/core/Routine.h"
+#include "framework/instancing/EventArgs.h"
+#include "framework/instancing/IGameSettings.h"
+
+namespace BrindleTools {
+
+class GameSettingCollection;
+class RuntimeGameSettingCollection;
+
+/// Keeps the three groups of settings. The global and the user's group have a file each, through the save service; the
+/// save group lives in the game instance's tree.
+class GameSettings : public Object, public IGameSettings {
+    REFLECTED(GameSettings, Object, IGameSettings);
+
+public:
+    static constexpr std::string_view debugHeader = "[GameSettings]:";
+
+    void Initialize(Ref<GameSettingConfiguration> settingConfiguration) override;
+    void SetSaveService(Ref<ISaveService> saveService) override { _saveService = saveService; }
+    void SetGameSessionController(IGameSessionController& gameSessionController) override;
+
+    void LoadSettings(Action<bool> completion) override;
+    void SaveSettings(Action<bool> completion) override;
+    void RevertSettings(Action<bool> completion) override;
+    void RestoreDefaultSettings(Action<bool> completion) override;
+
+    bool TryGetBool(SettingType type, std::string_view settingName, bool& value) const override;
+    bool TryGetInt(SettingType type, std::string_view settingName, int& value) const override;
+    bool TryGetString(SettingType type, std::string_view settingName, std::string& value) const override;
+    bool TrySetBool(SettingType type, std::string_view settingName, bool value) override;
+    bool TrySetInt(SettingType type, std::string_view settingName, int value) override;
+    bool TrySetString(SettingType type, std::string_view settingName, std::string value) override;
+
+    bool isDirty() const override { return _isDirty; }
+    bool isSaving() const override { return _runningSaveCount > 0; }
+
+protected:
+    using Group = Shared<RuntimeGameSettingCollection>;
+
+    virtual std::string globalSettingsFilePath() const { return "settings_global-settings"; }
+    virtual std::string globalSettingsDataPath() const { return "global-settings"; }
+    virtual std::string userSettingsDirectory() const { return "settings_user"; }
+    virtual std::string userSettingsDataPath() const { return "user-settings"; }
+    virtual std::string saveSettingsDataPath() const { return "save-settings"; }
+    /// Stands for the user's id when there is no user.
+    virtual std::string adhocUserSettingsDataString() const { return "__adhoc_user"; }
+
+    /// Empty without a configuration.
+    virtual Group CreateDefaultSettings(SettingType settingType) const;
+    virtual std::string GetUserSettingFileName(const GameLocalUser* user) const;
+
+private:
+    /// Where the global or the user's group is stored.
+    struct File {
+        SettingType type;
+        Shared<GameLocalUser> user;
+        std::string name;
+        std::string dataPath;
+        /// What messages call the group.
+        std::string adjective;
+    };
+
+    static constexpr std::array kSettingTypes{SettingType::Global, SettingType::User, SettingType::Save};
+
+    File GlobalFile() const;
+    File UserFile() const;
+    /// Null for a group that is not loaded.
+    RuntimeGameSettingCollection* FindGroup(SettingType type) const;
+    const GameSettingCollection* FindDefaults(SettingType type) const;
+    /// Takes the group that `tree` holds, or the defaults. False when it holds none.
+    bool AdoptStoredGroup(SettingType type, const GameData& tree, const std::string& dataPath);
+    void AdoptDefaults(SettingType type);
+
+    Routine IELoadSettings(Action<bool> completion);
+    Routine IELoadFile(File file);
+    Routine IELoadNewUser(Shared<GameLocalUser> user);
+    void LoadSaveSettings(IGameInstance& gameInstance);
+    Routine IESaveSettings(Pending<bool> success);
+    Routine IESaveFile(File file, Pending<bool> success);
+    void StoreSaveSettings(Ref<IGameInstance> gameInstance) const;
+
+    template <class T>
+    bool TryGet(SettingType type, std::string_view settingName, T& value) const;
+    template <class T>
+    bool TrySet(SettingType type, std::string_view settingName, T value);
+    template <class T>
+    void Apply(SettingType type, std::string_view settingName);
+    template <class T>
+    void ApplyKind(SettingType type);
+    void ApplySettingsGroup(SettingType type);
+    void ApplyAllGroups();
+
+    void OnLocalUserChanged(const Shared<GameLocalUser>& user);
+    void OnBeginGameInstance(Object* sender, const GameSessionControllerEventArgs& args);
+    void OnEndGameInstance(Object* sender, const GameSessionControllerEventArgs& args);
+
+    Ref<ISaveService> _saveService;
+    Ref<IGameSessionController> _gameSessionController;
+    Ref<GameSettingConfiguration> _settingConfiguration;
+    OrderedMap<SettingType, Group> _runtimeSettings;
+    bool _isDirty = false;
+    int _runningSaveCount = 0;
+};
+
+} // namespace BrindleTools
