@@ -1,6 +1,5 @@
 #include "framework/runtime/BWCulledBehaviour.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/GameObjectExtensions.h"
 
@@ -10,6 +9,7 @@ DESCRIBE_ENUM(CullingType, Visibility, Trigger, Condition, Custom);
 
 DESCRIBE(BWCulledBehaviourBase) {
     type.Field("_cullingType", &BWCulledBehaviourBase::_cullingType)
+        .Field("_condition", &BWCulledBehaviourBase::_condition)
         .Field("_includeChildren", &BWCulledBehaviourBase::_includeChildren);
 }
 
@@ -19,12 +19,12 @@ DESCRIBE(BWCulledBehaviour) {
 }
 
 void BWCulledBehaviourBase::BWAwake() {
-    // TODO(#12): for `Condition`, set `_condition` up, and call `OnConditionSatisfied` or `OnConditionUnsatistied` with
-    // its value now and on each `onConditionChanged`; `BWOnDestroy` tears it down and stops listening.
     if (_cullingType == CullingType::Visibility && _includeChildren)
         ListenToChildRenderers();
     else if (_cullingType == CullingType::Trigger && _includeChildren)
-        ListenToChildTriggers();
+        _triggerForwarders = TriggerMessageForwarder::ForwardChildTriggers(sceneObject(), *this);
+    else if (_cullingType == CullingType::Condition)
+        _condition->Setup({this, &BWCulledBehaviourBase::OnConditionChanged}, true);
     else if (_cullingType == CullingType::Custom)
         AwakeForCustom();
 }
@@ -36,14 +36,18 @@ void BWCulledBehaviourBase::BWOnDestroy() {
         forwarder->onBecameVisible.RemoveAll(this);
         forwarder->onBecameInvisible.RemoveAll(this);
     }
-    for (const Ref<TriggerMessageForwarder>& forwarder : _triggerForwarders) {
-        if (!forwarder)
-            continue;
-        forwarder->onTriggerEnter.RemoveAll(this);
-        forwarder->onTriggerExit.RemoveAll(this);
-    }
-    if (_cullingType == CullingType::Custom)
+    TriggerMessageForwarder::StopForwarding(_triggerForwarders, *this);
+    if (_cullingType == CullingType::Condition)
+        _condition->Teardown({this, &BWCulledBehaviourBase::OnConditionChanged});
+    else if (_cullingType == CullingType::Custom)
         DestroyForCustom();
+}
+
+void BWCulledBehaviourBase::OnConditionChanged(bool isSatisfied) {
+    if (isSatisfied)
+        OnConditionSatisfied();
+    else
+        OnConditionUnsatistied();
 }
 
 void BWCulledBehaviourBase::ListenToChildRenderers() {
@@ -54,17 +58,6 @@ void BWCulledBehaviourBase::ListenToChildRenderers() {
         forwarder.onBecameVisible.Add(this, &IVisibilityListener::OnBecameVisible);
         forwarder.onBecameInvisible.Add(this, &IVisibilityListener::OnBecameInvisible);
         _visibilityForwarders.emplace_back(forwarder);
-    }
-}
-
-void BWCulledBehaviourBase::ListenToChildTriggers() {
-    for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {
-        if (&collider->sceneObject() == &sceneObject() || !collider->isTrigger())
-            continue;
-        auto& forwarder = GameObjectExtensions::GetOrAddComponent<TriggerMessageForwarder>(*collider);
-        forwarder.onTriggerEnter.Add(this, &ITriggerHandler::OnTriggerEnter);
-        forwarder.onTriggerExit.Add(this, &ITriggerHandler::OnTriggerExit);
-        _triggerForwarders.emplace_back(forwarder);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/MessageForwarders.h"
+#include "framework/scene/GenericCondition.h"
 
 namespace BrindleTools {
 
@@ -48,16 +49,16 @@ protected:
 
 private:
     void ListenToChildRenderers();
-    void ListenToChildTriggers();
+    void OnConditionChanged(bool isSatisfied);
 
     /// The kind of culling used to determine whether or not this behaviour is enabled.
     CullingType _cullingType = CullingType::Visibility;
-    // TODO(#12): the stored `GenericCondition _condition`, empty by default.
+    Shared<GenericCondition> _condition = MakeShared<GenericCondition>();
     /// Whether or not to include children for the selected culling type.
     bool _includeChildren = false;
     bool _cullOverride = false;
     std::vector<Ref<VisibilityMessageForwarder>> _visibilityForwarders;
-    std::vector<Ref<TriggerMessageForwarder>> _triggerForwarders;
+    TriggerMessageForwarder::List _triggerForwarders;
 };
 
 /// Switches itself, and perhaps a list of other behaviours, on and off by its culling rule. With `Visibility` it starts

@@ -12,6 +12,12 @@ class TriggerMessageForwarder final : public BWBehaviour, public ITriggerHandler
     REFLECTED(TriggerMessageForwarder, BWBehaviour, ITriggerHandler);
 
 public:
+    using List = std::vector<Ref<TriggerMessageForwarder>>;
+
+    /// Has `listener` hear the triggers on the active objects below `root`, once for each of an object's triggers.
+    static List ForwardChildTriggers(const SceneObject& root, ITriggerHandler& listener);
+    static void StopForwarding(const List& forwarders, ITriggerHandler& listener);
+
     /// With the other collider.
     Event<Collider&> onTriggerEnter;
     Event<Collider&> onTriggerExit;
