@@ -46,14 +46,14 @@ def spectrogram(signal, width, height, window):
 
 
 def _check_folder(folder):
-    is_long = folder.name in ("music", "ambience", "video")
+    is_long = folder.name in ("music", "ambience")
     width, height, columns, window = (950, 220, 2, 4096) if is_long else (158, 110, 12, 512)
     paths = sorted(folder.glob("*.ogg"))
     page = Image.new("RGB", (width * columns, height * -(-len(paths) // columns)))
     faults = 0
     for index, path in enumerate(paths):
         signal = decode(path)
-        loops = (folder.name in ("music", "ambience") or "_loop" in path.stem) and "oneshot" not in path.stem
+        loops = (is_long or "_loop" in path.stem) and "oneshot" not in path.stem
         loudness = (master.integrated_loudness if is_long else master.peak_loudness)(signal)
         peak = 20 * np.log10(np.abs(signal).max())
         edge = seam_step(signal) if loops else np.abs(signal[-1]).max() / 0.003

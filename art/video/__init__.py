@@ -1,6 +1,8 @@
 """Renders content/video, with each video's soundtrack and thumbnail."""
 
 import subprocess
+import tempfile
+from pathlib import Path
 
 import numpy as np
 
@@ -17,14 +19,27 @@ _ZOOM = 4
 _THUMBNAIL = (128, 72)
 
 
-def _encode(path, film):
-    path.parent.mkdir(parents=True, exist_ok=True)
+def _encode_pictures(path, film):
     source = ["-f", "rawvideo", "-pix_fmt", "rgba", "-s", f"{WIDTH}x{HEIGHT}", "-r", str(_FPS), "-i", "-"]
     codec = ["-vf", f"scale=iw*{_ZOOM}:ih*{_ZOOM}:flags=neighbor+accurate_rnd+bitexact", "-pix_fmt", "yuv420p",
              "-colorspace", "smpte170m", "-c:v", "libvpx-vp9", "-crf", "36", "-b:v", "0", "-g", str(4 * _FPS),
              "-tune-content", "screen", "-cpu-used", "4", "-threads", "1"]
     frames = b"".join(film.frame(index / _FPS).pixels.tobytes() for index in range(round(film.seconds * _FPS)))
     subprocess.run([*master.FFMPEG, *source, *codec, *master.REPRODUCIBLE, path], input=frames, check=True)
+
+
+def _mux(path, pictures, sound):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run([*master.FFMPEG, "-i", pictures, "-i", sound, "-c", "copy", "-avoid_negative_ts", "disabled",
+                    *master.REPRODUCIBLE, path], check=True)
+
+
+def _encode(path, film):
+    with tempfile.TemporaryDirectory() as folder:
+        pictures, sound = Path(folder, "pictures.webm"), Path(folder, "sound.ogg")
+        _encode_pictures(pictures, film)
+        master.write(sound, film.soundtrack(), quality=3)
+        _mux(path, pictures, sound)
 
 
 def _locked_thumbnail():
@@ -46,4 +61,3 @@ def build():
     _thumbnail_sheet().save()
     for name, film in FILMS.items():
         _encode(CONTENT / "video" / f"{name}.webm", film)
-        master.write(CONTENT / "sound" / "video" / f"{name}.ogg", film.soundtrack(), quality=3)
