@@ -33,8 +33,10 @@ protected:
 
     /// Those that it follows, with the ones that ended in this frame.
     std::span<const Touch> touches() const { return _touches; }
+    /// Whether any of its fingers is down.
+    bool isTouched() const;
     /// Whether its last finger was lifted or cancelled in this frame.
-    bool isReleased() const;
+    bool isReleased() const { return !_touches.empty() && !isTouched(); }
     /// Whether its finger was lifted or rests within that distance of where it began, and no other is down.
     bool IsSteady(float maxDriftCm) const;
     /// Whether its finger is still down, and has been for that long.
