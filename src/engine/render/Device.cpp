@@ -253,7 +253,8 @@ unsigned Device::FramebufferOf(const RenderTexture& texture) {
         glRenderbufferStorage(GL_RENDERBUFFER, format, copy.size.x, copy.size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.depthBuffer);
     }
-    ClearTo(Color::clear);
+    if (texture.pixels().isEmpty())
+        ClearTo(Color::clear);
     return copy.framebuffer;
 }
 

@@ -16,11 +16,6 @@ std::ifstream OpenFile(const Asset& asset) {
     return std::ifstream(Assets::PathOf(asset.key()), std::ios::binary);
 }
 
-void ForgetOnDevice(const Texture& texture) {
-    if (Device* device = FindSystem<Device>())
-        device->Forget(texture);
-}
-
 } // namespace
 
 DESCRIBE_ENUM(TextureFilter, Point, Bilinear);
@@ -79,10 +74,15 @@ void Texture::OnEnable() {
 }
 
 void Texture::ReleaseData() {
-    if (!isFromFile())
-        return;
+    if (isFromFile())
+        DropPixels();
+}
+
+void Texture::DropPixels() {
     _pixels = {};
-    ForgetOnDevice(*this);
+    _changedRows = {};
+    if (Device* device = FindSystem<Device>())
+        device->Forget(*this);
 }
 
 bool Texture::isFromFile() const {
@@ -110,7 +110,7 @@ Image RenderTexture::ReadPixels() const {
 }
 
 void RenderTexture::Release() {
-    ForgetOnDevice(*this);
+    DropPixels();
 }
 
 void RenderTexture::OnAfterDeserialize() {

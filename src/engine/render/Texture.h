@@ -35,6 +35,8 @@ public:
 protected:
     void OnEnable() override;
     void ReleaseData() override;
+    /// Drops the pixels, here and on the device. The size stays.
+    void DropPixels();
 
     mutable Vector2Int _size;
 
@@ -49,7 +51,7 @@ private:
     bool _isEdited = false;
 };
 
-/// A texture that cameras draw into. It is transparent until one has.
+/// A texture that cameras draw into, or a video plays in. It is transparent until then.
 class RenderTexture final : public Texture {
     REFLECTED(RenderTexture, Texture);
 

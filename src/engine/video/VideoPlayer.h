@@ -38,7 +38,7 @@ public:
     /// It shows the picture as large as it fits.
     Ref<Camera> targetCamera;
 
-    /// These two are read when a clip starts to play. Without `audioSource`, that of its own object is used.
+    /// These two are set before it is prepared. Without `audioSource`, that of its own object is used.
     VideoAudioOutput audioOutput = VideoAudioOutput::Direct;
     Ref<AudioSource> audioSource;
     /// Of the `Direct` output, 0..1.
@@ -89,6 +89,7 @@ private:
     void Advance(double seconds);
     void MoveHead(double seconds);
     void Seek(double seconds);
+    bool hasSoundDrifted() const;
     void Show(Image picture);
     void Fail(const std::string& reason);
     Vector2Int pictureSize() const;
