@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Pending.h"
 #include "engine/core/Strings.h"
+#include "framework/core/EngineRuntimeMonitor.h"
 #include "framework/core/SerializableId.h"
 #include "framework/instancing/AssetService.h"
 #include "framework/runtime/ActionHelper.h"
@@ -59,6 +60,7 @@ IGraphNode* SerializableGraph::entryNode() {
     if (!_entryNid.isValid() || (_entryNode && _entryNode->id() == _entryNid))
         return _entryNode.Get();
 
+    EngineRuntimeMonitor::onRuntimeInitializeOnLoad.Add(this, &SerializableGraph::OnRuntimeInitialized);
     _entryNode = FindNode(_entryNid);
     if (!_entryNode) {
         Log::Error(Format("Graph {0} does not seem to have an entry node. NID: {1} NodeObjects count: {2} Nodes count: "
@@ -202,6 +204,11 @@ void SerializableGraph::WriteNodes(const Nodes& nodes) {
     const Shared<GameData> data = GameData::Claim();
     data->AddArray(nodes, kNodesKey);
     _nodeObjectsJson = data->ToString();
+}
+
+void SerializableGraph::OnRuntimeInitialized() {
+    ResetEntry();
+    EngineRuntimeMonitor::onRuntimeInitializeOnLoad.Remove(this, &SerializableGraph::OnRuntimeInitialized);
 }
 
 void SerializableGraph::SettleEntryId() {

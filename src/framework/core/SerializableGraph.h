@@ -87,6 +87,7 @@ private:
     void LoadNodes();
     void LoadOnWorker();
     void WriteNodes(const Nodes& nodes);
+    void OnRuntimeInitialized();
     void SettleEntryId();
 
     std::string _nodeObjectsJson;

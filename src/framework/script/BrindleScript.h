@@ -6,6 +6,7 @@
 namespace BrindleTools {
 
 class CompleteNode;
+class DataInputPortBase;
 class StartNode;
 
 /// A graph of script nodes, with an exit and with a slot for each unconnected input that takes an engine object.
@@ -38,6 +39,7 @@ protected:
 
 private:
     void SettleExitId();
+    SceneObjectSlot SlotFor(const DataInputPortBase& port) const;
 
     std::vector<SceneObjectSlot> _objectSlots;
     std::string _exitId;

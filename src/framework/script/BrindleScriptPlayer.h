@@ -95,6 +95,7 @@ private:
     void BWOnDestroy() override;
     void ValidateInternal() override;
 
+    Ref<BrindleScriptService> service() const;
     void UpgradeRunCondition();
     bool AdmitsBegin() const;
     void OnBegin(Object* sender, const BrindleScriptEventArgs& args);

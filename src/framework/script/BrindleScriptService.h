@@ -2,11 +2,11 @@
 
 #include "framework/instancing/Service.h"
 #include "framework/script/BrindleScriptChannels.h"
-#include "framework/script/BrindleScriptEventArgs.h"
+#include "framework/script/BrindleScriptExecutionInfo.h"
 
 namespace BrindleTools {
 
-class Bookmark;
+class IDebugService;
 class InternalNode;
 
 /// What can be done to all executions on a channel.
@@ -28,53 +28,6 @@ public:
     virtual void ClearBookmarksOnChannel(Channel channel) = 0;
     virtual void ClearBookmarksOnChannels(const Channels& channels) = 0;
     virtual int GetExecutionCountOnChannel(Channel channel) const = 0;
-};
-
-/// Listeners for the events of one execution. The sender is the script, or null once that is gone.
-struct BrindleScriptCallbackInfo {
-    using Callback = Action<Object*, const BrindleScriptEventArgs&>;
-
-    Callback onBegin = {};
-    Callback onInterrupt = {};
-    Callback onResume = {};
-    Callback onStop = {};
-    Callback onComplete = {};
-};
-
-/// The service's record of an execution, from its begin until it stops or completes. Its events have no guard.
-class BrindleScriptExecutionInfo final : public Object {
-    REFLECTED(BrindleScriptExecutionInfo, Object);
-
-public:
-    const Shared<Execution> execution;
-    std::optional<std::string> currentBookmark;
-    OrderedMap<std::string, Ref<Bookmark>> bookmarkPickups;
-    int channelIndex;
-
-    EventHandler<BrindleScriptEventArgs> onBegin;
-    EventHandler<BrindleScriptEventArgs> onInterrupt;
-    EventHandler<BrindleScriptEventArgs> onResume;
-    EventHandler<BrindleScriptEventArgs> onStop;
-    EventHandler<BrindleScriptEventArgs> onComplete;
-
-    BrindleScriptExecutionInfo(BrindleScript& script, Shared<SceneContext> sceneContext, int channelIndex);
-
-    const Ref<BrindleScript>& brindleScript() const { return execution->brindleScript(); }
-    std::string brindleScriptName() const { return execution->brindleScriptName(); }
-
-private:
-    friend class BrindleScriptService;
-
-    /// Each of these sets the state that goes with its event, if there is one.
-    void FireBegin();
-    void FireInterrupt(bool immediate);
-    void FireResume();
-    void FireStop(bool immediate);
-    void FireComplete();
-
-    BrindleScriptEventArgs ArgsFor(std::string message, bool immediate = false) const;
-    Bookmark* FindBookmark(std::string_view name) const;
-    void DestroyRuntimeScript() const;
 };
 
 /// Begins, interrupts, resumes, stops and completes every execution, by the rules of the channels.
@@ -173,19 +126,23 @@ private:
     Record CreateExecutionInfo(BrindleScript& script, Channel channel, const Shared<SceneContext>& sceneContext,
                                const BrindleScriptCallbackInfo& callbackInfo);
     void RegisterExecution(BrindleScriptExecutionInfo& record);
+    bool InterruptIfRunning(const Record& record, bool immediate);
     bool Resume(const Record& record, bool ignoreIfNoBookmark, bool logResumption);
     void OnCompleteBrindleScript(Object* sender, const BrindleScriptEventArgs& args);
     void OnStopBrindleScript(Object* sender, const BrindleScriptEventArgs& args);
-    void RemoveExecutionFromLookup(BTID executionId);
+    void RemoveExecutionFromLookup(BrindleScriptExecutionInfo& record);
     void EnterChannel(const BrindleScriptExecutionInfo& record);
     void LeaveChannel(const BrindleScriptExecutionInfo& record);
+    void AnnounceCount(int channelIndex) const;
     /// Logs `doing`, the script's name and why before each call.
     void MapBecauseOfChannel(Channel channel, std::string_view doing, const Action<BTID>& action) const;
+    const Scripts& ScriptsOn(int channelIndex) const;
     std::vector<Record> RecordsOf(const BrindleScript& script) const;
 
     OrderedMap<int, Scripts> _channelIndexToExecutionMapping;
     Ref<BrindleScriptChannelRegistry> _channelRegistry;
     Records _scriptExecutions;
+    Ref<IDebugService> _debugService;
 };
 
 } // namespace BrindleTools

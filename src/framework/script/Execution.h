@@ -62,8 +62,8 @@ public:
     /// Lists the node once more, and forgets its children.
     void AddNode(const Ref<IBrindleScriptNode>& graphNode);
     /// Takes out one listing. An interruption no longer waits for the node.
-    void RemoveNode(const Ref<IBrindleScriptNode>& graphNode);
-    void RemoveAllListings(const Ref<IBrindleScriptNode>& graphNode);
+    void RemoveNode(Ref<IBrindleScriptNode> graphNode);
+    void RemoveAllListings(Ref<IBrindleScriptNode> graphNode);
     /// Of a parent that has been entered.
     void AddChildNodes(const Ref<IBrindleScriptNode>& parent, const Nodes& children);
 

@@ -94,6 +94,8 @@ public:
         data = T{};
         return ReadData(Instance::Of(data), path);
     }
+    /// The same into a value whose type is known only at run time, and which is at its default.
+    bool ReadData(Instance into, const DataPath& path) const;
     /// Gives whatever is stored; a list that was read from text comes as `dataType`, if that is a list that it fits.
     bool TryGetData(Value& data, const Type& dataType, const DataPath& path) const;
 
@@ -119,7 +121,6 @@ public:
 private:
     void Store(Value data, const DataPath& path);
     const Value* Find(const DataPath& path) const;
-    bool ReadData(Instance into, const DataPath& path) const;
     bool ReadArray(Instance into, const DataPath& path) const;
     /// Replaces the root if the text has one.
     bool ReadVersion5(std::string_view json);

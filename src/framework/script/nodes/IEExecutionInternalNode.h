@@ -39,7 +39,8 @@ private:
     static constexpr std::string_view debugHeader = "[IEExecutionInternalNode]:";
 
     Routine IEUberBrindleScriptCoroutine(Routine routine, Shared<Execution> execution);
-    /// Steps the innermost of the nested routines. False when that has ended, and is dropped.
+    /// Steps the innermost of the nested routines. False when that has ended, and is dropped; one that has lost its
+    /// object takes the others with it.
     bool Advance(std::vector<Routine>& levels) const;
     bool ShouldKeepWaiting(const Yield& wait, const Execution& execution) const;
     void CompleteInternal(Execution& execution);
