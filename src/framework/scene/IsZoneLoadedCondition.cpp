@@ -1,5 +1,6 @@
 #include "framework/scene/IsZoneLoadedCondition.h"
 
+#include "engine/assets/Serialization.h"
 #include "framework/instancing/Game.h"
 #include "framework/instancing/ZoneService.h"
 #include "framework/runtime/ServiceLocator.h"
@@ -8,7 +9,7 @@
 namespace BrindleTools {
 
 DESCRIBE(IsZoneLoadedCondition) {
-    type.Field("_zone", &IsZoneLoadedCondition::_zone);
+    type.Attribute(Keyword{"zoneLoaded", "_zone"}).Field("_zone", &IsZoneLoadedCondition::_zone);
 }
 
 void IsZoneLoadedCondition::SetupInternal() {

@@ -17,6 +17,14 @@ DESCRIBE_ENUM(ProgressStateConditionCollectionEvaluationType, And, Or);
 DESCRIBE(ProgressStateCondition) {
     type.Field("_conditionType", &ProgressStateCondition::_conditionType)
         .Field("_progressStateReference", &ProgressStateCondition::_progressStateReference);
+
+    constexpr std::string_view state = "_progressStateReference";
+    type.Attribute(Keyword{"inState", state})
+        .Attribute(Keyword{"notInState", state, R"({"_conditionType": "IsNotInState"})"})
+        .Attribute(Keyword{"beenTo", state, R"({"_conditionType": "HasBeenToState"})"})
+        .Attribute(Keyword{"notBeenTo", state, R"({"_conditionType": "HasNotBeenToState"})"})
+        .Attribute(Keyword{"canProgressTo", state, R"({"_conditionType": "CanProgressTo"})"})
+        .Attribute(Keyword{"cannotProgressTo", state, R"({"_conditionType": "CannotProgressTo"})"});
 }
 
 bool ProgressStateCondition::EvaluateFast(const ProgressEventArgs& e) const {
@@ -78,6 +86,12 @@ void ProgressStateCondition::OnStateChanged(Object*, const ProgressEventArgs& ar
 DESCRIBE(ProgressStateConditionCollection) {
     type.Field("_evaluationType", &ProgressStateConditionCollection::_evaluationType)
         .Field("_conditions", &ProgressStateConditionCollection::_conditions);
+    type.Attribute(ShortForm(+[](ProgressStateConditionCollection& collection, const Json& json, FieldReader& reader) {
+        if (json.isArray())
+            reader.Read(json, collection._conditions);
+        else
+            reader.ReadFields(json, Instance(collection));
+    }));
 }
 
 ProgressStateConditionCollection::ProgressStateConditionCollection(const ProgressStateConditionCollection& other)
