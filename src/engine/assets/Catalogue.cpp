@@ -16,25 +16,9 @@ namespace {
 
 using State = CatalogueEntry::State;
 
-/// The class that is marked with the file's ending, if one is.
-const Type* ClassForEnding(const ContentFile& file) {
-    static const std::unordered_map<std::string_view, const Type*> classes = [] {
-        std::unordered_map<std::string_view, const Type*> found;
-        for (const Type* type : Type::All()) {
-            for (const Value& attribute : type->attributes().values()) {
-                if (const auto* mark = attribute.As<FileEnding>())
-                    found.emplace(mark->ending, type);
-            }
-        }
-        return found;
-    }();
-    const auto found = classes.find(file.ending());
-    return found == classes.end() ? nullptr : found->second;
-}
-
 /// The class of a file that is no template.
 const Type& ClassOf(const ContentFile& file, ContentReader& reader) {
-    const Type* marked = ClassForEnding(file);
+    const Type* marked = file.markedClass();
     if (!file.isJson())
         return marked ? *marked : TypeOf<TextAsset>();
     const Type& type = *reader.ClassOf(*file.json(), marked ? *marked : TypeOf<Asset>());

@@ -3,6 +3,8 @@
 #include "engine/assets/ContentReader.h"
 #include "engine/platform/Files.h"
 
+#include <unordered_map>
+
 namespace Engine {
 
 ContentFile::ContentFile(std::string path, std::string relativePath)
@@ -22,6 +24,21 @@ std::string_view ContentFile::name() const {
 
 std::string_view ContentFile::ending() const {
     return _key.size() == keyWithoutEndings().size() ? "" : std::string_view(_key).substr(_key.rfind('.'));
+}
+
+const Type* ContentFile::markedClass() const {
+    static const std::unordered_map<std::string_view, const Type*> classes = [] {
+        std::unordered_map<std::string_view, const Type*> found;
+        for (const Type* type : Type::All()) {
+            for (const Value& attribute : type->attributes().values()) {
+                if (const auto* mark = attribute.As<FileEnding>())
+                    found.emplace(mark->ending, type);
+            }
+        }
+        return found;
+    }();
+    const auto found = classes.find(ending());
+    return found == classes.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<const Json> ContentFile::json() const {

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Type;
+
 /// A file of a mounted folder. Any thread may use it.
 class ContentFile {
 public:
@@ -25,6 +27,8 @@ public:
     std::string_view name() const;
     /// ".template"; empty when the key has none.
     std::string_view ending() const;
+    /// The class that is marked with its ending, or null.
+    const Type* markedClass() const;
     bool isJson() const { return _key.size() != _relativePath.size(); }
 
     /// Read once and then kept. Throws `PlacedError` when the file cannot be read or is not JSON.

@@ -1,5 +1,7 @@
 #include "engine/assets/ContentIndex.h"
 
+#include "engine/assets/FileAddress.h"
+#include "engine/core/Describe.h"
 #include "engine/platform/Files.h"
 
 #include <cstring>
@@ -96,6 +98,9 @@ void ContentIndex::AddDeclaredAliases(CatalogueEntry& entry) {
     };
     const Json json = ReadIfDeclaring(*entry.file);
     add(_aliases->addresses, json["$address"]);
+    const Type* marked = entry.file->markedClass();
+    if (const auto* address = marked ? marked->FindAttribute<FileAddress>() : nullptr)
+        add(_aliases->addresses, address->fromStem(FileStem(entry.file->key())));
     add(_aliases->resources, json["$resource"]);
     for (std::size_t i = 0; i < json["$labels"].size(); ++i)
         add(_aliases->labels, json["$labels"][i]);

@@ -120,6 +120,10 @@ Object* Localization::GetAsset(std::string_view table, std::string_view key, con
     return AssetIn(OrSelected(locale), table, key, type);
 }
 
+bool Localization::HasValue(std::string_view table, std::string_view key) {
+    return FindValue(table, key, selectedLocale()) != nullptr;
+}
+
 void Localization::GetStringAsync(std::string_view table, std::string_view key, Action<std::string> onLoaded,
                                   const Locale* locale) {
     Tasks::Post([table = std::string(table), key = std::string(key), locale = Ref<const Locale>(OrSelected(locale)),

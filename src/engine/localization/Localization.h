@@ -59,7 +59,10 @@ Event<Locale*>& onSelectedLocaleChanged();
 std::string GetString(std::string_view table, std::string_view key, const Locale* locale = nullptr);
 Object* GetAsset(std::string_view table, std::string_view key, const Type& type, const Locale* locale = nullptr);
 
-/// The same, answered later in this frame or in the next, in the locale of the moment of the call.
+/// Whether the selected locale, or one that it falls back on, has a value.
+bool HasValue(std::string_view table, std::string_view key);
+
+/// `GetString` and `GetAsset`, answered later in this frame or in the next, in the locale of the moment of the call.
 void GetStringAsync(std::string_view table, std::string_view key, Action<std::string> onLoaded,
                     const Locale* locale = nullptr);
 void GetAssetAsync(std::string_view table, std::string_view key, const Type& type, Action<Object*> onLoaded,

@@ -50,6 +50,7 @@ public:
     /// Takes only the name.
     AudioDataLoadStrategyReference(const AudioDataLoadStrategyReference& other)
         : _loadStrategyTypeString(other._loadStrategyTypeString) {}
+    AudioDataLoadStrategyReference& operator=(const AudioDataLoadStrategyReference&) = delete;
 
     /// Null, with an error, when the name is that of no strategy.
     AudioDataLoadStrategy* GetOrCreateAudioDataLoadStrategy();

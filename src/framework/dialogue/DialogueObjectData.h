@@ -30,11 +30,10 @@ public:
     void Teardown() override;
 
     /// Empty until it has loaded.
-    Ref<ChoiceUIBase> choiceUIPrefab() const { return _choiceUIPrefab; }
+    Ref<ChoiceUIBase> choiceUIPrefab() const;
 
 private:
     AssetReference _choiceUI;
-    Ref<ChoiceUIBase> _choiceUIPrefab;
     Shared<AssetLoad> _load;
 };
 
@@ -50,6 +49,8 @@ public:
     bool conditionPassed() const;
 
 private:
+    friend class DialogueImporter;
+
     Shared<Condition> _condition;
 };
 

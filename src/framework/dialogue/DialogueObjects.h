@@ -67,6 +67,8 @@ public:
                                                             std::span<const std::uint8_t> audioBytes) const;
 
 private:
+    friend class DialogueImporter;
+
     std::string TextOrMarkedDefault(const TextLocalizationPackage* text) const;
     std::optional<Color> characterColor() const;
 

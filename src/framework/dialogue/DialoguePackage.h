@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
-#include "engine/core/Routine.h"
+#include "engine/core/Pending.h"
 #include "framework/dialogue/DialogueObjects.h"
 #include "framework/dialogue/DialogueReferences.h"
 
@@ -50,7 +50,8 @@ private:
     friend class DialogueImporter;
 
     void OnAfterDeserialize();
-    void Build(const LoadCallback& onDialoguePackageLoaded) const;
+    Routine IEBuildAfter(Pending<bool> audioLoaded, LoadCallback onDialoguePackageLoaded);
+    Shared<LoadedDialoguePackage> Build() const;
 
     std::string _code = "CHNGME";
     bool _hasAudio = false;

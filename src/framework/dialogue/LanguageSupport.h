@@ -35,6 +35,9 @@ class LanguageSupportInfo final : public Asset {
 public:
     static constexpr int kDefaultSubtitleCharacterLimit = 42;
 
+    /// The running game's text language; where there is none, one with the default settings.
+    static const LanguageSupportInfo& currentText();
+
     bool hasTextLoc() const { return _hasTextLoc; }
     bool hasAudioLoc() const { return _hasAudioLoc; }
     Locale* locale() const { return _locale.Get(); }

@@ -37,7 +37,7 @@ public:
     virtual void Teardown();
 
 protected:
-    LoadedDialogueObject(std::string id, DialogueData data) : _id(std::move(id)), _data(std::move(data)) {}
+    LoadedDialogueObject(std::string id, DialogueData data);
 
 private:
     std::string _id;

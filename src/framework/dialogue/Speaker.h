@@ -62,7 +62,7 @@ protected:
 
 private:
     void Register();
-    Routine IEStopAfter(Yield wait);
+    void StopAfter(Yield wait);
 
     mutable Ref<AudioSource> _audioSource;
     Shared<LoadedDialogueLine> _currentDialogueLine;

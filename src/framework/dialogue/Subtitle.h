@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/dialogue/SubtitleText.h"
 #include "framework/runtime/BWBehaviour.h"
 #include "framework/runtime/BWCoroutine.h"
 
@@ -34,14 +35,6 @@ private:
     static constexpr int LEFTMOST_TEXT_INDEX = 0;
     static constexpr int RIGHTMOST_TEXT_INDEX = 2;
 
-    /// One part of a line.
-    struct Subline {
-        std::string text;
-        /// Seconds before it appears, and that it stays.
-        float wait = 0;
-        float hold = 0;
-    };
-
     void BWAwake();
     void BWOnDestroy();
     void OnSizeChanged();
@@ -50,6 +43,7 @@ private:
 
     /// Ends whatever it was doing.
     void BeginCaption(std::string tag);
+    void StopRoutines();
     void SetName(const std::string& characterName);
     void FadeIn(bool useUnscaledTime);
     void Fade(float alpha, bool useUnscaledTime);
@@ -59,8 +53,6 @@ private:
     Ref<Text> _characterNameText;
     Ref<Text> _dialogueLineText;
     Ref<RectTransform> _rectTransform;
-    Ref<Transform> _characterNameTextTransform;
-    Ref<Transform> _dialogueLineTextTransform;
     std::string _tag;
     Ref<CanvasGroup> _canvasGroup;
     float _height = 0;

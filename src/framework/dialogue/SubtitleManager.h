@@ -64,7 +64,6 @@ private:
     Ref<Subtitle> Place();
 
     Ref<SubtitleCanvas> _subtitleCanvas;
-    Ref<const Subtitle> _prefab;
     std::vector<ActiveSubtitle> _activeSubtitles;
     Own<ObjectPool> _subtitlePool;
     float _startingHeight = 16;

@@ -13,6 +13,7 @@ class SceneObject;
 namespace BrindleTools {
 
 class DialoguePackage;
+class IDebugService;
 class LoadedDialoguePackage;
 class ObjectPool;
 class Speaker;
@@ -125,14 +126,16 @@ protected:
     std::string _lastPlayedID;
 
 private:
+    void FollowSettings();
     void OnLoadSettings();
     void OnApplySetting(const ApplySettingResult& result);
 
     /// Hands over the package, or null, after loading it if need be. `id` is what it is wanted for.
     void WithPackage(const std::string& packageCode, std::string_view id, Action<LoadedDialoguePackage*> use);
     Routine IELoadPackage(std::string packageCode);
-    /// False when the asset refuses.
-    bool BeginBuildingPackage(const std::string& packageCode, DialoguePackage& package);
+    void BeginBuildingPackage(const std::string& packageCode, DialoguePackage& package);
+    void OnPackageBuilt(const std::string& packageCode, const Shared<LoadedDialoguePackage>& loaded);
+    Shared<CustomWait> UntilBuiltOrDropped(const std::string& packageCode);
     Routine IEUnloadPackage(std::string packageCode);
     Routine IEUnloadAllPackages();
     Routine IERefreshAllPackages();
@@ -150,6 +153,7 @@ private:
     Ref<Speaker> _backupSpeaker;
     Own<ObjectPool> _backupSpeakers;
     bool _subtitledEnabled = true;
+    Ref<IDebugService> _debugService;
 };
 
 } // namespace BrindleTools

@@ -15,9 +15,6 @@ public:
     /// With the new code, once the language's fonts are loaded.
     Event<const std::string&> onTextLanguageChanged;
 
-    /// That of the running game; empty while there is none.
-    static Ref<ILocalizationService> Find();
-
     virtual Ref<LanguageSupportSettings> settings() const = 0;
 
     /// Answers in a later frame; with null when there is no such package.
@@ -61,6 +58,9 @@ class LocalizationService : public Service, public ILocalizationService {
 public:
     /// With the new code.
     Event<const std::string&> onAudioLanguageChanged;
+
+    /// It supports no language until the project's preferences give it some.
+    LocalizationService();
 
     Ref<LanguageSupportSettings> settings() const override { return _languageSupportSettings; }
 

@@ -98,6 +98,8 @@ private:
     void BWAwake();
     void BWStart();
 
+    /// Also before it has started.
+    ICameraRigService& RigService();
     /// Logs an error when there is none.
     bool CheckProxy();
     void ResetNodes();
