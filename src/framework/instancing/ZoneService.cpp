@@ -22,12 +22,11 @@ public:
 
     void Add(Action<> callback) { _onComplete.push_back(std::move(callback)); }
 
+    /// In a core routine: one that the game instance's end cut off would leave its zone unsettled for good.
     void Start() {
         if (!_stopped)
-            AsyncHelper::StartBWCoroutine(IEWaitUntilStable(), CoroutineType::Gameplay);
+            AsyncHelper::StartBWCoroutine(IEWaitUntilStable(), CoroutineType::Core);
     }
-
-    bool isStopped() const { return _stopped; }
 
     /// Answers now, settled or not.
     void Stop() {
@@ -148,23 +147,14 @@ void ZoneService::OnSetupAllServicesInternal() {
 
 void ZoneService::OnShutdownGameInstanceInternal(IGameInstance&) {
     _isShuttingDown = true;
-    StopAll(_loadZoneCallbacks);
-    StopAll(_unloadZoneCallbacks);
+    for (const Shared<Tracker>& load : _loadZoneCallbacks.Values())
+        load->Stop();
+    for (const Shared<Tracker>& unload : _unloadZoneCallbacks.Values())
+        unload->Stop();
 }
 
 void ZoneService::OnEndGameInstanceInternal(IGameInstance&) {
     _isShuttingDown = false;
-}
-
-void ZoneService::StopAll(const Trackers& trackers) {
-    // Searched anew each time, as a callback may add a tracker.
-    const auto isWaiting = [](const auto& entry) { return !entry.second->isStopped(); };
-    while (true) {
-        const auto waiting = std::ranges::find_if(trackers, isWaiting);
-        if (waiting == trackers.end())
-            return;
-        Shared(waiting->second)->Stop();
-    }
 }
 
 void ZoneService::BeginLoad(Zone& zone, Action<> onComplete) {

@@ -72,8 +72,6 @@ private:
 
     enum class Direction { Load, Unload };
 
-    static void StopAll(const Trackers& trackers);
-
     void BeginLoad(Zone& zone, Action<> onComplete);
     void BeginUnload(Zone& zone, Action<> onComplete);
     void OnZoneLoaded(Zone& zone);
