@@ -1,0 +1,54 @@
+#include "framework/core/BuildManager.h"
+#include "framework/core/ScenarioDropdownFilter.h"
+#include "framework/core/VersionInformation.h"
+#include "framework/instancing/BrindleToolsPreferences.h"
+#include "framework/instancing/ProjectPreferences.h"
+#include "support/TestLog.h"
+#include "support/framework/TestGame.h"
+
+namespace BrindleTools::ProjectDataTests {
+
+using namespace Testing;
+using ProjectData = GameTest;
+
+TEST_F(ProjectData, VersionsAreWrittenAndCountedUp) {
+    AddContent({{"SingletonAssets/BuildManager", R"({ "type": "BuildManager",
+                     "_buildData": { "_major": 1, "_minor": 4, "_build": 2, "_buildNumber": "77" } })"},
+                {"History", R"({ "type": "VersionInformation", "_versionData": [
+                     { "_majorVersionNumber": 2, "_minorVersionNumber": 3, "_patchNumber": 5, "_buildNumber": 7 } ] })"}});
+    EXPECT_EQ(BuildManager::instance()->fullVersionName(), "1.4.2_77");
+    EXPECT_EQ(BuildManager::instance()->schemeName(), "[no current]");
+
+    VersionInformation& history = *Assets::Load<VersionInformation>("History");
+    history.IncrementMajorVersion("");
+    history.IncrementMinorVersion("Boats");
+    EXPECT_EQ(history.currentVersionData()->versionNumber(), "2.4.0.1");
+    EXPECT_EQ(history.versionHistory().size(), 2U);
+}
+
+TEST_F(ProjectData, PathsAreDerivedAndFiltered) {
+    AddContent({{"Filter", R"({ "type": "ScenarioDropdownFilter", "_excludedPaths": [
+                     { "_path": "Assets/Test", "_filterSubfolders": true }, { "_path": "Assets/One" } ] })"}});
+    Boot({.preferences = R"({ "_gameNamespace": "Isle", "_scenarioDropdownFilter": "Filter" })"});
+    EXPECT_EQ(BrindleToolsPreferences::gameSceneProjectPath(), "Assets/Isle/Scenes/Game.scene");
+
+    const ScenarioDropdownFilter& filter = *ProjectPreferences::instance()->scenarioDropdownFilter();
+    for (const char* path : {"Packages/A", "Assets/Plugins/A", "Assets/Test/A", "Assets/One"})
+        EXPECT_FALSE(filter.IsValidPath(path)) << path;
+    EXPECT_TRUE(filter.IsValidPath("Assets/One/A"));
+}
+
+TEST_F(ProjectData, AConditionalObjectHidesItselfWhenItsConditionIsFalse) {
+    Boot();
+    const auto isShown = [](std::string_view condition) {
+        return Spawn(
+                   Format(
+                       R"({{ "components": [ {{ "type": "ConditionalObject", "_condition": {{ "type": "{}" }} }} ] }})",
+                       condition))
+            .activeSelf();
+    };
+    EXPECT_TRUE(isShown("TrueCondition"));
+    EXPECT_FALSE(isShown("FalseCondition"));
+}
+
+} // namespace BrindleTools::ProjectDataTests
