@@ -1,4 +1,5 @@
 #include "engine/core/Pending.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "framework/instancing/BrindleToolsResources.h"

@@ -1,4 +1,5 @@
 #include "engine/core/Pending.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Time.h"
 #include "framework/core/ObjectPool.h"
 #include "framework/instancing/FileSystemService.h"
