@@ -2,12 +2,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "sdk/api/IBlobStoreApi.h"
+#include "support/TestDisk.h"
 #include "support/TestProcess.h"
 #include "support/sdk/TestSdk.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 namespace Vantle {
@@ -145,15 +143,8 @@ TEST_F(BlobStore, AnUnreadableSlotIsNotAMissingOne) {
 
 TEST_F(BlobStore, AFullDiskFailsTheWriteAndKeepsTheOldBlob) {
     Write("save", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const int code = CodeOf(Store().WritePlayerBlob("save", Holding(std::string(1000, 'n'))));
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_EQ(code, ErrorCodes::Common::DiskAccess);
+    const FullDisk full;
+    EXPECT_EQ(CodeOf(Store().WritePlayerBlob("save", Holding(std::string(1000, 'n')))), ErrorCodes::Common::DiskAccess);
     EXPECT_EQ(Read("save"), "old");
 }
 

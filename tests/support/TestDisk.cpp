@@ -18,7 +18,7 @@ constexpr uid_t kNobody = 65534;
 FullDisk::FullDisk() {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit limit{.rlim_cur = 16, .rlim_max = _before.rlim_max};
+    const rlimit limit{.rlim_cur = 8, .rlim_max = _before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 

@@ -2,18 +2,12 @@
 
 #include "engine/core/Describe.h"
 #include "framework/instancing/DebugService.h"
-#include "framework/instancing/Game.h"
-#include "framework/runtime/ServiceLocator.h"
+#include "framework/instancing/RunningGame.h"
+#include "framework/runtime/ActionHelper.h"
 #include "framework/social/RichPresenceProvider.h"
 
 namespace BrindleTools::SocialPlatforms {
 namespace {
-
-/// A platform can have users before there are services.
-IDebugService* FindDebugService() {
-    const Ref<ServiceLocator> services = Game::doesInstanceExist() ? Game::instance()->services() : nullptr;
-    return services ? services->GetDebugService().Get() : nullptr;
-}
 
 void Report(GameAchievement& achievement, double progress, Action<bool> callback) {
     achievement.percentCompleted = progress;
@@ -58,7 +52,7 @@ void GameSocialPlatform::AddUser(Shared<GameLocalUser> user) {
     _localUsers[user->localID()] = user;
     OnAddUser(*user);
     ActionHelper::FireAction(onUserAdded, user);
-    if (IDebugService* debugService = FindDebugService())
+    if (const Ref<IDebugService> debugService = RunningGame::FindService<IDebugService>())
         debugService->RegisterDebuggableObject(*user);
 }
 
@@ -73,7 +67,7 @@ void GameSocialPlatform::RemoveUser(int localId) {
     }
     OnRemoveUser(*user);
     ActionHelper::FireAction(onUserRemoved, localId);
-    if (IDebugService* debugService = FindDebugService())
+    if (const Ref<IDebugService> debugService = RunningGame::FindService<IDebugService>())
         debugService->UnregisterDebuggableObject(*user);
 }
 
@@ -84,10 +78,11 @@ Shared<GameLocalUser> GameSocialPlatform::GetUserWithLocalId(int localId) const 
 
 void GameSocialPlatform::LoadUsers(const std::vector<std::string>& userIDs, ListCallback<GameUserProfile> callback) {
     LoadUsersInternal(userIDs, Bind(this, [this, callback](const std::vector<Shared<GameLocalUser>>& users) {
-        for (const Shared<GameLocalUser>& user : users)
-            _localUsers[user->localID()] = user;
-        ActionHelper::FireAction(callback, std::vector<Shared<GameUserProfile>>(users.begin(), users.end()));
-    }));
+                          for (const Shared<GameLocalUser>& user : users)
+                              _localUsers[user->localID()] = user;
+                          ActionHelper::FireAction(callback,
+                                                   std::vector<Shared<GameUserProfile>>(users.begin(), users.end()));
+                      }));
 }
 
 Shared<GameAchievement> GameSocialPlatform::GetAchievement(std::string id) {

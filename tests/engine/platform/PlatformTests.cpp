@@ -1,14 +1,13 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "support/TestDisk.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/TestProcess.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace Engine {
@@ -25,13 +24,6 @@ std::optional<Reason> FailureOf(const std::function<void()>& operation) {
     } catch (const FileError& error) {
         return error.reason;
     }
-}
-
-/// Acts as a full device: no file of this process can grow past `bytes`.
-void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, RLIM_INFINITY};
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
 TEST(Files, WritesReadsListsAndDeletes) {
@@ -60,10 +52,8 @@ TEST(Files, TellsMissingFromUnreadable) {
 TEST(Files, AFailedWriteLeavesTheOldBytesAndNothingElse) {
     const std::string folder = TemporaryFolder() + "/full";
     Files::Write(folder + "/save", "old");
-    LimitFileSize(10);
-    const auto failure = FailureOf([&] { Files::Write(folder + "/save", std::string(100, 'x')); });
-    LimitFileSize(RLIM_INFINITY);
-    EXPECT_EQ(failure, Reason::Full);
+    const FullDisk full;
+    EXPECT_EQ(FailureOf([&] { Files::Write(folder + "/save", std::string(100, 'x')); }), Reason::Full);
     EXPECT_EQ(Files::Read(folder + "/save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
@@ -90,10 +80,8 @@ TEST(Preferences, SetADamagedFileAsideAndReportAFailedChange) {
     ExpectWarning("damaged");
     EXPECT_EQ(Files::Read(path + ".damaged"), R"({"count": 3)");
 
-    LimitFileSize(1);
-    const bool isStored = Preferences::SetInt("count", 2);
-    LimitFileSize(RLIM_INFINITY);
-    EXPECT_FALSE(isStored);
+    const FullDisk full;
+    EXPECT_FALSE(Preferences::SetInt("count", 2));
     ExpectError("Could not write");
     EXPECT_EQ(Preferences::GetInt("count"), 1);
 }

@@ -5,6 +5,7 @@
 #include "framework/instancing/BrindleToolsResources.h"
 #include "framework/instancing/ISaveService.h"
 #include "framework/state/GameData.h"
+#include "framework/state/IVariableService.h"
 #include "support/TestDisk.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
@@ -217,18 +218,37 @@ TEST_F(SavedGame, ASupersededLoadIsNoError) {
     EXPECT_EQ(diary().lines, Lines{"old"});
 }
 
-TEST(Restart, BringsBackRecords) {
-    RunInProcess([] {
-        const TestEngine engine;
+TEST_F(SavedGame, OneWithAStrangeCheckpointListFailsToStartAndIsKept) {
+    EndGame();
+    const Shared<GameData> strange = GameData::Claim();
+    strange->AddArray(std::vector{1, 2}, "checkpoint_path_data");
+    WriteFile(SavePath(), strange->ToString());
+    controller().LoadGameInstance("save");
+    Step(20);
+
+    EXPECT_EQ(gameInstance().gameInstanceState(), GameInstanceStates::Error);
+    EXPECT_FALSE(SaveGame());
+    EXPECT_EQ(Files::Read(SavePath()), strange->ToString());
+    ExpectError("Could not initialize and load the game instance for save file save.");
+    TakeErrors();
+}
+
+TEST(Restart, BringsBackRecordsAndVariables) {
+    const auto load = [] {
+        AddContent({{"Story.variables", R"({ "variables": { "day": 0 } })"}});
         TestGame::Boot(Diary::Game());
         TestGame::LoadGame();
+        return TestGame::services().GetVariableService()->GetSharedVariableByName<SharedInt>("Story.day");
+    };
+    RunInProcess([&] {
+        const TestEngine engine;
+        load()->setValue(12);
         TestGame::manager<Diary>().lines = {"Sun", "Rain"};
         EXPECT_TRUE(TestGame::SaveGame());
     });
-    RunInProcess([] {
+    RunInProcess([&] {
         const TestEngine engine;
-        TestGame::Boot(Diary::Game());
-        TestGame::LoadGame();
+        EXPECT_EQ(load()->value(), 12);
         EXPECT_EQ(TestGame::manager<Diary>().lines, (Lines{"Sun", "Rain"}));
     });
 }
