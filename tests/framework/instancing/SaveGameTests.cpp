@@ -221,7 +221,7 @@ TEST_F(SavedGame, ASupersededLoadIsNoError) {
 TEST_F(SavedGame, OneWithAStrangeCheckpointListFailsToStartAndIsKept) {
     EndGame();
     const Shared<GameData> strange = GameData::Claim();
-    strange->AddArray(std::vector{1, 2}, "checkpoint_path_data");
+    strange->AddArray(std::vector{1, 2}, "checkpoints.checkpoint_path_data");
     WriteFile(SavePath(), strange->ToString());
     controller().LoadGameInstance("save");
     Step(20);
