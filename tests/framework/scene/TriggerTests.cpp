@@ -1,0 +1,221 @@
+#include "framework/core/PlayerControlManager.h"
+#include "framework/runtime/BWBehaviourRegistry.h"
+#include "framework/scene/ExplicitTrigger.h"
+#include "framework/script/families/ExecutionAction.h"
+#include "framework/state/ProgressManager.h"
+#include "support/framework/TestStory.h"
+#include "support/framework/TestStoryState.h"
+
+namespace BrindleTools::TriggerTests {
+
+using namespace Testing;
+using Texts = std::vector<std::string>;
+
+class AvatarManager final : public PlayerControlManager {
+    REFLECTED(AvatarManager, PlayerControlManager);
+
+    SceneObject* GetPlayableAvatarGameObject() const override { return SceneObject::Find("Avatar(Clone)"); }
+};
+
+DESCRIBE(AvatarManager) {}
+
+class TriggerTest : public StoryStateTest {
+protected:
+    static constexpr Vector3 kOutside{50, 0, 0};
+
+    TriggerTest()
+        : StoryStateTest({.registerManagers = [](TestGameInstance& game) { game.RegisterManager<AvatarManager>(); }}) {}
+
+    void MoveTo(Vector3 position) {
+        avatar.transform().setPosition(position);
+        Step(2);
+    }
+
+    SceneObject& avatar = Spawn(R"({ "name": "Avatar", "position": [50, 0, 0],
+                                     "components": [ { "type": "SphereCollider" } ] })");
+};
+
+TEST_F(TriggerTest, ABoxInASceneFiresOnceWhenItsConditionComesTrue) {
+    AddContent({{"Gate.scene", R"({ "objects": [ { "name": "Gate", "position": [3, 0, 0], "components": [
+        { "type": "PlayerExplicitTrigger", "_conditionBehavior": "WaitUntilConditionSuccess",
+          "_triggerCondition": "Story.day >= 2", "_enterEvents": "Story.ping", "_enterActions": ["Story.a = true"] }
+        ] } ] })"}});
+    TestStory::EnterScene("Gate.scene");
+
+    MoveTo({3, 0, 0});
+    EXPECT_EQ(TakeFired(), Texts{});
+    SetDay(2);
+    Step(10);
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+    EXPECT_TRUE(IsSet("Story.a"));
+}
+
+TEST_F(TriggerTest, EachBehaviourDecidesOnEntriesAndExitsInItsOwnWay) {
+    struct Case {
+        const char* behaviour;
+        bool holdsOnEntry;
+        Texts fired;
+    };
+    // The condition flips while the avatar is inside.
+    const Case cases[] = {
+        {"AlwaysIgnoreOnConditionFailure", false, {"pong"}},
+        {"AlwaysIgnoreOnConditionFailure", true, {"ping"}},
+        {"DecideConditionOnEnter", false, {}},
+        {"DecideConditionOnEnter", true, {"ping", "pong"}},
+        {"WaitUntilConditionSuccess", false, {"ping", "pong"}},
+        {"WaitUntilConditionSuccess", true, {"ping"}},
+    };
+    for (const Case& test : cases) {
+        Set("Story.a", test.holdsOnEntry);
+        SceneObject& box = SpawnAndBegin(std::string(R"({ "components": [ { "type": "PlayerExplicitTrigger",
+            "_genericCondition": { "_variables": { "_variables": ["Story.a"] } },
+            "_enterEvents": "Story.ping", "_exitEvents": "Story.pong", "_conditionBehavior": ")") +
+                                         test.behaviour + R"(" } ] })");
+        MoveTo({});
+        Set("Story.a", !test.holdsOnEntry);
+        Step();
+        MoveTo(kOutside);
+        EXPECT_EQ(TakeFired(), test.fired) << test.behaviour << ' ' << test.holdsOnEntry;
+        DestroyNow(box);
+    }
+}
+
+TEST_F(TriggerTest, ABoxCanTurnWithItsObjectAndIsLeftWhenTheAvatarGoes) {
+    auto& box = *SpawnAndBegin(R"({ "rotation": [0, 90, 0], "scale": [10, 1, 1],
+        "components": [ { "type": "PlayerExplicitTrigger", "_applyTransform": true } ] })")
+                     .GetComponent<ExplicitTrigger>();
+    const auto isTriggered = MakeShared<TriggerActivatedCondition>(box);
+    isTriggered->Setup();
+
+    MoveTo({4, 0, 0});
+    EXPECT_FALSE(isTriggered->value());
+    MoveTo({0, 0, 4});
+    EXPECT_TRUE(isTriggered->value());
+    DestroyNow(avatar);
+    Step();
+    EXPECT_FALSE(isTriggered->value());
+}
+
+TEST_F(TriggerTest, ACompoundFiresOnTheFirstEntryAndTheLastExitDespiteAStrayExit) {
+    SpawnAndBegin(R"({
+        "components": [ { "type": "CompoundExplicitTrigger", "_enterEvents": "Story.ping", "_exitEvents": "Story.pong" } ],
+        "children": [
+            { "name": "West", "components": [ { "type": "PlayerExplicitTrigger", "_triggerCondition": "Story.a" } ] },
+            { "name": "East", "position": [0.8, 0, 0], "components": [ { "type": "PlayerExplicitTrigger" } ] } ] })");
+    MoveTo({});
+    Set("Story.a", true);
+    MoveTo(kOutside);
+    EXPECT_EQ(TakeFired(), Texts{});
+
+    for (const float x : {0.0F, 0.4F, 1.0F})
+        MoveTo({x, 0, 0});
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+    MoveTo(kOutside);
+    EXPECT_EQ(TakeFired(), Texts{"pong"});
+}
+
+TEST_F(TriggerTest, ACharacterTriggerWithoutItsManagerSwitchesItselfOff) {
+    SceneObject& box = SpawnAndBegin(R"({ "name": "Box", "components": [ { "type": "CharacterExplicitTrigger" } ] })");
+    ExpectError("CharacterInstanceManager does not exist! Disabling Box(Clone) - CharacterExplicitTrigger");
+    EXPECT_FALSE(box.GetComponent<ExplicitTrigger>()->enabled());
+}
+
+TEST_F(TriggerTest, AVolumeHoldsMessagesBackUntilItsSceneBegins) {
+    const Scene scene = Scenes::Create("Later");
+    Game::instance()->bwBehaviourRegistry()->TrackScene(scene);
+    Scenes::SetActive(scene);
+    Spawn(R"({ "components": [ { "type": "BoxCollider", "isTrigger": true }, { "type": "TriggerVolume",
+        "_condition": "Story.a", "_eventsToTriggerOnEnter": "Story.ping", "_eventsToTriggerOnExit": "Story.pong" } ] })");
+    MoveTo({});
+    MoveTo(kOutside);
+    Set("Story.a", true);
+    EXPECT_EQ(TakeFired(), Texts{});
+
+    Game::instance()->bwBehaviourRegistry()->BeginScenes({scene});
+    Step(3);
+    EXPECT_EQ(TakeFired(), (Texts{"ping", "pong"}));
+}
+
+TEST_F(TriggerTest, AVolumeHearsItsChildrenOnItsLayersOnly) {
+    SceneObject& volume = SpawnAndBegin(R"({
+        "components": [ { "type": "TriggerVolume", "_includeChildren": true, "_triggerLayer": ["Default"],
+                          "_enterActions": [ { "fire": "Story.ping" } ] } ],
+        "children": [ { "name": "Part", "components": [ { "type": "BoxCollider", "isTrigger": true } ] } ] })");
+    volume.SetActive(false);
+    volume.SetActive(true);
+    MoveTo({});
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+
+    MoveTo(kOutside);
+    avatar.setLayer(5);
+    MoveTo({});
+    EXPECT_EQ(TakeFired(), Texts{});
+}
+
+class NextDay final : public ExecutionAction<> {
+    REFLECTED(NextDay, ExecutionAction);
+
+    void Execute(Execution*) override {
+        const SharedIntReference day("Story.day");
+        day.setValue(day.value() + 1);
+    }
+};
+
+DESCRIBE(NextDay) {}
+
+class TriggerActionTest : public StoryStateTest {
+protected:
+    TriggerActionTest() : StoryStateTest(SetupWithAMap()) {}
+
+    static GameSetup SetupWithAMap() {
+        AddContent({{"Main.progress", R"({ "$labels": ["bt_core"], "states": { "Night": ["Dawn"], "Dawn": [] } })"}});
+        return {.registerManagers = [](TestGameInstance& game) { game.RegisterManager<ProgressManager>(); }};
+    }
+
+    /// Runs the actions from an object with a child "Door" and the further components.
+    static SceneObject& Run(const std::string& actions, const std::string& components = "") {
+        return SpawnAndBegin(
+            R"({ "children": [ { "name": "Door" } ], "components": [ )" + components +
+            R"({ "type": "ConditionActionResponder", "_triggerOnBeginScene": true, "_actionsOnTrue": )" + actions +
+            " } ] }");
+    }
+};
+
+TEST_F(TriggerActionTest, AListRunsInOrderAndPassesOverEmptyEntries) {
+    SceneObject& object = Run(R"([ "Story.day = 4", null, "SetBoolTriggerAction", { "deactivate": "./Door" },
+        { "toggle": "./Door" }, { "camera": null }, { "call": [ { "target": ".", "method": "name", "argument": "Done" } ] } ])");
+    EXPECT_EQ(day(), 4);
+    EXPECT_TRUE(object.transform().Find("Door")->sceneObject().activeSelf());
+    EXPECT_EQ(object.name(), "Done");
+}
+
+TEST_F(TriggerActionTest, DelayedActionsOutliveTheirHolderButNotTheGame) {
+    DestroyNow(Run(R"([ { "after": 1, "_actions": [ { "fire": "Story.ping" } ] },
+                        { "after": 3, "_actions": [ { "fire": "Story.pong" } ] } ])"));
+    EXPECT_EQ(TakeFired(), Texts{});
+    StepSeconds(1);
+    EndGame();
+    StepSeconds(3);
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+}
+
+TEST_F(TriggerActionTest, ScriptsArePlayedAloneOrThroughAPlayer) {
+    AddContent({{"Dawn.script", R"({ "steps": ["NextDay"] })"}});
+    Run(R"([ { "play": "Dawn.script" }, { "play": "Dawn.script" }, { "loadAndPlay": "Dawn.script" }, { "play": null } ])");
+    EXPECT_EQ(day(), 3);
+
+    const std::string player = R"({ "type": "BrindleScriptPlayer", "_asset": "Dawn.script", "_condition": false },)";
+    Run(R"([ { "begin": ".", "_useConditions": true } ])", player);
+    Run(R"([ { "begin": "." }, { "stop": "." } ])", player);
+    EXPECT_EQ(day(), 3);
+    Run(R"([ { "begin": "." } ])", player);
+    EXPECT_EQ(day(), 4);
+}
+
+TEST_F(TriggerActionTest, AdvancingAMapReachesItsConditions) {
+    Run(R"([ { "advance": "Main.progress#Dawn" } ])", R"({ "type": "ConditionActionResponder",
+        "_condition": { "inState": "Main.progress#Dawn" }, "_actionsOnTrue": [ { "fire": "Story.ping" } ] },)");
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+}
+
+} // namespace BrindleTools::TriggerTests
