@@ -46,17 +46,15 @@ bool ProgressStateCondition::EvaluateFast(const ProgressEventArgs& e) const {
 
 void ProgressStateCondition::SetupInternal() {
     _progressManager = _progressStateReference.isLinked() ? ProgressManager::current() : nullptr;
-    if (_progressManager) {
-        _progressManager->RegisterEnter(_progressStateReference.GetProgressMap(),
-                                        {this, &ProgressStateCondition::OnStateChanged});
-    }
+    if (!_progressManager)
+        return;
+    _followedMap = _progressStateReference.GetProgressMap();
+    _progressManager->RegisterEnter(_followedMap, {this, &ProgressStateCondition::OnStateChanged});
 }
 
 void ProgressStateCondition::TeardownInternal() {
-    if (_progressManager) {
-        _progressManager->UnregisterEnter(_progressStateReference.GetProgressMap(),
-                                          {this, &ProgressStateCondition::OnStateChanged});
-    }
+    if (_progressManager)
+        _progressManager->UnregisterEnter(_followedMap, {this, &ProgressStateCondition::OnStateChanged});
 }
 
 bool ProgressStateCondition::EvaluateInternal() {

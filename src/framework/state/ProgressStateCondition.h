@@ -44,6 +44,8 @@ private:
     ProgressStateConditionType _conditionType = ProgressStateConditionType::IsInState;
     ProgressStateReference _progressStateReference;
     Ref<ProgressManager> _progressManager;
+    /// Kept, since the asset service may be gone by the tear-down.
+    Ref<ProgressMap> _followedMap;
 };
 
 enum class ProgressStateConditionCollectionEvaluationType { And, Or };
