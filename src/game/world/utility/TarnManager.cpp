@@ -1,0 +1,7 @@
+#include "game/world/utility/TarnManager.h"
+
+namespace Tarn {
+
+DESCRIBE(TarnManager) {}
+
+} // namespace Tarn
