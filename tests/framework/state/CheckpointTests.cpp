@@ -134,7 +134,8 @@ TEST(CheckpointRestart, TheLastFiveSurviveWithTheirData) {
 class CheckpointTest : public StoryTest {
 protected:
     void SetUp() override {
-        AddContent({{"Tale.progress", Labelled(R"("states": { "Start": "A", "A": "B", "B": null })")}});
+        AddContent({{"Tale.progress", Labelled(R"("states": { "Start": "A", "A": "B", "B": null })")},
+                    {"Sky.variables", R"({ "variables": { "is_wet": false, "is_dark": false } })"}});
         BootWithCheckpoints();
         BeginGame();
     }
@@ -166,10 +167,13 @@ TEST_F(CheckpointTest, ARefusedDuplicateLeavesTheFirstBehaviourRegistered) {
 }
 
 TEST_F(CheckpointTest, AScenarioAppliesItsParentsFirstAndEachOnce) {
-    AddScenario("P", R"("_checkpoint": "A.checkpoint", "_progressPaths": ["Tale.progress#A"])");
+    AddScenario("P", R"("_checkpoint": "A.checkpoint", "_progressPaths": ["Tale.progress#A"],
+                        "_variableStates": [{ "_variable": "Sky.is_wet", "_value": true }, {},
+                                            { "_variable": "Sky.is_dark", "_value": true }])");
     AddScenario("L", R"("_parentScenarios": ["P"], "_scenarioSaveables": [{ "type": "Jar", "label": "jam" }],
                         "_legacySaveables": [{ "data": { "type": "Jar", "label": "pickles" } }])");
-    AddScenario("R", R"("_parentScenarios": ["P"], "_checkpoint": "B.checkpoint")");
+    AddScenario("R", R"("_parentScenarios": ["P"], "_checkpoint": "B.checkpoint",
+                        "_variableStates": [{ "_variable": "Sky.is_dark", "_value": false }])");
     AddScenario("S", R"("_parentScenarios": ["L", null, "R", "S"], "_progressPaths": ["Tale.progress#B"])");
 
     Assets::Load<Scenario>("S")->SetScenarioData();
@@ -178,6 +182,8 @@ TEST_F(CheckpointTest, AScenarioAppliesItsParentsFirstAndEachOnce) {
     EXPECT_EQ(SavedPath(), "FirstAB");
     EXPECT_TRUE(State("Tale.progress", "B").IsInState());
     EXPECT_TRUE(State("Tale.progress", "A").HasBeenToState());
+    EXPECT_TRUE(SharedBoolReference("Sky.is_wet").value());
+    EXPECT_FALSE(SharedBoolReference("Sky.is_dark").value());
 }
 
 TEST_F(CheckpointTest, AScenarioGoesOnAfterAPathWithoutAMap) {

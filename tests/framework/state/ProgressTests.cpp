@@ -37,7 +37,9 @@ protected:
         AddContent({{"Tale.progress", Labelled(R"("states": { "Start": "A", "A": "B", "B": "C", "C": null })")},
                     {"Maze.progress", Labelled(R"("states": { "Start": "A", "A": ["X", "Z"], "X": "Pit", "Pit": null,
                                                              "Z": ["X", "Loop", "T"], "Loop": "A", "T": null })")},
-                    {"Camp.checkpoint", Labelled()}});
+                    {"Camp.checkpoint", Labelled()},
+                    {"SingletonAssets/GlobalEventRegistry", R"({ "type": "GlobalEventRegistry",
+                        "_eventRegistries": [{ "name": "Bell", "events": ["rung", "echoed"] }] })"}});
         BootStory();
         BeginGame();
         progress().onAnyMapStateExited.Add([](const auto& state) { happened.push_back("exit " + NameOf(state)); });
@@ -204,6 +206,33 @@ TEST_F(ProgressTest, AResponderActsOnceWhileEnabledAndItsConditionsHold) {
     progress().SetState(State("Maze.progress", "A"));
     progress().SetState(Tale("C"));
     EXPECT_EQ(happened, Lines{"B"});
+}
+
+TEST_F(ProgressTest, AnEventMakesAResponderActOnTheCurrentStateAgain) {
+    EnterSceneWith(R"({ "type": "EventProgressMapResponder", "_asset": "Tale.progress", "_triggerType": "OnEvent",
+                        "_events": "Bell.rung", "states": { "A": "Bell.echoed" } })");
+    GameEventReference("Bell.echoed").StartListening([](Object*, const auto&) { happened.emplace_back("echo"); });
+    const GameEventReference bell("Bell.rung");
+    bell.FireEvent();
+    progress().SetState(Tale("A"));
+    EXPECT_TRUE(happened.empty());
+    bell.FireEvent();
+    bell.FireEvent();
+    EXPECT_EQ(happened, (Lines{"echo", "echo"}));
+}
+
+TEST_F(ProgressTest, AResponderBeginsAScriptThatReadsAContextualValue) {
+    AddContent({{"Check.script", R"({ "steps": [ { "node": "Branch",
+        "Condition": { "node": "GetContextualBool", "contextualInt": { "slot": "wanted" } },
+        "True": { "goto": "end" }, "then": [] } ] })"}});
+    GameEventReference("Bell.echoed").StartListening([](Object*, const auto&) { happened.emplace_back("completed"); });
+    EnterSceneWith(R"({ "type": "ContextualBool", "_value": true },
+                      { "type": "BrindleScriptPlayer", "_asset": "Check.script",
+                        "bindings": { "wanted": ".:ContextualBool" }, "_eventsToFireOnComplete": "Bell.echoed" },
+                      { "type": "BrindleScriptProgressMapResponder", "_asset": "Tale.progress",
+                        "states": { "Start": ["."] } })");
+    Step(10);
+    EXPECT_EQ(happened, Lines{"completed"});
 }
 
 TEST_F(ProgressTest, ASaveResponderSavesOnAChangeButNeverAtTheBeginning) {
