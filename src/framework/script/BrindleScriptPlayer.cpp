@@ -242,12 +242,9 @@ void BrindleScriptPlayer::UpgradeRunCondition() {
 
 bool BrindleScriptPlayer::AdmitsBegin() const {
     const auto refuse = [this](std::string_view reason) {
-        const std::string message = Format("BrindleScriptPlayer {0} {1}", sceneObject().name(), reason);
         // One that has never been active has no logger.
         if (_log)
-            _log->LogWarning(message);
-        else
-            Log::Warning(message, this);
+            _log->LogWarning(Format("BrindleScriptPlayer {0} {1}", sceneObject().name(), reason));
         return false;
     };
     if (!_asset)

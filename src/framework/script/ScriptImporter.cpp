@@ -44,6 +44,17 @@ bool NamesSource(const Json& json, std::string_view member, const DataInputPortB
     return json.Contains(member) && !type.FindField(member);
 }
 
+/// Takes the input's value through its stored text, and answers whether it came back the same.
+bool SurvivesStoring(DataInputPortBase& input) {
+    const Json written = Serialization::ToJson(input.stored());
+    try {
+        input.FromJson(input.ToJson());
+    } catch (const InvalidOperation&) {
+        return false;
+    }
+    return Serialization::ToJson(input.stored()) == written;
+}
+
 } // namespace
 
 DESCRIBE(ScriptImporter) {}
@@ -272,9 +283,7 @@ void ScriptImporter::ReadLiteral(DataInputPortBase& input, const Json& json) {
     if (input.takesEngineObject() || !GameData::IsObjectType(input.dataType()))
         return;
     _reader.Later([self = Shared(this), port = Ref(input)] {
-        const Json written = Serialization::ToJson(port->stored());
-        port->FromJson(port->ToJson());
-        if (Serialization::ToJson(port->stored()) != written)
+        if (!SurvivesStoring(*port))
             self->_reader.Fail("a script cannot store this value: it keeps no references or subclasses inside one");
     });
 }
