@@ -142,8 +142,7 @@ Ref<CharacterInstance> CharacterInstanceManager::SpawnCharacter(const CharacterR
     ForgetDespawned(id);
     if (const Ref<CharacterInstance> present = PrimaryOf(id)) {
         present->transform().SetPose(position, rotation);
-        // TODO(#28): its Actor, if it has one, gets TeleportToLocation(position, present->transform().forward(),
-        // false).
+        // TODO(#28): an Actor on it gets TeleportToLocation(position, present->transform().forward(), false).
         return present;
     }
 
