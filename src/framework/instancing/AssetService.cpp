@@ -5,6 +5,7 @@
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/Game.h"
 #include "framework/instancing/GameControllerConfiguration.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/Countdown.h"
@@ -51,8 +52,7 @@ BTBootstrapAssetProvider::OnGathered<T> AddEach(Action<T&> add, Countdown& answe
 } // namespace
 
 Ref<IAssetService> IAssetService::current() {
-    const Ref<ServiceLocator> services = Game::doesInstanceExist() ? Game::instance()->services() : nullptr;
-    return services ? services->GetAssetService() : nullptr;
+    return RunningGame::FindService<IAssetService>();
 }
 
 DESCRIBE(AssetService) {}

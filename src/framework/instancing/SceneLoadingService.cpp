@@ -8,11 +8,11 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/instancing/ProjectPreferences.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
 #include "framework/runtime/Countdown.h"
-#include "framework/runtime/ServiceLocator.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,8 +30,7 @@ Shared<CustomWait> UntilBuilt(const Shared<SceneLoad>& load) {
 } // namespace
 
 Ref<ISceneLoadingService> ISceneLoadingService::current() {
-    const Ref<ServiceLocator> services = Game::doesInstanceExist() ? Game::instance()->services() : nullptr;
-    return services ? services->GetSceneLoadingService() : nullptr;
+    return RunningGame::FindService<ISceneLoadingService>();
 }
 
 DESCRIBE_ENUM(SceneState, KeepLoaded, Loaded, Unloaded, Loading, Unloading, Unknown);

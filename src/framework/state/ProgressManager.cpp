@@ -4,7 +4,7 @@
 #include "framework/instancing/AssetService.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/Game.h"
-#include "framework/runtime/ManagerLocator.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "framework/state/ProgressMap.h"
 
@@ -64,8 +64,7 @@ DESCRIBE(ProgressManager) {
 }
 
 Ref<ProgressManager> ProgressManager::current() {
-    const Ref<ManagerLocator> managers = Game::doesInstanceExist() ? Game::instance()->managers() : nullptr;
-    return managers ? managers->GetManager<ProgressManager>() : nullptr;
+    return RunningGame::FindManager<ProgressManager>();
 }
 
 RuntimeProgressMap* ProgressManager::TryGetRuntimeMap(Ref<ProgressMap> map) {
