@@ -22,24 +22,6 @@ struct MixerFile {
     OrderedMap<std::string, OrderedMap<std::string, float>> snapshots;
 };
 
-template <class Settings>
-using NamedParameter = std::pair<std::string_view, float Settings::*>;
-
-constexpr NamedParameter<ReverbSettings> kReverbParameters[] = {
-    {"DryLevel", &ReverbSettings::dryLevel},       {"Room", &ReverbSettings::room},
-    {"RoomHF", &ReverbSettings::roomHF},           {"RoomLF", &ReverbSettings::roomLF},
-    {"DecayTime", &ReverbSettings::decayTime},     {"DecayHFRatio", &ReverbSettings::decayHFRatio},
-    {"Reflections", &ReverbSettings::reflections}, {"ReflectDelay", &ReverbSettings::reflectDelay},
-    {"Reverb", &ReverbSettings::reverb},           {"ReverbDelay", &ReverbSettings::reverbDelay},
-    {"HFReference", &ReverbSettings::hfReference}, {"LFReference", &ReverbSettings::lfReference},
-    {"Diffusion", &ReverbSettings::diffusion},     {"Density", &ReverbSettings::density},
-};
-
-constexpr NamedParameter<EchoSettings> kEchoParameters[] = {
-    {"EchoDelay", &EchoSettings::delay}, {"EchoDecay", &EchoSettings::decay}, {"EchoChannels", &EchoSettings::channels},
-    {"EchoDry", &EchoSettings::dry},     {"EchoWet", &EchoSettings::wet},
-};
-
 template <class Settings, std::size_t Count>
 float* FindIn(std::optional<Settings>& settings, const NamedParameter<Settings> (&parameters)[Count],
               std::string_view name) {

@@ -16,6 +16,25 @@ namespace Engine {
 class AudioMixer;
 class Bus;
 
+/// What a mixer calls one setting of an effect.
+template <class Settings>
+using NamedParameter = std::pair<std::string_view, float Settings::*>;
+
+inline constexpr NamedParameter<ReverbSettings> kReverbParameters[] = {
+    {"DryLevel", &ReverbSettings::dryLevel},       {"Room", &ReverbSettings::room},
+    {"RoomHF", &ReverbSettings::roomHF},           {"RoomLF", &ReverbSettings::roomLF},
+    {"DecayTime", &ReverbSettings::decayTime},     {"DecayHFRatio", &ReverbSettings::decayHFRatio},
+    {"Reflections", &ReverbSettings::reflections}, {"ReflectDelay", &ReverbSettings::reflectDelay},
+    {"Reverb", &ReverbSettings::reverb},           {"ReverbDelay", &ReverbSettings::reverbDelay},
+    {"HFReference", &ReverbSettings::hfReference}, {"LFReference", &ReverbSettings::lfReference},
+    {"Diffusion", &ReverbSettings::diffusion},     {"Density", &ReverbSettings::density},
+};
+
+inline constexpr NamedParameter<EchoSettings> kEchoParameters[] = {
+    {"EchoDelay", &EchoSettings::delay}, {"EchoDecay", &EchoSettings::decay}, {"EchoChannels", &EchoSettings::channels},
+    {"EchoDry", &EchoSettings::dry},     {"EchoWet", &EchoSettings::wet},
+};
+
 /// Sources that are mixed, and then treated, together. Its mixer owns it.
 class AudioMixerGroup final : public Asset {
     REFLECTED(AudioMixerGroup, Asset);

@@ -93,6 +93,7 @@ void AudioSource::PlayScheduled(double dspTime) {
     const float startTime = _startTime;
     if (!_clip || _clip->format().frames == 0 || !Prepare(_clip->format()))
         return;
+    _clip->LoadData();
     _sound->clip = _clip;
     _sound->awaitsClip = true;
     _sound->channel.startFrame = FrameAt(dspTime);
@@ -137,6 +138,16 @@ void AudioSource::Stop() {
     _startTime = 0;
 }
 
+void AudioSource::ResetSettings() {
+    Stop();
+    _clip = nullptr;
+    _outputGroup = nullptr;
+    _volume = _pitch = 1;
+    _pan = _spatialBlend = _spread = _dopplerLevel = 0;
+    _priority = kDefaultPriority;
+    _loops = _isMuted = _playsOnEnable = false;
+}
+
 void AudioSource::OnEnable() {
     if (_playsOnEnable)
         Play();
@@ -153,10 +164,8 @@ bool AudioSource::Prepare(const SoundFormat& format) {
 }
 
 void AudioSource::Begin() {
-    auto& system = GetSystem<AudioSystem>();
     RefreshFilters();
-    system.Add(*this, _sound->channel);
-    Commit(system.isMixing(), 0);
+    GetSystem<AudioSystem>().Add(*this, _sound->channel);
 }
 
 void AudioSource::RefreshFilters() {

@@ -12,7 +12,7 @@ class AudioStream;
 struct ChannelSettings;
 
 /// Plays one sound at a time, through the enabled `AudioFilter`s of its object. Its place pans the sound but never
-/// quietens it. Settings are heard from the end of the frame on; disabling it stops it.
+/// quietens it. Plays and settings are heard from the end of the frame on; disabling it stops it.
 class AudioSource final : public Component {
     REFLECTED(AudioSource, Component);
 
@@ -82,6 +82,8 @@ public:
     void Pause();
     void Resume();
     void Stop();
+    /// Stops it, and gives every setting but `ignoresListenerPause` its default.
+    void ResetSettings();
 
 private:
     friend class AudioFilter;

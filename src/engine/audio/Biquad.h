@@ -20,6 +20,8 @@ struct Biquad {
         return y;
     }
 
+    bool operator==(const Biquad&) const = default;
+
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
 };
 
