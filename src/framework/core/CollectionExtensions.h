@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "framework/core/RandomHelper.h"
 
+#include <algorithm>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ namespace BrindleTools {
 
 /// For a `std::vector` or `std::deque`. What reads or takes an element answers a default one for an empty list.
 namespace ListExtensions {
+
+template <class List, class Item>
+bool Contains(const List& list, const Item& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 template <class List>
 List::value_type First(const List& list) {

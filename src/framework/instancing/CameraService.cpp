@@ -2,9 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ActionHelper.h"
 
 namespace BrindleTools {
+
+Ref<Camera> ICameraService::FindMainCamera() {
+    const Ref<ICameraService> cameras = RunningGame::FindService<ICameraService>();
+    return cameras ? cameras->mainCamera() : nullptr;
+}
 
 DESCRIBE(CameraService) {}
 

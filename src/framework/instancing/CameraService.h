@@ -16,6 +16,9 @@ class ICameraService : public virtual IService {
 public:
     Event<Camera&> onSetMainCamera;
 
+    /// That of the running game; empty while there is none.
+    static Ref<Camera> FindMainCamera();
+
     /// The camera is the first in `object` or below it. Ignored once there is one.
     virtual void SetMainCamera(Ref<SceneObject> object) = 0;
 
