@@ -1,9 +1,12 @@
 #include "engine/localization/Culture.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace Engine {
@@ -54,6 +57,25 @@ std::optional<Culture> Culture::Find(std::string_view tag) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icu::Locale::forLanguageTag(std::string(tag), status);
     return U_SUCCESS(status) && IsKnown(locale) ? std::optional(ToCulture(locale)) : std::nullopt;
+}
+
+std::optional<std::string> Culture::FormatShortDateTime(DateTime dateTime) const {
+    // Taken as UTC and written as UTC, the reading stays what it is.
+    const auto moment = static_cast<UDate>(DateTime(dateTime.ticks(), DateTimeKind::Utc).ToUnixMilliseconds());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+    icu::UnicodeString written;
+    for (const char16_t* fields : {u"yMd", u"jm"}) {
+        const std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createInstanceForSkeleton(fields, locale, status));
+        if (U_FAILURE(status))
+            return std::nullopt;
+        format->setTimeZone(*icu::TimeZone::getGMT());
+        format->format(moment, written).append(u' ');
+    }
+    std::string text;
+    // Few fonts have the narrow space that stands before "PM".
+    return written.findAndReplace(u"\u202F", u" ").trim().toUTF8String(text);
 }
 
 } // namespace Engine

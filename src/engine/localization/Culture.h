@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ struct Culture {
     static std::vector<Culture> All();
     /// Case does not count. None for a tag that the platform does not know.
     static std::optional<Culture> Find(std::string_view tag);
+
+    /// The date in numbers, a space, and the time to the minute, as its people write them. None when that fails.
+    std::optional<std::string> FormatShortDateTime(DateTime dateTime) const;
 };
 
 } // namespace Engine

@@ -22,12 +22,14 @@ private:
         if (tint.a <= 0)
             return;
         if (!context.clip)
-            return graphic.mesh().Draw(_batcher, graphic.material(), {graphic.transform().localToWorld(), tint});
+            return graphic.mesh().Draw(_batcher, graphic.materialForRendering(),
+                                       {graphic.transform().localToWorld(), tint});
 
         // The batcher clips before it transforms, so the mesh has to be in the mask's space.
         static UIMesh inCanvas;
         inCanvas.SetTransformed(graphic.mesh(), ToCanvas(graphic.transform()));
-        inCanvas.Draw(_batcher, graphic.material(), {canvas().transform().localToWorld(), tint, context.clip});
+        inCanvas.Draw(_batcher, graphic.materialForRendering(),
+                      {canvas().transform().localToWorld(), tint, context.clip});
     }
 
     Batcher& _batcher;

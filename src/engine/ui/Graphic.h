@@ -16,8 +16,10 @@ public:
     Color color() const { return _color; }
     void setColor(Color color);
     /// Null for the standard one.
-    Material* material() const;
-    void setMaterial(Material* material);
+    virtual Material* material() const;
+    virtual void setMaterial(Material* material);
+    /// What it is drawn with.
+    virtual Material* materialForRendering() const { return Graphic::material(); }
     bool isRaycastTarget() const { return _isRaycastTarget; }
     void setIsRaycastTarget(bool isTarget) { _isRaycastTarget = isTarget; }
 

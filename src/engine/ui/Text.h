@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// A text in a rectangle. It understands the tags `<color>`, `<b>`, `<i>`, `<size>`, `<sprite>` and `<br>`.
-class Text final : public Graphic, public ILayoutContent {
+class Text : public Graphic, public ILayoutContent {
     REFLECTED(Text, Graphic, ILayoutContent);
 
 public:

@@ -10,7 +10,7 @@ class Sprite;
 enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
 
 /// A sprite, or plain colour without one. A sprite with a border is nine-sliced unless it keeps its aspect.
-class UIImage final : public Graphic, public ILayoutContent {
+class UIImage : public Graphic, public ILayoutContent {
     REFLECTED(UIImage, Graphic, ILayoutContent);
 
 public:

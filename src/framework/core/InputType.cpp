@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/input/Devices.h"
 #include "engine/platform/Platform.h"
+#include "framework/core/CollectionExtensions.h"
 
 namespace BrindleTools {
 
@@ -43,6 +44,11 @@ bool IsType(InputType controlType, InputType otherControlType) {
     if (!IsSuperType(otherControlType))
         return controlType == otherControlType;
     return controlType != otherControlType && GetSuperControlType(controlType) == otherControlType;
+}
+
+bool IsListed(InputType controlType, const std::vector<InputType>& list) {
+    return ListExtensions::Contains(list, controlType) ||
+           ListExtensions::Contains(list, GetSuperControlType(controlType));
 }
 
 bool IsSuperType(InputType controlType) {

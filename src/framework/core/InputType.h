@@ -53,6 +53,8 @@ namespace InputTypeMethods {
 
 /// Whether it is that member, or a member of that family. A family is no member of itself.
 bool IsType(InputType controlType, InputType otherControlType);
+/// Whether the list has it, or its family.
+bool IsListed(InputType controlType, const std::vector<InputType>& list);
 /// Whether it is a family.
 bool IsSuperType(InputType controlType);
 /// Its family; `Unknown` has none and stays.

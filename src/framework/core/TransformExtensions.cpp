@@ -33,6 +33,14 @@ int ChildDepth(const Transform& t) {
     return t.parent() ? ChildDepth(*t.parent()) + 1 : 0;
 }
 
+Transform& FindHeadBone(Transform& character) {
+    for (const Ref<Transform>& part : character.GetComponentsInChildren<Transform>(Inactive::Include)) {
+        if (part->name() == "Head")
+            return *part;
+    }
+    return character;
+}
+
 Transform& FindOrCreateChild(Transform& t, std::string_view childName, ComponentTypes components) {
     Transform* child = t.Find(childName);
     if (!child)

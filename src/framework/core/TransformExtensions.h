@@ -42,6 +42,9 @@ std::vector<Ref<T>>& GetComponentsInDirectChildren(const Transform& t, std::vect
 /// How many ancestors it has.
 int ChildDepth(const Transform& t);
 
+/// The part of a character that is named "Head"; the character itself when it has none.
+Transform& FindHeadBone(Transform& character);
+
 /// A child that exists gets those of the components that it lacks.
 Transform& FindOrCreateChild(Transform& t, std::string_view childName, ComponentTypes components = {});
 Transform& CreateChild(Transform& t, std::string_view childName, ComponentTypes components = {});
