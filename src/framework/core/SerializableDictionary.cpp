@@ -3,7 +3,7 @@
 namespace BrindleTools {
 
 Json DictionaryForm::AsLists(const Json& json, const Type& keyType) {
-    if (json.Contains("_keys"))
+    if (json.Contains("_keys") || json.Contains("m_keys"))
         return json;
     const bool hasNumericKeys = keyType.kind() == TypeKind::Integer || keyType.kind() == TypeKind::Float;
     Json keys = Json::Array();

@@ -20,7 +20,8 @@ template <class TKey, class TValue>
 class SerializableDictionary : public OrderedMap<TKey, TValue> {
     REFLECTED_TEMPLATE(SerializableDictionary, OrderedMap<TKey, TValue>) {
         type.Attribute(ShortForm(&Read));
-        type.Field("_keys", &SerializableDictionary::_keys).Field("_values", &SerializableDictionary::_values);
+        type.Field("_keys", &SerializableDictionary::_keys).Formerly("m_keys");
+        type.Field("_values", &SerializableDictionary::_values).Formerly("m_values");
     }
 
 public:

@@ -27,9 +27,13 @@ public:
     /// The first that is an `M`, or null.
     template <class M>
     M* GetManagerConfiguration() const {
+        return static_cast<M*>(GetManagerConfiguration(TypeOf<M>()));
+    }
+
+    Asset* GetManagerConfiguration(const Type& type) const {
         for (const Ref<Asset>& configuration : _managerConfigurations) {
-            if (M* found = configuration.As<M>())
-                return found;
+            if (configuration && configuration->runtimeType().IsA(type))
+                return configuration.Get();
         }
         return nullptr;
     }

@@ -72,7 +72,7 @@ public:
     /// The seconds for which it has to be held.
     float holdTime() const { return _holdTime; }
     /// In pixels.
-    Vector2 GetDragOffset();
+    Vector2 GetDragOffset() const;
 
     virtual bool IsUnlocked() const;
     /// Relies on `buyPrice` having been set up.
@@ -97,7 +97,6 @@ private:
     void EnforceZoomLevel();
 
     float _holdTime = 0;
-    std::optional<Vector2> _dragOffsetCorrected;
     /// Set once the present drag has seen to the zoom.
     std::optional<float> _cachedZoomLevel;
 };

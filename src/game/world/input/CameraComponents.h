@@ -34,7 +34,6 @@ public:
 
 private:
     void Update();
-    void FindManagers();
     void PlaceListener() const;
 
     Ref<Camera> _camera;

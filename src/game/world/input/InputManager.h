@@ -143,6 +143,8 @@ private:
     void InitializeInternal(Action<bool> onComplete) override;
     void SetupInternal() override;
     void TeardownInternal() override;
+    void SetUpUnlocks();
+    void TearDownUnlocks();
     Shared<CameraStateData> CreateCameraSaveData() const;
     void RestoreCamera(const CameraStateData& saved);
 
@@ -169,6 +171,8 @@ private:
     void ReleasePettedObject();
 
     std::optional<Vector3> FindGroundInMiddleOfView() const;
+    /// Unless the position is not finite.
+    void PlaceCamera(Vector3 position);
     void ZoomAround(float zoom, Vector2 centerpoint);
     void ResolveZoomConfig();
     void OnZoomUnlockChanged(bool) { ResolveZoomConfig(); }

@@ -42,8 +42,6 @@ public:
     std::string FormatCost(const InventoryManager& inventoryManager) const;
 
 private:
-    bool ValidateCostAmount() const { return costAmount == 0 || (costAmount > 0 && currency.IsSet()); }
-
     std::string _scalingMatchTargetNameId;
 };
 
@@ -69,6 +67,7 @@ public:
     Event<bool>& onValueChanged();
 
 private:
+    bool ValidateCostAmount() const { return costAmount == 0 || (costAmount > 0 && currency.IsSet()); }
     CostWatcher& watcher();
 
     Own<CostWatcher> _watcher;

@@ -85,7 +85,7 @@ protected:
 
 private:
     void GetNodesFromFootprint(Vector3 center, OccupiedNodes& output) const;
-    void UpdateFootprintMarkers(bool isShown);
+    void MarkFootprint(const OccupiedNodes& nodes);
     void PushOutWhatOverlaps();
     void ClearBlockedNodes();
     Sprite* SpriteFor(std::size_t renderer) const;
@@ -94,6 +94,8 @@ private:
 
     bool _isActiveState = false;
     std::vector<Ref<BuildingFootprintHelper>> _footprintHelpers;
+    /// Reused by the tests of every frame while it is a ghost.
+    OccupiedNodes _ghostNodes;
     std::optional<std::string> _cachedCanUpgradeFromNameId;
 };
 
