@@ -71,7 +71,7 @@ ReverbSettings ReverbSettings::Of(ReverbPreset preset) {
 
 void SlidingDelay::Aim(float seconds) {
     _target = std::max(1.0F, seconds * Audio::kSampleRate);
-    if (_frames == 0)
+    if (!_hasBegun)
         _frames = _target;
 }
 

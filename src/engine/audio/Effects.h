@@ -18,6 +18,7 @@ public:
 
     double Next() {
         constexpr double kSpeed = 0.25;
+        _hasBegun = true;
         const double gap = _target - _frames;
         return _frames += gap > kSpeed ? kSpeed : gap < -kSpeed ? -kSpeed : gap;
     }
@@ -25,6 +26,7 @@ public:
 private:
     double _frames = 0;
     double _target = 0;
+    bool _hasBegun = false;
 };
 
 template <BiquadShape Shape>
