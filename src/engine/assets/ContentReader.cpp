@@ -17,9 +17,16 @@ bool IsNamed(const Type& type, std::string_view name) {
     return type.name() == name || type.fullName() == name;
 }
 
+bool IsNamedOrRelated(const Type& type, std::string_view name) {
+    if (IsNamed(type, name))
+        return true;
+    const Type* named = Type::Find(name);
+    return named && ComponentFamily::AreRelated(type, *named);
+}
+
 /// Whether the member names the object's class. Otherwise a "type" is a field like any other.
 bool IsClassMember(const Json::Member& member, const Json& object, const Type& type) {
-    return member.name == "type" && member.value.isString() && IsNamed(type, member.value.AsString()) &&
+    return member.name == "type" && member.value.isString() && IsNamedOrRelated(type, member.value.AsString()) &&
            !object.Contains("$type");
 }
 

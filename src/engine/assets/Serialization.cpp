@@ -6,6 +6,11 @@
 #include <cmath>
 
 namespace Engine {
+
+bool ComponentFamily::AreRelated(const Type& a, const Type& b) {
+    const auto* family = a.FindAttribute<ComponentFamily>();
+    return family && b.IsA(*family->base);
+}
 namespace {
 
 /// Turns values into their long forms.

@@ -95,6 +95,14 @@ struct FileEnding {
     std::string_view ending;
 };
 
+/// Marks a component class of whose subclasses an object has one. What extends a template may name another of them,
+/// which then takes the inherited one's place, along with its fields.
+struct ComponentFamily {
+    const Type* base = nullptr;
+
+    static bool AreRelated(const Type& a, const Type& b);
+};
+
 /// An asset whose file holds further assets, which it owns.
 class ISubAssets {
 public:

@@ -156,9 +156,24 @@ bool TreeReader::ApplySetting(const Json::Member& member, SceneObject& object) {
 void TreeReader::ApplyComponent(const Json& json, const Type& type, SceneObject& object, ClassCounts& counts) {
     Component* component = FindComponent(object, type, counts[&type]++);
     if (!component)
-        component = &object.AddComponent(type);
+        component = &AddComponent(type, object);
     Layer& layer = _layers.emplace_back(component, &json, _reader.place());
     layer.place.object = object;
+}
+
+Component& TreeReader::AddComponent(const Type& type, SceneObject& object) {
+    const std::vector<Ref<Component>> earlier = object.components();
+    Component& added = object.AddComponent(type);
+    for (const Ref<Component>& relative : earlier) {
+        if (!ComponentFamily::AreRelated(type, relative->runtimeType()))
+            continue;
+        for (Layer& layer : _layers) {
+            if (layer.component == relative)
+                layer.component = added;
+        }
+        DestroyNow(relative);
+    }
+    return added;
 }
 
 void TreeReader::ApplyChildren(const Json& json, SceneObject& parent) {

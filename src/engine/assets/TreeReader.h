@@ -44,6 +44,8 @@ private:
     void ApplyMember(const Json::Member& member, SceneObject& object, ClassCounts& counts);
     bool ApplySetting(const Json::Member& member, SceneObject& object);
     void ApplyComponent(const Json& json, const Type& type, SceneObject& object, ClassCounts& counts);
+    /// In place of one of its family, if there is one.
+    Component& AddComponent(const Type& type, SceneObject& object);
     void ApplyChildren(const Json& json, SceneObject& parent);
     void ApplyOverrides(const Json& json, SceneObject& object);
     void ForEachElement(const Json& array, const std::function<void(const Json&)>& visit);
