@@ -131,8 +131,10 @@ void SpriteSheet::Read(SpriteSheet& sheet, const Json& json, FieldReader& reader
             reader.Within(name, [&] { sheet.Add(name, MakeSprite(entry, file, *sheet._texture)); });
     });
     reader.Within("sequences", [&] {
-        for (const auto& [name, entry] : file.sequences)
+        for (const auto& [name, entry] : file.sequences) {
             reader.Within(name, [&] { sheet.Add(name, MakeSequence(entry, sheet)); });
+            sheet._sequences.emplace_back(sheet.FindSequence(name));
+        }
     });
 }
 

@@ -65,6 +65,8 @@ public:
     /// Null when there is none of that name.
     Sprite* FindSprite(std::string_view name) const;
     SpriteSequence* FindSequence(std::string_view name) const;
+    /// In the order of the file.
+    const std::vector<Ref<SpriteSequence>>& sequences() const { return _sequences; }
     Object* FindSubAsset(std::string_view name) override;
 
 private:
@@ -74,6 +76,7 @@ private:
 
     Ref<Texture> _texture;
     std::unordered_map<std::string, Own<Asset>, Hasher, std::equal_to<>> _parts;
+    std::vector<Ref<SpriteSequence>> _sequences;
 };
 
 } // namespace Engine
