@@ -45,6 +45,7 @@ void Mix32Voices(benchmark::State& state) {
         mixdown.Render(buffer);
     const std::int64_t allocations = Testing::AllocationCount() - allocationsBefore;
 
+    // The report prints this share with the unit of a time.
     using Counter = benchmark::Counter;
     constexpr double kBufferSeconds = double{Audio::kBufferFrames} / Audio::kSampleRate;
     state.counters["percentOfCore"] =

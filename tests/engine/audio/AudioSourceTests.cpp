@@ -11,6 +11,11 @@
 #include <cstdlib>
 #include <thread>
 
+// libsndfile does not free its decoder when an Ogg file ends inside its headers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:vorbis_info_init";
+}
+
 namespace {
 
 using namespace Engine;
