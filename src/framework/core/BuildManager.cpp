@@ -8,25 +8,25 @@ namespace BrindleTools {
 
 DESCRIBE(BuildData) {
     type.Field("_buildNumber", &BuildData::_buildNumber)
-.Field("_schemeName", &BuildData::_schemeName)
-.Field("_cachedSceneStrings", &BuildData::_cachedSceneStrings)
-.Field("_customDefines", &BuildData::_customDefines)
-.Field("_major", &BuildData::_major)
-.Field("_minor", &BuildData::_minor)
-.Field("_build", &BuildData::_build)
-.Field("_buildPath", &BuildData::_buildPath)
-;}
+        .Field("_schemeName", &BuildData::_schemeName)
+        .Field("_cachedSceneStrings", &BuildData::_cachedSceneStrings)
+        .Field("_customDefines", &BuildData::_customDefines)
+        .Field("_major", &BuildData::_major)
+        .Field("_minor", &BuildData::_minor)
+        .Field("_build", &BuildData::_build)
+        .Field("_buildPath", &BuildData::_buildPath);
+}
 
 DESCRIBE(BuildManager) {
     type.Field("_majorVersion", &BuildManager::_majorVersion)
-.Field("_minorVersion", &BuildManager::_minorVersion)
-.Field("_hotfix", &BuildManager::_hotfix)
-.Field("_useActivePlatforms", &BuildManager::_useActivePlatforms)
-.Field("_activePlatforms", &BuildManager::_activePlatforms)
-.Field("_buildData", &BuildManager::_buildData)
-.Field("_buildScheme", &BuildManager::_buildScheme)
-.Field("_editorTestScheme", &BuildManager::_editorTestScheme)
-;}
+        .Field("_minorVersion", &BuildManager::_minorVersion)
+        .Field("_hotfix", &BuildManager::_hotfix)
+        .Field("_useActivePlatforms", &BuildManager::_useActivePlatforms)
+        .Field("_activePlatforms", &BuildManager::_activePlatforms)
+        .Field("_buildData", &BuildManager::_buildData)
+        .Field("_buildScheme", &BuildManager::_buildScheme)
+        .Field("_editorTestScheme", &BuildManager::_editorTestScheme);
+}
 
 std::string BuildData::devVersionString() const {
     return Format("{0}.{1}.{2}_{3}", _major, _minor, _build, _buildNumber);

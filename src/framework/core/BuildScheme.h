@@ -19,7 +19,17 @@ enum class BuildStage { Development, ReleaseWithDebug, Release, Submission };
 
 enum class PlatformTypes { Android, Gog, iOS, Linux, OSX, PS4, Steam, Switch, EngineEditor, Windows, XboxOne };
 
-enum class DistributorTypes { Gog, GooglePlayStore, iOSAppStore, NintendoStore, OSXAppStore, PS4, Steam, WindowsStore, XboxOne };
+enum class DistributorTypes {
+    Gog,
+    GooglePlayStore,
+    iOSAppStore,
+    NintendoStore,
+    OSXAppStore,
+    PS4,
+    Steam,
+    WindowsStore,
+    XboxOne
+};
 
 /// In a namespace of their own, since the engine has a `Platform` too.
 namespace Builds {

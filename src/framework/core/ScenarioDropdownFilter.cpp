@@ -9,16 +9,15 @@
 namespace BrindleTools {
 
 DESCRIBE(PathFilter) {
-    type.Field("_path", &PathFilter::_path)
-.Field("_filterSubfolders", &PathFilter::_filterSubfolders)
-;}
+    type.Field("_path", &PathFilter::_path).Field("_filterSubfolders", &PathFilter::_filterSubfolders);
+}
 
 DESCRIBE(ScenarioDropdownFilter) {
     type.Field("_excludePackagesFolder", &ScenarioDropdownFilter::_excludePackagesFolder)
-.Field("_excludePluginsFolder", &ScenarioDropdownFilter::_excludePluginsFolder)
-.Field("_excludedPaths", &ScenarioDropdownFilter::_excludedPaths)
-.Field("_excludedScenarios", &ScenarioDropdownFilter::_excludedScenarios)
-;}
+        .Field("_excludePluginsFolder", &ScenarioDropdownFilter::_excludePluginsFolder)
+        .Field("_excludedPaths", &ScenarioDropdownFilter::_excludedPaths)
+        .Field("_excludedScenarios", &ScenarioDropdownFilter::_excludedScenarios);
+}
 
 bool ScenarioDropdownFilter::IsValidPath(std::string_view path) const {
     if (_excludePackagesFolder && path.starts_with(kPackagesRootName))

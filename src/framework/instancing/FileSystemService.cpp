@@ -32,7 +32,8 @@ std::string ContentsAfter(const std::string& path, std::string_view data, FileMo
         throw FileError("open", path, ENOENT);
     if (!present || fileMode == FileMode::Truncate)
         return std::string(data);
-    return fileMode == FileMode::Append ? *present + std::string(data) : std::string(*present).replace(0, data.size(), data);
+    return fileMode == FileMode::Append ? *present + std::string(data)
+                                        : std::string(*present).replace(0, data.size(), data);
 }
 
 } // namespace
@@ -55,11 +56,13 @@ void FileSystemService::ReadAsync(const std::string& fileName, Action<std::optio
     ActionHelper::FireAction(callback, ReadInternal(fileName));
 }
 
-void FileSystemService::Write(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode, Action<bool> callback) {
+void FileSystemService::Write(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode,
+                              Action<bool> callback) {
     ActionHelper::FireAction(callback, WriteInternal(fileName, data, fileMode));
 }
 
-void FileSystemService::WriteAsync(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode, Action<bool> callback) {
+void FileSystemService::WriteAsync(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode,
+                                   Action<bool> callback) {
     Write(fileName, data, fileMode, std::move(callback));
 }
 
@@ -131,7 +134,8 @@ std::optional<IFileSystemService::Bytes> FileSystemService::ReadInternal(const s
     }
 }
 
-bool FileSystemService::WriteInternal(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode) {
+bool FileSystemService::WriteInternal(const std::string& fileName, std::span<const std::uint8_t> data,
+                                      FileMode fileMode) {
     const std::optional<std::string> path = GetFullPath(fileName);
     if (!path)
         return false;

@@ -22,8 +22,10 @@ public:
 
     std::optional<Bytes> Read(const std::string& fileName) override { return ReadInternal(fileName); }
     void ReadAsync(const std::string& fileName, Action<std::optional<Bytes>> callback) override;
-    void Write(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode, Action<bool> callback) override;
-    void WriteAsync(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode, Action<bool> callback) override;
+    void Write(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode,
+               Action<bool> callback) override;
+    void WriteAsync(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode,
+                    Action<bool> callback) override;
     bool Delete(const std::string& fileName) override { return DeleteInternal(fileName); }
     void DeleteAsync(const std::string& fileName, Action<bool> callback) override;
     void Copy(const std::string& fileName, const std::string& targetFileName) override;
@@ -55,8 +57,12 @@ public:
 
     std::optional<Bytes> Read(const std::string&) override { return Bytes(); }
     void ReadAsync(const std::string&, Action<std::optional<Bytes>> callback) override { callback(Bytes()); }
-    void Write(const std::string&, std::span<const std::uint8_t>, FileMode, Action<bool> callback) override { callback(true); }
-    void WriteAsync(const std::string&, std::span<const std::uint8_t>, FileMode, Action<bool> callback) override { callback(true); }
+    void Write(const std::string&, std::span<const std::uint8_t>, FileMode, Action<bool> callback) override {
+        callback(true);
+    }
+    void WriteAsync(const std::string&, std::span<const std::uint8_t>, FileMode, Action<bool> callback) override {
+        callback(true);
+    }
     bool Delete(const std::string&) override { return true; }
     void DeleteAsync(const std::string&, Action<bool> callback) override { callback(true); }
     void Copy(const std::string&, const std::string&) override {}

@@ -197,18 +197,21 @@ Action<bool> GameController::Step(std::string_view logFormat, std::string_view e
 void GameController::StartSDKBridges() {
     _sdkBridgeLocator = Make<SDKBridgeLocator>();
     _initializationState = InitializingSDKBridges;
-    InitializeSDKBridges(Step("SDK Bridges success: {0}.", "Could not initialize sdk bridges.", &GameController::StartFactory));
+    InitializeSDKBridges(
+        Step("SDK Bridges success: {0}.", "Could not initialize sdk bridges.", &GameController::StartFactory));
 }
 
 void GameController::StartFactory() {
     _initializationState = InitializingServiceFactory;
-    InitializeFactory(Step("FactoryInitialization success: {0}.", "Could not initialize the service factory.", &GameController::StartServices));
+    InitializeFactory(Step("FactoryInitialization success: {0}.", "Could not initialize the service factory.",
+                           &GameController::StartServices));
 }
 
 void GameController::StartServices() {
     _initializationState = InitializingSessionController;
     CreateAndRegisterServices();
-    _serviceLocator->Initialize(Step("ServiceLocator success: {0}.", "Could not initialize the services.", &GameController::StartSessionController));
+    _serviceLocator->Initialize(Step("ServiceLocator success: {0}.", "Could not initialize the services.",
+                                     &GameController::StartSessionController));
 }
 
 void GameController::StartSessionController() {
@@ -222,14 +225,18 @@ void GameController::StartSessionController() {
     ForwardToServices(session.onSaveGameInstance, &IService::OnSaveGameInstance);
     ForwardToServices(session.onShutdownGameInstance, &IService::OnShutdownGameInstance);
     ForwardToServices(session.onEndGameInstance, &IService::OnEndGameInstance);
-    session.Initialize(_gameInstanceConfiguration, Step("GameSessionController success: {0}", "Could not initialize the session controller", &GameController::StartSettingsAndMonitor));
+    session.Initialize(_gameInstanceConfiguration,
+                       Step("GameSessionController success: {0}", "Could not initialize the session controller",
+                            &GameController::StartSettingsAndMonitor));
 }
 
 void GameController::StartSettingsAndMonitor() {
     _initializationState = InitializingSettings;
     settings()->Initialize(_gameSettingConfiguration);
     _initializationState = InitializingGameEnvironmentMonitor;
-    environmentMonitor()->Initialize(Step("GameEnvironmentMonitor success: {0}", "Could not initialize the game environment monitor.", &GameController::CompleteInitialization));
+    environmentMonitor()->Initialize(Step("GameEnvironmentMonitor success: {0}",
+                                          "Could not initialize the game environment monitor.",
+                                          &GameController::CompleteInitialization));
 }
 
 void GameController::CompleteInitialization() {
@@ -239,7 +246,8 @@ void GameController::CompleteInitialization() {
         return;
     }
     _initializationState = CompletingInitialization;
-    InitializeWithConfig(Step("Initialization complete success: {0}", "Could not complete initialization.", &GameController::Succeed));
+    InitializeWithConfig(
+        Step("Initialization complete success: {0}", "Could not complete initialization.", &GameController::Succeed));
 }
 
 void GameController::Succeed() {
@@ -256,7 +264,8 @@ void GameController::Fail(std::string_view error) {
 
 void GameController::LoadPersistentObjectsScene(Action<bool> callback) {
     const SceneReference& scene = _gameControllerConfiguration->persistentObjectsScene();
-    scene.LoadSceneAsync(LoadSceneMode::Additive, true, [scene, callback] { callback(scene.loadState() == SceneState::KeepLoaded); });
+    scene.LoadSceneAsync(LoadSceneMode::Additive, true,
+                         [scene, callback] { callback(scene.loadState() == SceneState::KeepLoaded); });
 }
 
 void GameController::RunCustomInitialization(Action<bool> completeCallback) {
@@ -269,7 +278,8 @@ void GameController::RunCustomInitialization(Action<bool> completeCallback) {
         onDone(false);
 }
 
-void GameController::ForwardToServices(EventHandler<GameSessionControllerEventArgs>& event, void (IService::*hook)(IGameInstance&)) {
+void GameController::ForwardToServices(EventHandler<GameSessionControllerEventArgs>& event,
+                                       void (IService::*hook)(IGameInstance&)) {
     event.Add(Bind(this, [this, hook](Object*, const GameSessionControllerEventArgs& args) {
         _serviceLocator->Map(hook, *args.gameInstance());
     }));

@@ -33,9 +33,15 @@ public:
     /// These two answer at once: quit, and keep the local copy.
     void HandleUserChange(Action<bool> callback) override;
     void HandleCloudConflictResolution(Action<bool> callback) override;
-    void HandleSaveError(const SaveOperationResult& result, Action<bool> retry) final { HandleSaveErrorInternal(result, std::move(retry)); }
-    void HandleLoadError(const LoadOperationResult& result, Action<bool> retry) final { HandleLoadErrorInternal(result, std::move(retry)); }
-    void HandleDeleteError(const DeleteOperationResult& result, Action<bool> retry) final { HandleDeleteErrorInternal(result, std::move(retry)); }
+    void HandleSaveError(const SaveOperationResult& result, Action<bool> retry) final {
+        HandleSaveErrorInternal(result, std::move(retry));
+    }
+    void HandleLoadError(const LoadOperationResult& result, Action<bool> retry) final {
+        HandleLoadErrorInternal(result, std::move(retry));
+    }
+    void HandleDeleteError(const DeleteOperationResult& result, Action<bool> retry) final {
+        HandleDeleteErrorInternal(result, std::move(retry));
+    }
 
     void Update() final;
     void FixedUpdate() final;

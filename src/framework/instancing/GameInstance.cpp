@@ -24,7 +24,8 @@ DESCRIBE_ENUM(GameInstanceStates, Uninitialized, ReadyToBegin, Playing, Paused, 
               Pausing, Resuming, Ending);
 
 GameInstance::GameInstance()
-    : _log(Make<BTLogger<GameInstance>>(this, Color::cyan)), _managerLocator(Make<ManagerLocator>()),
+    : _log(Make<BTLogger<GameInstance>>(this, Color::cyan)),
+      _managerLocator(Make<ManagerLocator>()),
       _saveService(Game::instance()->services()->GetSaveService()) {}
 
 Routine GameInstance::IEUnloadWorld() {
@@ -194,7 +195,9 @@ void GameInstance::InitializeWithData(Shared<GameData> data, std::string_view er
         FinishInitialization(false);
         return;
     }
-    AsyncHelper::StartBWCoroutine(IEInitializeManagers(Step("InitializeManagers", "Could not initialize the managers.", &GameInstance::OnManagersInitialized)), CoroutineType::Gameplay);
+    AsyncHelper::StartBWCoroutine(IEInitializeManagers(Step("InitializeManagers", "Could not initialize the managers.",
+                                                            &GameInstance::OnManagersInitialized)),
+                                  CoroutineType::Gameplay);
 }
 
 Routine GameInstance::IEInitializeManagers(Action<bool> completeCallback) {
@@ -226,7 +229,8 @@ void GameInstance::OnManagersInitialized() {
     _managerLocator->Map(&IManager::OnLoadSaveData, *this);
     _managerLocator->Map([this](IManager& manager) { HandOutRecords(manager); });
     _isStateWhole = true;
-    InitializeGameInternal(Step("InitializeGameInternal", "Could not initiaize the game internally.", &GameInstance::OnGameInitialized));
+    InitializeGameInternal(
+        Step("InitializeGameInternal", "Could not initiaize the game internally.", &GameInstance::OnGameInitialized));
 }
 
 void GameInstance::HandOutRecords(IManager& manager) const {

@@ -1,10 +1,9 @@
 // How a game instance is loaded and saved.
 
-#include "framework/instancing/GameInstance.h"
-
 #include "engine/core/Describe.h"
 #include "engine/core/Pending.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/GameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
 #include "framework/instancing/ISaveService.h"
 #include "framework/instancing/SocialPlatformController.h"
@@ -33,7 +32,8 @@ class GameInstance::SaveJob final : public Object {
     REFLECTED(SaveJob, Object);
 
 public:
-    SaveJob(std::string saveName, Action<bool> callback) : saveName(std::move(saveName)), callbacks{std::move(callback)} {}
+    SaveJob(std::string saveName, Action<bool> callback)
+        : saveName(std::move(saveName)), callbacks{std::move(callback)} {}
 
     void Pause() {
         _hasPaused = true;
@@ -122,7 +122,8 @@ std::string_view GameInstance::SaveRefusal() const {
     if (_gameInstanceState == GameInstanceStates::Error)
         return "it is in an error state.";
     if (_isHandlingSaveError)
-        return "another save is currently handling a save error. Saving will not be allowed until the error is handled.";
+        return "another save is currently handling a save error. Saving will not be allowed until the error is "
+               "handled.";
     if (!_isStateWhole)
         return "it has not finished loading, or has begun to end.";
     return {};
@@ -201,15 +202,15 @@ void GameInstance::CopySaveData(const std::string& saveName, std::string text, A
         callback(nullptr);
         return;
     }
-    _copySaveDataThreadId = ThreadHelper::Run(
-        [text = std::move(text)] { return LoadOperationResult::Parse(text).data; },
-        [self = Shared<GameInstance>(this), callback](Shared<GameData> copy) {
-            self->_savingLock.unlock();
-            if (!copy)
-                LogError("Could not copy the save data.");
-            callback(std::move(copy));
-        },
-        "Save Game " + saveName);
+    _copySaveDataThreadId =
+        ThreadHelper::Run([text = std::move(text)] { return LoadOperationResult::Parse(text).data; },
+                          [self = Shared<GameInstance>(this), callback](Shared<GameData> copy) {
+                              self->_savingLock.unlock();
+                              if (!copy)
+                                  LogError("Could not copy the save data.");
+                              callback(std::move(copy));
+                          },
+                          "Save Game " + saveName);
 }
 
 Routine GameInstance::IEStoreWithRetries(Shared<SaveJob> job, Shared<GameData> copy) {

@@ -7,8 +7,8 @@
 #include "framework/instancing/AssetService.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/Game.h"
-#include "framework/instancing/GameInstanceConfiguration.h"
 #include "framework/instancing/GameInstance.h"
+#include "framework/instancing/GameInstanceConfiguration.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
@@ -31,7 +31,8 @@ std::string WithHeader(std::string_view text) {
 /// Whether the instance is on its way to a state in which it can be ended.
 bool IsInTransit(GameInstanceStates state) {
     using enum GameInstanceStates;
-    return state == Initializing || state == ReadyToBegin || state == Beginning || state == Pausing || state == Resuming;
+    return state == Initializing || state == ReadyToBegin || state == Beginning || state == Pausing ||
+           state == Resuming;
 }
 
 } // namespace
@@ -108,7 +109,9 @@ void GameSessionController::PauseGameInstance(std::string_view tag) {
             if (!success) {
                 RaiseError("Could not pause internally.");
             } else if (HasInstanceTo("pause")) {
-                _currentInstance->PauseGame(Report(onPauseGameInstance, WithHeader("Successfully paused the game instance."), "Could not pause the game instance."));
+                _currentInstance->PauseGame(Report(onPauseGameInstance,
+                                                   WithHeader("Successfully paused the game instance."),
+                                                   "Could not pause the game instance."));
             }
         }));
     }
@@ -123,14 +126,18 @@ void GameSessionController::ResumeGameInstance(std::string_view tag) {
         if (!success) {
             RaiseError("Could not resume internally.");
         } else if (HasInstanceTo("resume")) {
-            _currentInstance->ResumeGame(Report(onResumeGameInstance, WithHeader("Successfully resumed the game instance."), "Could not resume the game instance."));
+            _currentInstance->ResumeGame(Report(onResumeGameInstance,
+                                                WithHeader("Successfully resumed the game instance."),
+                                                "Could not resume the game instance."));
         }
     }));
 }
 
 void GameSessionController::SaveGameInstance() {
     if (HasInstanceTo("save")) {
-        _currentInstance->SaveGameCompletion(Report(onSaveGameInstance, "[GameSessionController] Successfully saved the game instance.", "Could not save the game instance."));
+        _currentInstance->SaveGameCompletion(Report(onSaveGameInstance,
+                                                    "[GameSessionController] Successfully saved the game instance.",
+                                                    "Could not save the game instance."));
     }
 }
 
@@ -142,9 +149,10 @@ void GameSessionController::CollectSaveData() {
 void GameSessionController::RestartGameInstanceFromLastSave() {
     if (!HasInstanceTo("restart"))
         return;
-    EndCurrentInstance(" during restart", Bind(this, [this, user = _currentInstance->user(), saveFileName = _currentInstance->saveFileName()] {
-        LoadGameInstance(user, saveFileName);
-    }));
+    EndCurrentInstance(" during restart", Bind(this, [this, user = _currentInstance->user(),
+                                                      saveFileName = _currentInstance->saveFileName()] {
+                           LoadGameInstance(user, saveFileName);
+                       }));
 }
 
 void GameSessionController::EndGameInstance() {
@@ -201,12 +209,13 @@ void GameSessionController::RaiseStateError(const IGameInstance& gameInstance, s
 }
 
 Action<bool> GameSessionController::Report(const SessionEvent& event, std::string message, std::string_view error) {
-    return Bind(this, [this, &event, message = std::move(message), error, gameInstance = currentInstance()](bool success) {
-        if (success)
-            Raise(event, gameInstance, message);
-        else
-            RaiseStateError(*gameInstance, error);
-    });
+    return Bind(this,
+                [this, &event, message = std::move(message), error, gameInstance = currentInstance()](bool success) {
+                    if (success)
+                        Raise(event, gameInstance, message);
+                    else
+                        RaiseStateError(*gameInstance, error);
+                });
 }
 
 bool GameSessionController::HasInstanceTo(std::string_view verb) {
@@ -238,7 +247,8 @@ void GameSessionController::OnConfigurationLoaded(const Start& start, GameInstan
     _currentInstance = configuration->CreateGameInstance();
     _currentInstance->onLoadSaveData.Add(this, &GameSessionController::OnLoadSaveData);
     WatchUser(true);
-    const Action<bool> onInitialized = Bind(this, [this, start](bool success) { OnInstanceInitialized(start, success); });
+    const Action<bool> onInitialized =
+        Bind(this, [this, start](bool success) { OnInstanceInitialized(start, success); });
     if (start.isNewGame)
         _currentInstance->InitializeNewGame(start.user, start.saveFileName, *configuration, onInitialized);
     else
@@ -254,7 +264,8 @@ void GameSessionController::OnLoadSaveData(const Shared<GameData>& saveData) {
 
 void GameSessionController::OnInstanceInitialized(const Start& start, bool success) {
     if (!success) {
-        Log::Error(WithHeader(Format("Could not initialize {0} game instance for save file {1}.", start.isNewGame ? "a new" : "and load the", start.saveFileName)));
+        Log::Error(WithHeader(Format("Could not initialize {0} game instance for save file {1}.",
+                                     start.isNewGame ? "a new" : "and load the", start.saveFileName)));
         RaiseStateError(*_currentInstance, "The game instance could not be initialized.");
         return;
     }

@@ -1,6 +1,5 @@
 #include "framework/instancing/GameSettingCollection.h"
 
-
 namespace BrindleTools {
 
 DESCRIBE(GameSettingCollection) {

@@ -47,7 +47,8 @@ DESCRIBE_ENUM(SettingType, Global, User, Save);
 
 void GameSettings::Initialize(Ref<GameSettingConfiguration> settingConfiguration) {
     _settingConfiguration = settingConfiguration;
-    _gameSessionController->socialPlatformController()->socialPlatform()->onLocalUserChanged.Add(this, &GameSettings::OnLocalUserChanged);
+    _gameSessionController->socialPlatformController()->socialPlatform()->onLocalUserChanged.Add(
+        this, &GameSettings::OnLocalUserChanged);
 }
 
 void GameSettings::SetGameSessionController(IGameSessionController& gameSessionController) {
@@ -63,11 +64,12 @@ void GameSettings::LoadSettings(Action<bool> completion) {
 void GameSettings::SaveSettings(Action<bool> completion) {
     const Pending<bool> success;
     ++_runningSaveCount;
-    AsyncHelper::StartBWCoroutine(IESaveSettings(success), CoroutineType::Core, Bind(this, [this, success, completion](bool) {
-        --_runningSaveCount;
-        _isDirty = false;
-        ActionHelper::FireAction(completion, success.isDone() && *success);
-    }));
+    AsyncHelper::StartBWCoroutine(IESaveSettings(success), CoroutineType::Core,
+                                  Bind(this, [this, success, completion](bool) {
+                                      --_runningSaveCount;
+                                      _isDirty = false;
+                                      ActionHelper::FireAction(completion, success.isDone() && *success);
+                                  }));
 }
 
 void GameSettings::RevertSettings(Action<bool> completion) {
@@ -190,7 +192,8 @@ Routine GameSettings::IELoadFile(File file) {
         if (loaded->loadResult == LoadOperationResultType::Success) {
             if (!AdoptStoredGroup(file.type, *loaded->data, file.dataPath)) {
                 Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due "
-                                  "to an error. Creating {0} settings with default values.", file.adjective, file.name));
+                                  "to an error. Creating {0} settings with default values.",
+                                  file.adjective, file.name));
             }
             co_return;
         }

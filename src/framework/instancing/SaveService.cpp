@@ -52,7 +52,8 @@ void SaveService::Delete(Shared<GameLocalUser> user, std::string saveFileName, D
 }
 
 bool SaveService::hasPendingWrites() const {
-    return std::any_of(_saveProviders.begin(), _saveProviders.end(), [](const auto& entry) { return entry.second->hasPendingWrites(); });
+    return std::any_of(_saveProviders.begin(), _saveProviders.end(),
+                       [](const auto& entry) { return entry.second->hasPendingWrites(); });
 }
 
 void SaveService::InitializeInternal(Action<bool> onComplete) {

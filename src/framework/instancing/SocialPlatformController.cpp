@@ -13,7 +13,8 @@ void SocialPlatformController::SetSocialPlatform(Own<GameSocialPlatform> socialP
     _socialPlatform = std::move(socialPlatform);
 }
 
-void SocialPlatformController::ReportProgress(const Achievement& achievement, double progress, Action<bool> onComplete) {
+void SocialPlatformController::ReportProgress(const Achievement& achievement, double progress,
+                                              Action<bool> onComplete) {
     _socialPlatform->ReportProgress(achievement, progress, std::move(onComplete));
 }
 

@@ -31,7 +31,8 @@ void StandardGameController::Begin() {
 
 void StandardGameController::BeginAdHoc() {
     _isAdhoc = true;
-    AsyncHelper::StartBWCoroutine(IEBeginInstanceSequence("adhoc", false, _startupScenario, false), CoroutineType::Gameplay);
+    AsyncHelper::StartBWCoroutine(IEBeginInstanceSequence("adhoc", false, _startupScenario, false),
+                                  CoroutineType::Gameplay);
 }
 
 void StandardGameController::BeginNewGameInstance(std::string profile) {
@@ -121,7 +122,8 @@ Routine StandardGameController::IEBeginScenes() {
 void StandardGameController::StartOnce(Routine sequence) {
     if (std::exchange(_isStartingGameInstance, true))
         return;
-    AsyncHelper::StartBWCoroutine(std::move(sequence), CoroutineType::Core, Bind(this, [this](bool) { _isStartingGameInstance = false; }));
+    AsyncHelper::StartBWCoroutine(std::move(sequence), CoroutineType::Core,
+                                  Bind(this, [this](bool) { _isStartingGameInstance = false; }));
 }
 
 Routine StandardGameController::IEGoToMainMenu() {

@@ -7,8 +7,8 @@
 namespace BrindleTools {
 
 DESCRIBE(ConditionalObject) {
-    type.Field("_condition", &ConditionalObject::_condition)
-;}
+    type.Field("_condition", &ConditionalObject::_condition);
+}
 
 void ConditionalObject::Awake() {
     if (_condition)

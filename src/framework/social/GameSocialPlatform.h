@@ -45,7 +45,9 @@ public:
     Shared<GameLocalUser> GetUserWithLocalId(int localId) const;
 
     void Authenticate(GameLocalUser& user, Action<bool> callback) { AuthenticateInternal(user, std::move(callback)); }
-    void Authenticate(GameLocalUser& user, Action<bool, std::string> callback) { AuthenticateInternal(user, std::move(callback)); }
+    void Authenticate(GameLocalUser& user, Action<bool, std::string> callback) {
+        AuthenticateInternal(user, std::move(callback));
+    }
     void LoadFriends(GameLocalUser& user, Action<bool> callback) { LoadFriendsInternal(user, std::move(callback)); }
     void LoadUsers(const std::vector<std::string>& userIDs, ListCallback<GameUserProfile> callback);
 
@@ -67,7 +69,9 @@ public:
     /// After a failure, which is logged, it answers with the scores that the board had.
     void LoadScores(const std::string& leaderboardID, ListCallback<GameScore> callback);
     void LoadScores(GameLeaderboard& board, Action<bool> callback) { board.LoadScores(std::move(callback)); }
-    void ReportScore(std::int64_t score, const std::string& board, Action<bool> callback) { ReportScoreInternal(score, board, std::move(callback)); }
+    void ReportScore(std::int64_t score, const std::string& board, Action<bool> callback) {
+        ReportScoreInternal(score, board, std::move(callback));
+    }
     void ShowLeaderboardUI() { ShowLeaderboardUIInternal(); }
 
 protected:

@@ -8,7 +8,8 @@ namespace BrindleTools {
 
 DESCRIBE(BaseRichPresenceProvider) {}
 
-BaseRichPresenceProvider::BaseRichPresenceProvider() : _log(Make<BTLogger<BaseRichPresenceProvider>>(this, Color::gray)) {}
+BaseRichPresenceProvider::BaseRichPresenceProvider()
+    : _log(Make<BTLogger<BaseRichPresenceProvider>>(this, Color::gray)) {}
 
 void BaseRichPresenceProvider::Initialize(Action<bool> onComplete) {
     if (std::exchange(_isInitialized, true))

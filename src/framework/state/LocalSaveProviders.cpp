@@ -15,13 +15,15 @@ namespace {
 /// Turns whether a write went through into the save's answer.
 Action<bool> AnswerSave(SaveCallback callback) {
     return [callback](bool isStored) {
-        callback(SaveOperationResult(isStored ? SaveOperationResultType::Success : SaveOperationResultType::UnknownFailure));
+        callback(
+            SaveOperationResult(isStored ? SaveOperationResultType::Success : SaveOperationResultType::UnknownFailure));
     };
 }
 
 Action<bool> AnswerDelete(DeleteCallback callback) {
     return [callback](bool isGone) {
-        callback(DeleteOperationResult(isGone ? DeleteOperationResultType::Success : DeleteOperationResultType::UnknownFailure));
+        callback(DeleteOperationResult(isGone ? DeleteOperationResultType::Success
+                                              : DeleteOperationResultType::UnknownFailure));
     };
 }
 
@@ -45,7 +47,8 @@ DESCRIBE(NonPersistentSaveProvider) {}
 
 void FileSystemSaveProvider::SaveInternal(const GameLocalUser* user, const std::string& saveFileName,
                                           const Shared<GameData>& saveData, SaveCallback callback) {
-    saveData->ToByteArrayAsync(Bind(this, [this, path = GetSaveFilePath(user, saveFileName), answer = AnswerSave(callback)](const std::optional<GameData::Bytes>& bytes) {
+    saveData->ToByteArrayAsync(Bind(this, [this, path = GetSaveFilePath(user, saveFileName),
+                                           answer = AnswerSave(callback)](const std::optional<GameData::Bytes>& bytes) {
         if (bytes)
             _fileSystemService->WriteAsync(path, *bytes, FileMode::Create, answer);
         else
@@ -117,7 +120,8 @@ void PlayerPrefsSaveProvider::SaveInternal(const GameLocalUser*, const std::stri
     });
 }
 
-void PlayerPrefsSaveProvider::LoadInternal(const GameLocalUser*, const std::string& saveFileName, LoadCallback callback) {
+void PlayerPrefsSaveProvider::LoadInternal(const GameLocalUser*, const std::string& saveFileName,
+                                           LoadCallback callback) {
     if (Preferences::HasKey(saveFileName))
         AnswerLoad(Preferences::GetString(saveFileName), callback);
     else

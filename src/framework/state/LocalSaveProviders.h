@@ -11,14 +11,18 @@ class FileSystemSaveProvider : public SaveProvider {
     REFLECTED(FileSystemSaveProvider, SaveProvider);
 
 public:
-    explicit FileSystemSaveProvider(Ref<IFileSystemService> fileSystemService) : _fileSystemService(fileSystemService) {}
+    explicit FileSystemSaveProvider(Ref<IFileSystemService> fileSystemService)
+        : _fileSystemService(fileSystemService) {}
 
 protected:
-    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData, SaveCallback callback) override;
+    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData,
+                      SaveCallback callback) override;
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
-    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName, Action<> callback) override;
-    void SaveInternalSync(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData, SaveCallback callback) override;
+    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
+                      Action<> callback) override;
+    void SaveInternalSync(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData,
+                          SaveCallback callback) override;
 
     virtual std::string GetSaveFilePath(const GameLocalUser* user, const std::string& saveFileName) const;
     virtual std::string GetUserFolderName(const GameLocalUser& user) const;
@@ -37,10 +41,12 @@ class PlayerPrefsSaveProvider : public SaveProvider {
     REFLECTED(PlayerPrefsSaveProvider, SaveProvider);
 
 protected:
-    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData, SaveCallback callback) override;
+    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData,
+                      SaveCallback callback) override;
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
-    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName, Action<> callback) override;
+    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
+                      Action<> callback) override;
 };
 
 /// Keeps the very trees that it is given, until the program ends. It cannot save synchronously.
@@ -48,10 +54,12 @@ class NonPersistentSaveProvider : public SaveProvider {
     REFLECTED(NonPersistentSaveProvider, SaveProvider);
 
 protected:
-    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData, SaveCallback callback) override;
+    void SaveInternal(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData,
+                      SaveCallback callback) override;
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
-    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName, Action<> callback) override;
+    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
+                      Action<> callback) override;
 
 private:
     OrderedMap<std::string, Shared<GameData>> _saveData;

@@ -43,7 +43,8 @@ public:
 
     void Execute(SaveProvider& provider, bool asyncSave) final {
         // The answer has a flag of its own, because a late one finds this object in its pool, or in use again.
-        const Callback answer = Bind(&provider, [&provider, callback = std::exchange(callback, {}), hasAnswered = false](const Result& result) mutable {
+        const Callback answer = Bind(&provider, [&provider, callback = std::exchange(callback, {}),
+                                                 hasAnswered = false](const Result& result) mutable {
             if (std::exchange(hasAnswered, true))
                 return;
             ActionHelper::FireAction(callback, result);
@@ -79,9 +80,10 @@ public:
 private:
     void Start(SaveProvider& provider, const Callback& answer, bool asyncSave) override {
         const auto store = asyncSave ? &SaveProvider::SaveInternal : &SaveProvider::SaveInternalSync;
-        const Action<> save = Bind(&provider, [&provider, store, answer, user = user, name = saveFileName, tree = saveData] {
-            Attempt(provider, answer, [&] { (provider.*store)(user.Get(), name, tree, answer); });
-        });
+        const Action<> save =
+            Bind(&provider, [&provider, store, answer, user = user, name = saveFileName, tree = saveData] {
+                Attempt(provider, answer, [&] { (provider.*store)(user.Get(), name, tree, answer); });
+            });
         if (Game::instance()->services()->GetDebugService()->isDebugEnabled())
             provider.CopyInternal(user.Get(), saveFileName, "previous_" + saveFileName, save);
         else
