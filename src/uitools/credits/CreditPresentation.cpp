@@ -67,7 +67,8 @@ DESCRIBE(CreditPresentationBase) {
 }
 
 void CreditPresentationBase::LoadCreditImage(Ref<UIImage> image, const std::string& fileName) {
-    const Shared<AssetLoad> load = Assets::LoadAsync<Sprite>(std::filesystem::path(fileName).stem().string());
+    const Shared<AssetLoad> load =
+        Assets::LoadAsync<Sprite>(std::filesystem::path(fileName).replace_extension().string());
     load->WhenDone([image, load = Ref<AssetLoad>(load)] {
         if (!image)
             return;
