@@ -8,6 +8,7 @@
 #include "game/world/core/WorldManager.h"
 #include "game/world/inventory/InventoryManager.h"
 #include "game/world/utility/DooberManager.h"
+#include "game/world/utility/Feedback.h"
 #include "game/world/utility/PathingUtility.h"
 #include "game/world/utility/PoolManager.h"
 #include "game/world/utility/ServiceLocator.h"
@@ -43,8 +44,8 @@ void WorldObjectBase::GetOccupiedNodes(OccupiedNodes& output) {
 }
 
 void WorldObjectBase::OnStartDrag(const RaycastHit& hit, bool isGroupDrag) {
-    if (!GetHasMoved() && _incrementOnHasMoved.isValid())
-        _incrementOnHasMoved.setValue(Math::SaturatingAdd(_incrementOnHasMoved.value(), 1));
+    if (!GetHasMoved())
+        Feedback::Increment(_incrementOnHasMoved);
     _state->hasMoved.setValue(true);
     WorldInteractableStatefulBase::OnStartDrag(hit, isGroupDrag);
 }

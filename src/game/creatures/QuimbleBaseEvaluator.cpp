@@ -1,0 +1,7 @@
+#include "game/creatures/QuimbleBaseEvaluator.h"
+
+namespace Tarn {
+
+DESCRIBE(QuimbleBaseEvaluator) {}
+
+} // namespace Tarn
