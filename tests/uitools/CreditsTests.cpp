@@ -83,12 +83,14 @@ protected:
         AddContent({{"test/Roll.timeline", R"({ "tracks": [
             { "type": "ScrollingCreditsTrack", "name": "Roll", "clips": [ { "duration": 10 } ] } ] })"}});
         ShowUI(R"([ { "name": "View", "rect": [200, 100],
-            "children": [ { "name": "Page", "rect": { "size": [200, 500], "position": [7, 7] } }, { "name": "Skip", "button": {} } ],
+            "children": [ { "name": "Page", "rect": { "size": [200, 500], "position": [7, 7] } },
+                { "name": "Skip", "button": {} } ],
             "components": [
                 { "type": "BT.Packages.UITools.Credits.Credits", "_creditsDirector": ".", "_skipAnimator": ".",
                   "_skipButton": "./Skip", "_skipAction": "test/Skip.action" },
                 { "type": "Animator", "controller": "test/Skip.animator" },
-                { "type": "PlayableDirector", "bindings": { "Roll": "./Page" }, "timeline": "test/Roll.timeline" } ] } ])");
+                { "type": "PlayableDirector", "bindings": { "Roll": "./Page" },
+                    "timeline": "test/Roll.timeline" } ] } ])");
     }
 
     void Roll() {

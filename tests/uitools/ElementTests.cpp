@@ -15,10 +15,12 @@ TEST_F(UIToolsTest, ALocalizedElementWaitsForTheServices) {
     OpenGameScene();
     ASSERT_TRUE(StepUntil(&Game::doesInstanceExist));
     ShowUI(
-        R"([ { "name": "Label", "text": {}, "components": [ { "type": "LocalizedUIText", "_localizationReference": "TEST.UI#play" } ] },
+        R"([ { "name": "Label", "text": {}, "components": [
+            { "type": "LocalizedUIText", "_localizationReference": "TEST.UI#play" } ] },
         { "name": "Blank", "text": {}, "components": [ { "type": "LocalizedUIText" } ] },
         { "name": "Doomed", "text": {}, "components": [ { "type": "LocalizedUIText" } ] },
-        { "name": "Flag", "image": {}, "components": [ { "type": "LocalizedUIImage", "_defaultSprite": "art/ui/icons.sheet#gem" } ] } ])");
+        { "name": "Flag", "image": {}, "components": [
+            { "type": "LocalizedUIImage", "_defaultSprite": "art/ui/icons.sheet#gem" } ] } ])");
     EXPECT_EQ(TextAt("Label"), "");
     Destroy(At("Doomed"));
     StepSeconds(1);
@@ -47,11 +49,13 @@ TEST_F(UIToolsTest, ADynamicImageHasAMaterialOfItsOwn) {
 TEST_F(UIToolsTest, SwitchesFollowWhatThePlayerPlaysWith) {
     AddContent({{"test/Prompt", R"({ "type": "ControllerSpriteSwitchConfig", "_platformConfigs": [
         { "platforms": ["LinuxPlayer"], "defaultSprite": "art/ui/icons.sheet#gem",
-          "controllerOverrides": [ { "controllers": ["DualShock"], "sprite": "art/ui/icons.sheet#gem_small" } ] } ] })"}});
+          "controllerOverrides": [ { "controllers": ["DualShock"],
+              "sprite": "art/ui/icons.sheet#gem_small" } ] } ] })"}});
     Platform::setCurrent(RuntimePlatform::LinuxPlayer);
     Play();
     ShowUI(
-        R"([ { "name": "Prompt", "image": {}, "components": [ { "type": "ControllerSpriteSwitch", "_config": "test/Prompt" } ] },
+        R"([ { "name": "Prompt", "image": {}, "components": [
+            { "type": "ControllerSpriteSwitch", "_config": "test/Prompt" } ] },
         { "name": "Tap" }, { "name": "Press" }, { "name": "Other" },
         { "components": [ { "type": "ControllerObjectSwitch", "_defaultGameObject": "../Other", "configs": [
             { "controllerObject": "../Tap", "inputType": "Touch" },
@@ -80,7 +84,8 @@ TEST_F(UIToolsTest, ShowsTheVersionAndTheUser) {
                  R"({ "type": "BuildManager", "_buildData": { "_major": 1, "_minor": 4, "_build": 2 } })"}});
     Boot();
     ShowUI(
-        R"([ { "name": "Version", "text": {}, "components": [ { "type": "BuildVersionText", "_debugBehavior": "ShowSimplified" } ] },
+        R"([ { "name": "Version", "text": {}, "components": [
+            { "type": "BuildVersionText", "_debugBehavior": "ShowSimplified" } ] },
         { "name": "User", "components": [ { "type": "UserDisplay", "_userImage": "./Face", "_userName": "./Name" } ],
           "children": [ { "name": "Face", "rawImage": {} }, { "name": "Name", "text": {} } ] } ])");
     EXPECT_EQ(TextAt("Version"), "1.4.2");

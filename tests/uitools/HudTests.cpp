@@ -64,8 +64,11 @@ TEST_F(UIToolsTest, ThingsAnswerToTheCamera) {
     const SceneObject& world = Spawn(R"({ "children": [
         { "name": "Thing", "components": [ { "type": "ScaleWithCameraDistance", "_minDistance": 5, "_maxDistance": 15,
                                              "_minScale": [1, 1, 1], "_maxScale": [3, 3, 3] } ] },
-        { "canvas": {}, "scaler": {}, "children": [ { "name": "Marker", "rect": { "anchor": "BottomLeft", "size": [9, 9] },
-            "components": [ { "type": "FollowObjectInCameraSpace", "_followObj": "../../Thing", "_screenSpaceOffset": [0, 20] } ] } ] } ] })");
+        { "canvas": {}, "scaler": {}, "children": [
+            { "name": "Marker", "rect": { "anchor": "BottomLeft", "size": [9, 9] },
+            "components": [
+                { "type": "FollowObjectInCameraSpace", "_followObj": "../../Thing",
+                    "_screenSpaceOffset": [0, 20] } ] } ] } ] })");
     StepSeconds(3);
     EXPECT_EQ(world.transform().GetChild(0).localScale(), Vector3(2, 2, 2));
     const Vector2 marker = world.transform().GetChild(1).GetChild(0).GetComponent<RectTransform>()->anchoredPosition();
@@ -80,7 +83,8 @@ protected:
                 "components": [ { "type": "Subtitle", "_characterNameText": "./Name", "_dialogueLineText": "./Line" } ],
                 "children": [ { "name": "Name", "text": {} }, { "name": "Line", "text": {} } ] })"},
             {"test/Glider.template", R"({ "extends": "test/Bar.template",
-                "components": [ { "type": "SmoothAdjustUI", "_smoothFollowType": "Anchor", "_smoothFollowAnchor": 0.1 } ] })"},
+                "components": [
+                    { "type": "SmoothAdjustUI", "_smoothFollowType": "Anchor", "_smoothFollowAnchor": 0.1 } ] })"},
             {"test/StandIn.template", R"({ "rect": { "anchor": "Bottom", "size": [600, 50] } })"},
         });
         Play();

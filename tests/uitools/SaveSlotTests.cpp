@@ -55,9 +55,12 @@ protected:
 
 TEST_F(SaveSlotTest, SlotsCanBePressedForWhatTheyAreFor) {
     ShowUI(R"([ { "name": "New", "extends": "test/Slot.template" },
-        { "name": "Any", "extends": "test/Slot.template", "components": [ { "type": "SaveProfileButton", "_saveEntryType": "NewOrLoad" } ] },
-        { "name": "Delete", "extends": "test/Slot.template", "components": [ { "type": "SaveProfileButton", "_saveEntryType": "Delete" } ] },
-        { "name": "Screen", "components": [ { "type": "SaveProfileUIScreen", "_entries": ["../New", "../Any", "../Delete"] } ] } ])");
+        { "name": "Any", "extends": "test/Slot.template", "components": [
+            { "type": "SaveProfileButton", "_saveEntryType": "NewOrLoad" } ] },
+        { "name": "Delete", "extends": "test/Slot.template", "components": [
+            { "type": "SaveProfileButton", "_saveEntryType": "Delete" } ] },
+        { "name": "Screen", "components": [
+            { "type": "SaveProfileUIScreen", "_entries": ["../New", "../Any", "../Delete"] } ] } ])");
     SaveProfileUIScreen& screen = Get<SaveProfileUIScreen>("Screen");
     screen.SetupSlots(std::vector<SaveDataUIInfo>{{"one", GameData::Claim()}, {"two", nullptr}});
 
@@ -72,7 +75,8 @@ TEST_F(SaveSlotTest, SlotsCanBePressedForWhatTheyAreFor) {
 TEST_F(SaveSlotTest, ARefreshLoadsTheSaveAndAnswersEvenWithoutItsSlot) {
     ASSERT_TRUE(SaveGame());
     ShowUI(
-        R"([ { "name": "Slot", "extends": "test/Slot.template", "components": [ { "type": "SaveProfileButton", "_saveFileName": "save" } ] } ])");
+        R"([ { "name": "Slot", "extends": "test/Slot.template", "components": [
+            { "type": "SaveProfileButton", "_saveFileName": "save" } ] } ])");
     int answers = 0;
     const LoadCallback count = [&](const LoadOperationResult&) { ++answers; };
     Get<SaveProfileButton>("Slot").Refresh(count);
@@ -122,7 +126,8 @@ TEST_F(SaveSlotTest, APlainStringEndsTheLinkToALocalizedOne) {
 
 TEST_F(SaveSlotTest, CountsPlaythroughsWithIconsWhileThereAreEnough) {
     ShowSlot(
-        R"("type": "PlaythroughsSaveMetadataDisplay", "_countText": "../Text", "_largeIcon": "../Large", "_sprites": ["../Small"])");
+        R"("type": "PlaythroughsSaveMetadataDisplay", "_countText": "../Text", "_largeIcon": "../Large",
+            "_sprites": ["../Small"])");
     Show(1);
     EXPECT_TRUE(Get<UIImage>("Small").enabled());
     EXPECT_FALSE(Get<UIImage>("Large").enabled() || Get<Text>("Text").enabled());

@@ -134,9 +134,11 @@ protected:
             "children": [
               { "name": "Title", "text": "Draft" }, { "name": "Message", "text": {} },
               { "name": "Yes", "extends": "ui/widgets/Button.template", "components": [ { "type": "CancelHandler" } ],
-                "button": { "onClick": [ { "target": "../:UIUtilityScreen", "method": "ButtonPressed", "argument": 0 } ] } },
+                "button": { "onClick": [
+                    { "target": "../:UIUtilityScreen", "method": "ButtonPressed", "argument": 0 } ] } },
               { "name": "No", "extends": "ui/widgets/Button.template",
-                "button": { "onClick": [ { "target": "../:UIUtilityScreen", "method": "ButtonPressed", "argument": 1 } ] } }
+                "button": { "onClick": [
+                    { "target": "../:UIUtilityScreen", "method": "ButtonPressed", "argument": 1 } ] } }
             ] } ])");
     }
 
@@ -231,10 +233,12 @@ TEST_F(UIToolsTest, ScrollsTheSelectionIntoView) {
 
 TEST_F(UIToolsTest, KeepsADropdownsChosenItemSelected) {
     ShowUI(
-        R"([ { "name": "Choice", "extends": "ui/widgets/Dropdown.template", "dropdown": { "options": ["a", "b"], "value": 1 } },
+        R"([ { "name": "Choice", "extends": "ui/widgets/Dropdown.template", "dropdown": { "options": ["a", "b"],
+            "value": 1 } },
         { "name": "Blocker" },
         { "components": [ { "type": "KeepDropdownButtonActive", "_dropdown": "../Choice" } ], "children": [
-            { "name": "Pattern", "active": false, "button": {} }, { "name": "A", "button": {} }, { "name": "B", "button": {} } ] } ])");
+            { "name": "Pattern", "active": false, "button": {} }, { "name": "A", "button": {} }, { "name": "B",
+                "button": {} } ] } ])");
     EventSystem::current()->SetSelectedObject(&At("Blocker"));
     Step();
     EXPECT_EQ(selectedName(), "B");

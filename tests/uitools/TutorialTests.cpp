@@ -27,7 +27,8 @@ protected:
                     { "_superControlType": "Switch", "_defaultTutorial": "test/Finger.template" },
                     { "_superControlType": "Touchscreen", "_defaultTutorial": "test/Finger.template",
                       "_controlConfigOverrides": [
-                          { "_overrideControlType": "AndroidTouchscreen", "_overrideTutorial": "test/Marker.template" } ] } ] } })"},
+                          { "_overrideControlType": "AndroidTouchscreen",
+                    "_overrideTutorial": "test/Marker.template" } ] } ] } })"},
             {"test/Look",
              R"({ "type": "TutorialConfigAsset", "_tutorialConfig": { "_defaultTutorial": "test/Marker.template" } })"},
             {"test/Tutorials", R"({ "type": "BT.Packages.UITools.Tutorials.TutorialManagerConfig",

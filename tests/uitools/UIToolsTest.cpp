@@ -26,7 +26,8 @@ UIToolsTest::UIToolsTest() {
 void UIToolsTest::Play(GameSetup setup) {
     setup.preferences = R"({ "_languageSupport": "test/Languages" })";
     setup.settings = R"({
-        "_userSettings": { "_intSettings": { "_settings": [ { "_settingName": "language_text", "_settingData": 0 } ] } },
+        "_userSettings": { "_intSettings": { "_settings": [
+            { "_settingName": "language_text", "_settingData": 0 } ] } },
         "_globalSettings": {
             "_boolSettings": { "_settings": [ { "_settingName": "hints", "_settingData": true } ] },
             "_intSettings": { "_settings": [ { "_settingName": "level", "_settingData": 1 },
