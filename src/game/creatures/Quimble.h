@@ -24,6 +24,7 @@ class AudioAsset;
 
 namespace Tarn {
 
+class PanicQuimbleState;
 class PoolManager;
 class QuimbleAiDecisionMaker;
 class QuimbleAnimationHelper;
@@ -63,7 +64,9 @@ public:
     void Init(Shared<QuimbleCharacteristics> characteristics);
     void OnSendToPool();
     /// From the end of `Init` until it goes to its pool.
-    bool hasInit() const { return _hasInit; }
+    bool hasInit() const { return _life == Life::Living || _life == Life::Dying; }
+    /// Between two lives, and before the first.
+    bool isInPool() const { return _life == Life::InPool; }
     /// Moves it, then steps its state.
     void DoUpdate(float dt);
     /// Runs its stats, cooldowns, fire and panic on by that many seconds.
@@ -228,6 +231,8 @@ public:
     void OnDrawGizmos() const;
 
 private:
+    enum class Life { InPool, Beginning, Living, Dying };
+
     static constexpr float FAILED_INTERACTION_MEMORY_DURATION = 15;
     static constexpr float CAN_IMPACT_DELAY = 0.66F;
     static constexpr float kLongAgo = std::numeric_limits<float>::lowest();
@@ -238,8 +243,8 @@ private:
     void CreateHelpers();
     void AdoptCharacteristics(Shared<QuimbleCharacteristics> characteristics);
     void CreateStateMachine();
-    void ListenToCharacteristics();
-    void StopListeningToCharacteristics();
+    template <class Visit>
+    void ForEachListener(Visit visit);
 
     void OnSpeedChanged();
     void OnHealthChanged();
@@ -248,7 +253,7 @@ private:
     void OnPositionUpdated();
     void UpdateSpeedTrail(Vector3 direction);
     void OnNodeExited(const GridNode& node);
-    void StartPanic(float seconds);
+    PanicQuimbleState* StartPanic(float seconds);
     /// Closes its speech bubble and its info display.
     void CloseDisplays();
 
@@ -298,11 +303,9 @@ private:
     Own<QuimblePassiveDialogueHelper> _quimblePassiveDialogueHelper;
 
     Vector3 _cachedPosition;
-    bool _hasInit = false;
+    Life _life = Life::InPool;
     bool _isSpeedy = false;
     bool _isMoveLocked = false;
-    /// From the start of `Die` until its next life.
-    bool _isDying = false;
     /// From the start of a drag until its end, or that of this life.
     bool _isHeld = false;
     QuimbleCauseOfDeath _causeOfDeath = QuimbleCauseOfDeath::Unknown;

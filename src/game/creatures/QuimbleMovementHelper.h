@@ -72,7 +72,6 @@ public:
 
 private:
     void StartPathInternal(Vector3 destination, bool snapToGrid, bool allowPartialPath, Callback onPathComplete);
-    void InterruptMoves();
     void OnPathUpdatedInternal(Vector3 dest, bool updateBlockingNodes, Callback onPathComplete);
     void OnPathComplete(QuimbleMovementPathResult result);
 

@@ -62,6 +62,8 @@ public:
     void RandomizeValue(int min, int max);
     int ClampValue(int value) const;
 
+    /// Fired when its value has really changed.
+    Event<>& onChanged() { return _data.onAnyChange; }
     void RegisterOnChanged(Action<> callback) { _data.onAnyChange.Add(std::move(callback)); }
     void UnregisterOnChanged(const Action<>& callback) { _data.onAnyChange.Remove(callback); }
 
