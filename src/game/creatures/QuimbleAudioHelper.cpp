@@ -3,6 +3,7 @@
 #include "audio/runtime/AudioPlayHelper.h"
 #include "engine/core/Describe.h"
 #include "engine/scene/Transform.h"
+#include "game/flow/audio/OneShot.h"
 
 namespace Tarn {
 
@@ -16,8 +17,7 @@ DESCRIBE(QuimbleAudioHelper) {
 }
 
 void QuimbleAudioHelper::PlayOneShot(const Ref<Murmel::AudioAsset>& audioClip) const {
-    if (audioClip)
-        Murmel::AudioPlayHelper::Play(audioClip.Get(), transform().position());
+    Tarn::PlayOneShot(audioClip, transform().position());
 }
 
 void QuimbleAudioHelper::PlaySpeechAudio() const {

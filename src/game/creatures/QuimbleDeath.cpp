@@ -1,6 +1,5 @@
 // How a creature grows and dies, and what those nearby make of it.
 
-#include "audio/runtime/AudioPlayHelper.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -14,6 +13,7 @@
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleManagerConfig.h"
 #include "game/debug/TarnDebugCheats.h"
+#include "game/flow/audio/OneShot.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/utility/GridTags.h"
 #include "game/world/utility/PoolManager.h"
@@ -164,8 +164,7 @@ void Quimble::Drown() {
         _poolManager->ClaimInstanceForOneShotParticle(_waterImpactParticles, position + splash.localPosition(),
                                                       splash.rotation());
     }
-    if (_waterImpactAudio)
-        Murmel::AudioPlayHelper::Play(_waterImpactAudio.Get(), position);
+    PlayOneShot(_waterImpactAudio, position);
     Die(Cause::Drowning);
 }
 

@@ -36,7 +36,7 @@ private:
     void OnDestroy() { Hide(); }
     void OnTapAnywhere(Vector2 screenPos);
     Routine IEFocusCamera();
-    void ReleaseCamera();
+    void ReleaseCamera(bool zoomsOut);
 
     /// Unset, it counts as true.
     Shared<Condition> _statPanelUnlocked;

@@ -11,7 +11,6 @@
 #include "game/creatures/QuimbleInfoDisplayHelper.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleMovementHelper.h"
-#include "game/creatures/QuimbleSwarmManager.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/items/WorldInteractable.h"
 #include "game/world/utility/PathingUtility.h"
@@ -109,8 +108,7 @@ void Quimble::HostActivity(int hostedActivityMaxParticipantCount, Ref<QuimbleBas
 void Quimble::StopHosting() {
     if (!_hostedActivityCoordinator)
         return;
-    if (const Ref<QuimbleSwarmManager> swarms = ServiceLocator::Get<QuimbleSwarmManager>())
-        swarms->OnHostEnded(*this, *_hostedAction);
+    // TODO(#21): the swarm manager's OnHostEnded(*this, *_hostedAction).
     _hostedActivityCoordinator->ClearPositions();
     _hostedActivityCoordinator = nullptr;
     _hostedAction = nullptr;
@@ -190,8 +188,7 @@ void Quimble::SetCarriedItemVisible(bool enable) {
 void Quimble::OnTap(const RaycastHit&) {
     if (_infoDisplayHelper)
         _infoDisplayHelper->OnTap();
-    if (!_onTapQuimble.referenceId().empty())
-        _onTapQuimble.FireEvent();
+    _onTapQuimble.FireEvent();
 }
 
 bool Quimble::isLiftingForbidden() const {

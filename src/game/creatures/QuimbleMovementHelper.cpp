@@ -24,7 +24,7 @@ constexpr float kArrivalDistance = 0.25F;
 
 bool IsGameRunning() {
     const Ref<IGameInstance> instance = Game::doesInstanceExist() ? Game::instance()->gameInstance() : nullptr;
-    return instance && instance->state() != GameInstanceStates::Ending;
+    return instance && instance->gameInstanceState() != GameInstanceStates::Ending;
 }
 
 } // namespace

@@ -44,6 +44,8 @@ public:
     void StopSpeaking();
 
 private:
+    void ForgetBubble() { _speechBubble = nullptr; }
+
     Ref<Quimble> _quimble;
     Ref<QuimbleSpeaker> _speaker;
     Ref<PassiveDialogueManager> _passiveDialogueManager;

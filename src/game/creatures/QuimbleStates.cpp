@@ -7,7 +7,6 @@
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleAnimationHelper.h"
 #include "game/creatures/QuimbleBaseAction.h"
-#include "@QuimbleSpeakState"
 #include "game/debug/TarnDebugCheats.h"
 #include "game/world/utility/PathingUtility.h"
 #include "game/world/utility/PoolManager.h"
@@ -85,8 +84,7 @@ void Quimble::ChangeToSpeakState(const TextLocalizationReference& text) {
     if (text.GetValue().empty())
         return Log::Error("cannot display passive dialog, text is empty", this);
     ChangeToState(*defaults().speakAction);
-    if (auto* state = GetCurrentState<QuimbleSpeakState>())
-        state->SetDialogue(text);
+    // TODO(#21): when the current state is a QuimbleSpeakActionState, its SetDialogLine(text).
 }
 
 void Quimble::Wait(float waitTime, bool canInterrupt) {
@@ -170,8 +168,7 @@ PanicQuimbleState* Quimble::StartPanic(float seconds) {
 void Quimble::SetPaniced() {
     if (PanicQuimbleState* panic = StartPanic(defaults().panicTimeSeconds))
         panic->SetNormalPanic();
-    if (!_onQuimblePanic.referenceId().empty())
-        _onQuimblePanic.FireEvent();
+    _onQuimblePanic.FireEvent();
 }
 
 void Quimble::SetPanicedOnDeath(Vector3 deathPosition) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "game/creatures/QuimbleManagerConfig.h"
-#include "@WorldStructureOrbitalCannon"
+#include "game/world/structures/WorldStructureOrbitalCannon.h"
 
 namespace Tarn {
 
