@@ -58,7 +58,8 @@ DESCRIBE(JumpingQuimbleState) {}
 void JumpingQuimbleState::OnEnter() {
     _timeOutTimer = 0;
     if (const Ref<IWorldInteractable> target = _quimble->interactingWith())
-        _quimble->animationHelper().SetStaticDirection(target->transform().position() - _quimble->transform().position());
+        _quimble->animationHelper().SetStaticDirection(target->transform().position() -
+                                                       _quimble->transform().position());
     if (_quimble->characteristics().isCarrying)
         return ChangeToIdleState();
 

@@ -125,7 +125,8 @@ void Quimble::AdoptCharacteristics(Shared<QuimbleCharacteristics> characteristic
     if (characteristics)
         characteristics->InitExisting(defaults());
     else
-        characteristics = MakeShared<QuimbleCharacteristics>(_nameId, _quimbleManager->GenerateQuimbleName(), defaults());
+        characteristics =
+            MakeShared<QuimbleCharacteristics>(_nameId, _quimbleManager->GenerateQuimbleName(), defaults());
     _characteristics = std::move(characteristics);
     ForEachListener([](Event<>& event, const Action<>& listener) { event.Add(listener); });
 

@@ -111,7 +111,8 @@ void QuimbleAnimationHelper::SetBathing() {
 void QuimbleAnimationHelper::DoRoundabout(int index, int frame) {
     ResetFlip();
     if (SpriteAnimation* ride = _animator->GetAnimationByName("Roundabout"))
-        _animator->Play(ride, Math::Remainder(frame + kRoundaboutFramesPerSeat * index, std::max(ride->frameCount(), 1)));
+        _animator->Play(ride,
+                        Math::Remainder(frame + kRoundaboutFramesPerSeat * index, std::max(ride->frameCount(), 1)));
 }
 
 void QuimbleAnimationHelper::Show(std::string_view name) {
@@ -225,10 +226,11 @@ void QuimbleAnimationHelper::DoJump(float totalTime, Action<> onComplete) {
     LeaveGround();
     _isJumping = true;
     const float half = totalTime / 2;
-    _currentSequence = Sequence::Create()
-                           .Chain(Tweens::LocalY(transform(), _localPosition.y + _jumpHeight, {half, _jumpTweenUp.ease}))
-                           .Chain(Tweens::LocalY(transform(), _localPosition.y, {half, _jumpTweenDown.ease}))
-                           .ChainCallback({this, &QuimbleAnimationHelper::Land});
+    _currentSequence =
+        Sequence::Create()
+            .Chain(Tweens::LocalY(transform(), _localPosition.y + _jumpHeight, {half, _jumpTweenUp.ease}))
+            .Chain(Tweens::LocalY(transform(), _localPosition.y, {half, _jumpTweenDown.ease}))
+            .ChainCallback({this, &QuimbleAnimationHelper::Land});
     if (onComplete)
         _currentSequence.ChainCallback(std::move(onComplete));
 }
@@ -239,10 +241,11 @@ void QuimbleAnimationHelper::SetLifting() {
 }
 
 void QuimbleAnimationHelper::SetDown(Action<> onComplete) {
-    _currentTween = Tweens::LocalY(transform(), _localPosition.y, _jumpTweenDown).OnComplete(Bind(this, [this, onComplete] {
-        Land();
-        onComplete();
-    }));
+    _currentTween =
+        Tweens::LocalY(transform(), _localPosition.y, _jumpTweenDown).OnComplete(Bind(this, [this, onComplete] {
+            Land();
+            onComplete();
+        }));
 }
 
 void QuimbleAnimationHelper::DoShake(Action<> onComplete) {

@@ -80,7 +80,7 @@ void Quimble::Die(Cause causeOfDeath) {
 void Quimble::SendQuimbleDiedEvent(Cause causeOfDeath) {
     if (causeOfDeath == Cause::Unknown || causeOfDeath == Cause::Any)
         return;
-    Vantle::QuimbleDied event;
+    Vantle::ProjectTarn::QuimbleDied event;
     event.causeOfDeath = Strings::ToLower(ToText(causeOfDeath));
     Vantle::VantleGamesSdk::instance()->telemetryApi().LogEvent(event);
 }

@@ -97,8 +97,7 @@ Color QuimbleInfoDisplayStatLine::ColorFor(float fill) const {
 }
 
 DESCRIBE(QuimbleInfoDisplayUI) {
-    type.Field("_nameText", &QuimbleInfoDisplayUI::_nameText)
-        .Field("_statLines", &QuimbleInfoDisplayUI::_statLines);
+    type.Field("_nameText", &QuimbleInfoDisplayUI::_nameText).Field("_statLines", &QuimbleInfoDisplayUI::_statLines);
 }
 
 void QuimbleInfoDisplayUI::Show(Quimble& quimble) {

@@ -55,8 +55,8 @@ auto SqrDistanceFrom(Vector3 pos) {
 DESCRIBE_ENUM(QuimbleGroupId, Group1, Group2, Group3, Group4, Group5, Group6);
 
 bool QuimblePossessedGroup::AnyIsPathing() const {
-    return std::ranges::any_of(members,
-                               [](const Ref<Quimble>& member) { return member && member->hasInit() && member->isMoving(); });
+    return std::ranges::any_of(
+        members, [](const Ref<Quimble>& member) { return member && member->hasInit() && member->isMoving(); });
 }
 
 DESCRIBE(QuimbleCountData) {
@@ -200,7 +200,7 @@ QuimbleManager::Quimbles QuimbleManager::Reproduce(Quimble& source, std::span<co
         newborns.emplace_back(SpawnInternal(*GetDefaultQuimbleTemplate(), position, nullptr));
     DeleteQuimble(source, false);
     CountBirths(static_cast<int>(newborns.size()));
-    Vantle::VantleGamesSdk::instance()->telemetryApi().LogEvent(Vantle::QuimbleCreated());
+    Vantle::VantleGamesSdk::instance()->telemetryApi().LogEvent(Vantle::ProjectTarn::QuimbleCreated());
     return newborns;
 }
 

@@ -14,7 +14,8 @@ DESCRIBE(QuimbleZoneSpecificConfig) {
     type.PublicField("zone", &QuimbleZoneSpecificConfig::zone)
         .PublicField("maxActiveQuimbles", &QuimbleZoneSpecificConfig::maxActiveQuimbles)
         .PublicField("quimbleActivitySearchRange", &QuimbleZoneSpecificConfig::quimbleActivitySearchRange)
-        .PublicField("quimbleActivityLargePopSearchRange", &QuimbleZoneSpecificConfig::quimbleActivityLargePopSearchRange)
+        .PublicField("quimbleActivityLargePopSearchRange",
+                     &QuimbleZoneSpecificConfig::quimbleActivityLargePopSearchRange)
         .PublicField("quimbleLargePopCount", &QuimbleZoneSpecificConfig::quimbleLargePopCount)
         .PublicField("defaultQuimbleTemplate", &QuimbleZoneSpecificConfig::defaultQuimbleTemplate);
 }

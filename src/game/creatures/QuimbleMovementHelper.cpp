@@ -33,8 +33,11 @@ DESCRIBE_ENUM(QuimbleMovementPathResult, Success, Interupted, Partial, Failed);
 DESCRIBE(QuimbleMovementHelper) {}
 
 QuimbleMovementHelper::QuimbleMovementHelper(Quimble& quimble)
-    : _quimble(quimble), _starAI(quimble.GetComponent<PathFollower>()), _seeker(quimble.GetComponent<PathSeeker>()),
-      _modifier(quimble.GetComponent<PathSmoother>()), _quimbleManager(ServiceLocator::Get<QuimbleManager>()),
+    : _quimble(quimble),
+      _starAI(quimble.GetComponent<PathFollower>()),
+      _seeker(quimble.GetComponent<PathSeeker>()),
+      _modifier(quimble.GetComponent<PathSmoother>()),
+      _quimbleManager(ServiceLocator::Get<QuimbleManager>()),
       _worldManager(ServiceLocator::Get<WorldManager>()) {}
 
 bool QuimbleMovementHelper::pathPending() const {

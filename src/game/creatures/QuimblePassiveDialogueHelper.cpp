@@ -18,8 +18,10 @@ namespace Tarn {
 DESCRIBE(QuimblePassiveDialogueHelper) {}
 
 QuimblePassiveDialogueHelper::QuimblePassiveDialogueHelper(Quimble& quimble)
-    : _quimble(quimble), _speaker(quimble.GetComponent<QuimbleSpeaker>()),
-      _passiveDialogueManager(ServiceLocator::Get<PassiveDialogueManager>()), _cameraCache(CameraUtility::mainCamera()) {
+    : _quimble(quimble),
+      _speaker(quimble.GetComponent<QuimbleSpeaker>()),
+      _passiveDialogueManager(ServiceLocator::Get<PassiveDialogueManager>()),
+      _cameraCache(CameraUtility::mainCamera()) {
     if (_passiveDialogueManager) {
         const Vector2 cooldown = _passiveDialogueManager->config()->localQuimbleMessageCooldownSeconds;
         _nextSpeakTime = _lastSpeakTime + Random::Range(cooldown.x, cooldown.y);

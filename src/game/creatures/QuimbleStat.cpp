@@ -30,8 +30,7 @@ int BaseStatConfig::GetTickFactor() const {
 }
 
 DESCRIBE(QuimbleStat) {
-    type.Field("_configId", &QuimbleStat::_configId)
-        .Field("_data", &QuimbleStat::_data);
+    type.Field("_configId", &QuimbleStat::_configId).Field("_data", &QuimbleStat::_data);
 }
 
 QuimbleStat::QuimbleStat(BaseStatConfig& config) : _configId(config.nameId) {

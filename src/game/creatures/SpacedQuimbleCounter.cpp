@@ -24,7 +24,8 @@ void SpacedQuimbleCounter::Init(QuimbleManagerConfig& config) {
     if (shots == 0)
         _counterBehavior = BeforeFirstSpacedQuimble;
     else
-        _counterBehavior = shots < config.maxQuimbryCounterNumber ? AfterFirstSpacedQuimble : AfterQuimbleCounterMaxedOut;
+        _counterBehavior =
+            shots < config.maxQuimbryCounterNumber ? AfterFirstSpacedQuimble : AfterQuimbleCounterMaxedOut;
 }
 
 void SpacedQuimbleCounter::BeginShot(WorldStructureOrbitalCannon& cannon, int activeCount) {
