@@ -1,5 +1,6 @@
 #include "engine/localization/Culture.h"
 
+#include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -57,6 +58,12 @@ std::optional<Culture> Culture::Find(std::string_view tag) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icu::Locale::forLanguageTag(std::string(tag), status);
     return U_SUCCESS(status) && IsKnown(locale) ? std::optional(ToCulture(locale)) : std::nullopt;
+}
+
+int Culture::Compare(std::string_view a, std::string_view b) {
+    UErrorCode status = U_ZERO_ERROR;
+    static const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(status));
+    return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
 }
 
 std::optional<std::string> Culture::FormatShortDateTime(DateTime dateTime) const {

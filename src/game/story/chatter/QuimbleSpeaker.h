@@ -42,7 +42,6 @@ private:
     void StopSpeakingInternal() override;
     void ShowTextBox(std::string_view text, bool animate, CameraType cameraType);
     void CreateTextBox();
-    void Play(const Ref<Murmel::AudioAsset>& sound) const;
 
     Ref<TextBox> _textBoxTemplate;
     Vector3 _textBoxOffset;

@@ -45,7 +45,6 @@ private:
 
     void PrepEmaugUI(PersonalityQuality quality);
     Routine IEShowEmaugSequence(std::string message, PersonalityQuality quality);
-    /// Throws `InvalidOperation` when `_qualities` lacks it.
     const PersonalityQualityData& GetQuality(PersonalityQuality quality) const;
     Color GetQualityColor(PersonalityQuality quality) const;
     std::string GetQualityAbbreviation(PersonalityQuality quality) const;

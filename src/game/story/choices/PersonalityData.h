@@ -34,6 +34,10 @@ public:
     int averageMaximum = 100;
     Color qualityColor;
 
+    /// The first in the list that describes `quality`. Throws `InvalidOperation` when none does.
+    static PersonalityQualityData& Find(const std::vector<Ref<PersonalityQualityData>>& list,
+                                        PersonalityQuality quality);
+
     /// How many of its critical flags are achieved.
     int GetCriticalEmaugTieBreakerScore() const;
 };

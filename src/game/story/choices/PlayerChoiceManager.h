@@ -16,7 +16,7 @@ public:
 
     static constexpr std::string_view COMPLETED_GAME_COUNT_KEY = "users_completed_game_count";
 
-    explicit PlayerChoiceManager(Ref<PlayerChoicesManagerConfig> config);
+    explicit PlayerChoiceManager(Ref<PlayerChoicesManagerConfig> config) : _config(config) {}
 
     /// Of all six qualities. A flag scores once for each group that it is in.
     QualityScores GatherPersonalityQualityScores() const;
@@ -57,6 +57,9 @@ public:
     void OnZoneLoaded(Ref<Zone>) override { GetRemoteDataAsync(); }
 
 private:
+    /// Starts noting the flags that become true.
+    void InitializeInternal(Action<bool> onComplete) override;
+
     QualityScores SumAchievedPoints() const;
     Emaugs GatherTalkingPointsForEpilogue() const;
     Emaugs GatherRandomTalkingPoints() const;

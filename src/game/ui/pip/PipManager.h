@@ -26,7 +26,7 @@ public:
     /// Keeps the texture when it has that size already, or when the size is empty.
     void ResizeRenderTexture(int uiWidth, int uiHeight);
     /// The template's own is spared.
-    void DestroyRenderTexture() { _madeTexture = nullptr; }
+    void DestroyRenderTexture();
 
 protected:
     void InitializeInternal(Action<bool> onComplete) override;
