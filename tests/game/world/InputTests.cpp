@@ -1,6 +1,8 @@
 #include "WorldTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "framework/script/BrindleScript.h"
+#include "framework/script/BrindleScriptService.h"
 #include "framework/state/SharedVariableReference.h"
 
 namespace Tarn {
@@ -116,6 +118,25 @@ TEST_F(CustomWorldTest, TheStoryUnlocksPanningAndZooming) {
     input().ScaleCameraZoom(0.5F, Vector2::zero);
     EXPECT_EQ(input().GetRawZoomValue(), 3);
     EXPECT_TRUE(input().CanPanCamera());
+}
+
+TEST_F(CustomWorldTest, AScriptWaitsForItsZoomAndTheListenerFollows) {
+    BeginIsland({.content = {{"SingletonAssets/BrindleScriptChannelRegistry",
+                              R"({ "type": "BrindleScriptChannelRegistry", "_channels": [{ "_name": "Default" }] })"},
+                             {"Shot.script", R"({ "steps": [
+                                { "node": "MoveMainCamera", "duration": 5 },
+                                { "node": "ZoomMainCamera", "cameraZoom": 15, "duration": 1, "ease": "Linear" },
+                                { "node": "EnableCameraUserInput", "enable": false } ] })"}}});
+    BrindleScriptService::current()->Begin(Assets::Load<BrindleScript>("Shot.script"),
+                                           BrindleScriptChannelReference("Default"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(input().cameraIsAnimatingZoom() && input().cameraUserControlEnabled());
+    StepSeconds(0.7);
+    EXPECT_EQ(input().GetNormalizedZoom(), 1);
+    EXPECT_FALSE(input().cameraUserControlEnabled());
+
+    const Vector3 listener = SceneObject::Find("Audio Listener")->transform().position();
+    EXPECT_NEAR(Vector3::Distance(listener, input().camera()->transform().position()), 25, 0.01);
 }
 
 } // namespace
