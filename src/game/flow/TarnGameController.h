@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Pending.h"
 #include "framework/instancing/StandardGameController.h"
 #include "framework/scene/SceneReference.h"
 #include "game/Prelude.h"
@@ -65,6 +66,8 @@ public:
     /// Before the user's settings are loaded, the latest request waits for them.
     void UnlockVideoInLibrary(const std::string& videoId);
 
+    /// Empty until the social platform has found one.
+    Shared<GameLocalUser> localUser() const;
     Ref<Scenario> startupScenario() const { return _startupScenario; }
     bool isHandlingGameTransition() const { return _isHandlingGameTransition; }
     bool isStartingGameInstance() const { return _isStartingGameInstance; }
@@ -80,7 +83,13 @@ public:
     void DebugLogHandledException();
 
 private:
+    static constexpr float kQuickFade = 0.25F;
+
+    /// Additively, and not to be kept.
+    static Pending<> Load(const SceneReference& scene);
+
     TarnControllerConfiguration& configuration() const;
+    bool IsUserBoolSet(std::string_view settingName) const;
 
     void InitializeFactory(Action<bool> callback) override;
     void InitializeInternal(Action<bool> callback) override;
@@ -111,7 +120,8 @@ private:
     void HandleSaveErrorInternal(const SaveOperationResult& result, Action<bool> callback) override;
     void HandleLoadErrorInternal(const LoadOperationResult& result, Action<bool> callback) override;
     void HandleDeleteErrorInternal(const DeleteOperationResult& result, Action<bool> callback) override;
-    /// Makes the utility screen when it is first needed.
+    /// Makes the utility screen, unless it exists.
+    void CreateDialogs();
     SystemDialogs& dialogs();
     /// An answer that runs `test` again, a moment later, when it is `answer`.
     Action<bool> RepeatOn(bool answer, void (TarnGameController::*test)());

@@ -29,11 +29,17 @@ public:
     /// Empty between games.
     static Ref<TarnGameInstance> current();
 
+    bool isPlayingOrPaused() const {
+        return gameInstanceState() == GameInstanceStates::Playing || gameInstanceState() == GameInstanceStates::Paused;
+    }
+
     /// These four call the hook of every `TarnManager`, in the order of registration.
     void OnZoneLoaded(Ref<Zone> zone);
     void OnZoneUnloaded(Ref<Zone> zone);
     void SetupManagersForCheckpoint();
     void TeardownManagersForCheckpoint();
+    /// For scenes that the zone service has not loaded: `OnZoneUnloaded` for the zone of their checkpoint.
+    void UnloadSceneCheckpointZone();
 
     /// Freezes creatures, items, pollution, chatter and physics while time goes on. Requests are counted, and a resume
     /// that nobody has asked for is ignored.
@@ -48,6 +54,8 @@ private:
     void BeginGameInternal(Action<bool> completeCallback) override;
     void OnBeginEndGameInternal() override;
     void OnFinishEndGameInternal() override;
+    void ForwardZoneLoaded(Zone& zone);
+    void ForwardZoneUnloaded(Zone& zone);
     void ApplySimulationPause();
 
     int _pauseSimulationRequestCount = 0;

@@ -51,7 +51,7 @@ public:
 
 private:
     /// Which tags are left out of a copy.
-    enum class ClearTagMode { None, All, KeepEndTags, CustomOnly };
+    enum class ClearTagMode { All, KeepEndTags, CustomOnly };
 
     static constexpr std::size_t STRINGBUILDER_BUFFER_SIZE = 2048;
     static constexpr std::size_t TAG_BUFFER_SIZE = 2048;
@@ -61,10 +61,9 @@ private:
     /// Moves on by one frame, obeying the tags on the way, and answers how many characters are revealed.
     std::size_t Advance(float deltaTime);
     float ProgressAfter(float from, float characters) const;
-    void ProcessTag(std::u32string_view tag);
+    void ProcessTag(std::u32string_view text);
     void ShowRevealed(std::size_t end);
     void Append(std::u32string_view span, ClearTagMode mode);
-    void FireCallback();
 
     Ref<Text> _currentTextObject;
     std::u32string _currentTextTarget;

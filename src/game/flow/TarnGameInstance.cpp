@@ -1,0 +1,186 @@
+#include "game/flow/TarnGameInstance.h"
+
+#include "audio/mix/AmbienceManager.h"
+#include "engine/core/Describe.h"
+#include "engine/physics/Physics.h"
+#include "framework/instancing/DialogueService.h"
+#include "framework/instancing/ZoneService.h"
+#include "framework/runtime/AsyncHelper.h"
+#include "framework/scene/CharacterInstanceManager.h"
+#include "framework/scene/Zone.h"
+#include "framework/state/Checkpoint.h"
+#include "framework/state/ProgressManager.h"
+#include "game/flow/AutoSaveManager.h"
+#include "game/flow/CheckpointUtility.h"
+#include "game/flow/SaveMigrationManager.h"
+#include "game/ui/UIManager.h"
+#include "game/world/utility/ManagerConfigRegistry.h"
+#include "game/world/utility/PoolManager.h"
+#include "game/world/utility/ServiceLocator.h"
+#include "uitools/util/ColorCard.h"
+
+namespace Tarn {
+namespace {
+
+template <class T>
+Ref<T> Config() {
+    return ManagerConfigRegistry::instance()->GetManagerConfiguration<T>();
+}
+
+template <class... Args>
+void ForEachTarnManager(const ManagerLocator& managers, void (TarnManager::*hook)(Args...), Args... args) {
+    managers.Map([&](IManager& manager) {
+        if (auto* tarnManager = dynamic_cast<TarnManager*>(&manager))
+            (tarnManager->*hook)(args...);
+    });
+}
+
+} // namespace
+
+DESCRIBE(TarnGameInstanceConfiguration) {
+    type.PublicField("checkpoints", &TarnGameInstanceConfiguration::checkpoints);
+}
+
+Shared<IGameInstance> TarnGameInstanceConfiguration::CreateGameInstance() {
+    return MakeShared<TarnGameInstance>();
+}
+
+DESCRIBE(TarnGameInstance) {}
+
+Ref<TarnGameInstance> TarnGameInstance::current() {
+    return Game::doesInstanceExist() ? Game::instance()->gameInstance().As<TarnGameInstance>() : nullptr;
+}
+
+void TarnGameInstance::OnZoneLoaded(Ref<Zone> zone) {
+    ForEachTarnManager(*managers(), &TarnManager::OnZoneLoaded, zone);
+}
+
+void TarnGameInstance::OnZoneUnloaded(Ref<Zone> zone) {
+    ForEachTarnManager(*managers(), &TarnManager::OnZoneUnloaded, zone);
+}
+
+void TarnGameInstance::UnloadSceneCheckpointZone() {
+    if (const Ref<Checkpoint> checkpoint = CheckpointUtility::FindCurrentCheckpoint())
+        OnZoneUnloaded(checkpoint->zone());
+}
+
+void TarnGameInstance::SetupManagersForCheckpoint() {
+    ForEachTarnManager(*managers(), &TarnManager::SetupForCheckpoint);
+}
+
+void TarnGameInstance::TeardownManagersForCheckpoint() {
+    ForEachTarnManager(*managers(), &TarnManager::TeardownForCheckpoint);
+}
+
+void TarnGameInstance::PauseSimulation(bool doPause) {
+    const bool wasPaused = isSimPaused();
+    if (doPause)
+        ++_pauseSimulationRequestCount;
+    else if (wasPaused)
+        --_pauseSimulationRequestCount;
+    if (isSimPaused() != wasPaused)
+        ApplySimulationPause();
+}
+
+void TarnGameInstance::RegisterManagersInternal() {
+    RegisterManager<SaveMigrationManager>();
+    RegisterManager<AutoSaveManager>();
+
+    // TODO(#19): InputManager, InventoryManager, WorldManager
+
+    // TODO(#21): QuimbleManager, QuimbleSwarmManager
+
+    // TODO(#23): PassiveDialogueManager
+
+    // TODO(#22): TutorialManager
+
+    // TODO(#23): CinematicsManager
+
+    // TODO(#21): PerformanceStatsManager
+
+    RegisterManager<UIManager>(Config<UIManagerConfig>());
+
+    // TODO(#19): TarnChoiceManager, with ServiceLocator::GetService<IDialogueService>()
+
+    // TODO(#23): PipFrameManager and ConsolePipManager, each with its Config<...>()
+
+    // TODO(#19): DooberManager
+
+    RegisterManager<CharacterInstanceManager>();
+
+    // TODO(#22): TarnAudioManager, with Config<AudioManagerConfig>()
+
+    // TODO(#20): PollutionManager, with Config<PollutionManagerConfig>()
+
+    // TODO(#23): PlayerChoiceManager, with Config<PlayerChoicesManagerConfig>()
+
+    RegisterManager<PoolManager>();
+    RegisterManager<ProgressManager>();
+}
+
+void TarnGameInstance::InitializeGameInternal(Action<bool> completeCallback) {
+    AsyncHelper::StartBWCoroutine(IEInitializeGame(std::move(completeCallback)), CoroutineType::Core);
+}
+
+Routine TarnGameInstance::IEInitializeGame(Action<bool> completeCallback) {
+    co_yield BT::Packages::UITools::Util::ColorCard::FadeToBlack(0);
+    IZoneService& zones = *ServiceLocator::GetService<IZoneService>();
+    zones.onZoneLoaded.Add(this, &TarnGameInstance::ForwardZoneLoaded);
+    zones.onZoneUnloaded.Add(this, &TarnGameInstance::ForwardZoneUnloaded);
+    ActionHelper::FireAction(completeCallback, true);
+}
+
+void TarnGameInstance::BeginGameInternal(Action<bool> completeCallback) {
+    Physics::setSimulationMode(SimulationMode::FixedUpdate);
+    ActionHelper::FireAction(completeCallback, true);
+}
+
+void TarnGameInstance::OnBeginEndGameInternal() {
+    if (ServiceLocator::GetService<IZoneService>()->loadedZoneCount() == 0)
+        UnloadSceneCheckpointZone();
+}
+
+void TarnGameInstance::OnFinishEndGameInternal() {
+    if (Murmel::AmbienceManager* ambience = Murmel::AmbienceManager::instance())
+        ambience->Stop();
+    _pauseSimulationRequestCount = 0;
+    IZoneService& zones = *ServiceLocator::GetService<IZoneService>();
+    zones.onZoneLoaded.Remove(this, &TarnGameInstance::ForwardZoneLoaded);
+    zones.onZoneUnloaded.Remove(this, &TarnGameInstance::ForwardZoneUnloaded);
+}
+
+void TarnGameInstance::ForwardZoneLoaded(Zone& zone) {
+    OnZoneLoaded(zone);
+}
+
+void TarnGameInstance::ForwardZoneUnloaded(Zone& zone) {
+    OnZoneUnloaded(zone);
+}
+
+void TarnGameInstance::ApplySimulationPause() {
+    const bool isPaused = isSimPaused();
+
+    // TODO(#23): managers()->GetManager<PassiveDialogueManager>()->ToggleEnabled(!isPaused)
+
+    // TODO(#21): managers()->GetManager<QuimbleManager>()->PauseQuimbles(isPaused)
+
+    // TODO(#19): managers()->GetManager<WorldManager>()->PauseWorldItems(isPaused)
+
+    // TODO(#20): the PollutionManager's pause flag
+
+    Physics::setSimulationMode(isPaused ? SimulationMode::Script : SimulationMode::FixedUpdate);
+}
+
+DESCRIBE(TarnGameSessionController) {}
+
+void TarnGameSessionController::OnPauseInternal(Action<bool> callback) {
+    Time::setTimeScale(0);
+    ActionHelper::FireAction(callback, true);
+}
+
+void TarnGameSessionController::OnResumeInternal(Action<bool> callback) {
+    Time::setTimeScale(1);
+    ActionHelper::FireAction(callback, true);
+}
+
+} // namespace Tarn

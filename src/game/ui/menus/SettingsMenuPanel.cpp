@@ -1,0 +1,192 @@
+#include "game/ui/menus/SettingsMenuPanel.h"
+
+#include "engine/core/Describe.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIImage.h"
+#include "framework/instancing/Game.h"
+#include "framework/instancing/IGameSettings.h"
+#include "framework/instancing/ISceneLoadingService.h"
+#include "game/flow/SaveUtility.h"
+#include "game/flow/TarnGameController.h"
+#include "game/flow/TarnGameInstance.h"
+#include "sdk/VantleGamesSdk.h"
+#include "sdk/api/IAchievementsApi.h"
+
+namespace Tarn {
+namespace {
+
+/// The start screen's menu has no game to pause.
+void SetGamePaused(bool isPaused) {
+    if (!TarnGameInstance::current())
+        return;
+    IGameSessionController& session = *Game::instance()->gameSessionController();
+    if (isPaused)
+        session.PauseGameInstance(SettingsMenuPanel::kPauseTag);
+    else
+        session.ResumeGameInstance(SettingsMenuPanel::kPauseTag);
+}
+
+void ShowTab(const SettingsTabScreens& tab, bool isShown) {
+    if (tab.tabButton)
+        tab.tabButton->setInteractable(!isShown);
+    if (tab.tabScreen)
+        tab.tabScreen->setEnabled(isShown);
+}
+
+} // namespace
+
+DESCRIBE(SettingsTabScreens) {
+    type.PublicField("tabButton", &SettingsTabScreens::tabButton).PublicField("tabScreen", &SettingsTabScreens::tabScreen);
+}
+
+DESCRIBE(SettingsMenuPanel) {
+    using Self = SettingsMenuPanel;
+    type.Field("_defaultTabScreen", &Self::_defaultTabScreen)
+        .Field("_closeBG", &Self::_closeBG)
+        .Field("_closeButton", &Self::_closeButton)
+        .Field("_deleteSaveConfirmationPanel", &Self::_deleteSaveConfirmationPanel)
+        .Field("_deleteSaveConfirmationYesButton", &Self::_deleteSaveConfirmationYesButton)
+        .Field("_deleteSaveConfirmationNoButton", &Self::_deleteSaveConfirmationNoButton)
+        .Field("_deleteSaveButton", &Self::_deleteSaveButton)
+        .Field("_settingsTabScreens", &Self::_settingsTabScreens)
+        .Field("_creditsScene", &Self::_creditsScene)
+        .Field("_badgeIcons", &Self::_badgeIcons);
+    type.Method("OnCloseButton", &Self::OnCloseButton)
+        .Method("OnMainMenuButton", &Self::OnMainMenuButton)
+        .Method("OnCreditsButtonClicked", &Self::OnCreditsButtonClicked)
+        .Method("OnViewAchievementsButtonClicked", &Self::OnViewAchievementsButtonClicked)
+        .Method("PlayIntroVideo", &Self::PlayIntroVideo)
+        .Method("ShowSupport", &Self::ShowSupport)
+        .Method("ShowSupportFAQ", &Self::ShowSupportFAQ)
+        .Method("BadgeMessageIconsIfNeeded", &Self::BadgeMessageIconsIfNeeded);
+}
+
+void SettingsMenuPanel::OnCloseButton() {
+    if (!SaveUtility::TrySaveSettings())
+        Log::Warning("Could not save settings, game state not valid");
+    SetVisible(false);
+}
+
+void SettingsMenuPanel::OnMainMenuButton() {
+    if (!CanEndGameInstance())
+        return Log::Warning("state not valid to end game instance, ignoring button press");
+    SetGamePaused(false);
+    TarnGameController::current()->EndGameInstance();
+}
+
+void SettingsMenuPanel::OnCreditsButtonClicked() {
+    if (!_creditsScene.isValid())
+        return Log::Error("Credits scene reference is invalid. Cannot load Credits scene.");
+    if (!ISceneLoadingService::current())
+        return Log::Error("Failed to get reference to SceneLoadingService. Cannot load Credits scene.");
+    // TODO(#27): subscribe SetupCredits to TarnCredits::OnTarnCreditsAwake; give the menu a _creditsScene and a button
+    _creditsScene.LoadScene(LoadSceneMode::Additive, false);
+}
+
+void SettingsMenuPanel::OnViewAchievementsButtonClicked() {
+    Vantle::VantleGamesSdk::instance()->achievementsApi().ShowAchievementsPanel();
+}
+
+void SettingsMenuPanel::PlayIntroVideo() {
+    TarnGameController::current()->PlayIntroVideoFromSettings();
+}
+
+void SettingsMenuPanel::ShowSupport() {
+    BadgeMessageIcons(false);
+    // TODO(#27): open the support service's conversation screen; give the menu a button
+}
+
+void SettingsMenuPanel::ShowSupportFAQ() {
+    BadgeMessageIcons(false);
+    // TODO(#27): open the support service's FAQ screen; give the menu a button
+}
+
+void SettingsMenuPanel::BadgeMessageIconsIfNeeded() {
+    if (std::exchange(_shouldBadgeSupportIcons, false))
+        BadgeMessageIcons(true);
+}
+
+void SettingsMenuPanel::BadgeMessageIcons(bool isShown) {
+    for (const Ref<UIImage>& icon : _badgeIcons)
+        icon->setEnabled(isShown);
+}
+
+void SettingsMenuPanel::ToggleDeleteSaveConfirmationPanel(bool isShown) {
+    _deleteSaveConfirmationPanel->sceneObject().SetActive(isShown);
+}
+
+void SettingsMenuPanel::ToggleDeleteSaveConfirmationButtons(bool isInteractable) {
+    _deleteSaveConfirmationYesButton->setInteractable(isInteractable);
+    _deleteSaveConfirmationNoButton->setInteractable(isInteractable);
+}
+
+void SettingsMenuPanel::ToggleDeleteSaveButton(bool isInteractable) {
+    _deleteSaveButton->setInteractable(isInteractable);
+}
+
+bool SettingsMenuPanel::CanEndGameInstance() {
+    const Ref<TarnGameController> controller = TarnGameController::current();
+    return controller && controller->CanStopGameInstance();
+}
+
+void SettingsMenuPanel::LoadSettings() {
+    if (const Ref<IGameSettings> settings = Game::instance()->gameController()->settings())
+        settings->LoadSettings();
+    else
+        Log::Error("Error - can't load settings (null)");
+}
+
+void SettingsMenuPanel::Setup() {
+    // TODO(#27): keep the TarnIntegrationsSupportService and subscribe: its unread count sets _shouldBadgeSupportIcons
+    // to count > 0, and a conversation that ends while the menu is visible asks for the count again
+}
+
+void SettingsMenuPanel::TearDownPanel() {
+    StopAllRoutines();
+    // TODO(#27): unsubscribe from the support service
+}
+
+void SettingsMenuPanel::OnStart() {
+    LoadSettings();
+    _closeBG->onClick.Add(this, &SettingsMenuPanel::OnCloseButton);
+    _closeButton->onClick.Add(this, &SettingsMenuPanel::OnCloseButton);
+    _canvasGroup = GetComponent<CanvasGroup>();
+    for (const SettingsTabScreens& tab : _settingsTabScreens)
+        SetupTabButton(tab);
+    SetActiveScreen();
+}
+
+void SettingsMenuPanel::OnBecomeVisible() {
+    if (_canvasGroup)
+        _canvasGroup->setInteractable(true);
+    SetGamePaused(true);
+    SetActiveScreen();
+    BadgeMessageIcons(false);
+    // TODO(#27): ask the support service to check for unread messages
+}
+
+void SettingsMenuPanel::OnBecomeHidden() {
+    if (_canvasGroup)
+        _canvasGroup->setInteractable(false);
+    SetGamePaused(false);
+}
+
+void SettingsMenuPanel::SetupTabButton(const SettingsTabScreens& tab) {
+    ShowTab(tab, false);
+    if (tab.tabButton)
+        tab.tabButton->onClick.Add(Bind(this, [this, tab] { SelectTab(tab); }));
+}
+
+void SettingsMenuPanel::SetActiveScreen() {
+    if (!_settingsTabScreens.empty())
+        SelectTab(_currentActiveTab.tabScreen ? _currentActiveTab : _defaultTabScreen);
+}
+
+void SettingsMenuPanel::SelectTab(SettingsTabScreens tab) {
+    ShowTab(std::exchange(_currentActiveTab, tab), false);
+    ShowTab(tab, true);
+}
+
+} // namespace Tarn

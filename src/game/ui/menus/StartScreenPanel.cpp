@@ -1,0 +1,214 @@
+#include "game/ui/menus/StartScreenPanel.h"
+
+#include "audio/content/AudioAsset.h"
+#include "audio/runtime/AudioPlayHelper.h"
+#include "engine/core/Describe.h"
+#include "engine/localization/Culture.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/instancing/ISaveService.h"
+#include "framework/instancing/SocialPlatformController.h"
+#include "framework/runtime/AsyncHelper.h"
+#include "framework/social/GameSocialPlatform.h"
+#include "framework/state/GameData.h"
+#include "game/flow/SaveMigrationManager.h"
+#include "game/flow/TarnGameController.h"
+#include "game/ui/menus/SettingsMenuPanel.h"
+#include "game/world/utility/ServiceLocator.h"
+#include "sdk/VantleGamesSdk.h"
+#include "sdk/api/ITelemetryApi.h"
+#include "sdk/api/ProjectTarnEvents.h"
+#include "uitools/util/ColorCard.h"
+
+namespace Tarn {
+namespace {
+
+using BT::Packages::UITools::Util::ColorCard;
+
+constexpr const char* kSaveName = TarnGameController::SAVE_FILE_NAME;
+constexpr float kFadeAfterDelete = 1;
+
+TarnGameController& controller() {
+    return *TarnGameController::current();
+}
+
+GameSocialPlatform& socialPlatform() {
+    return *Game::instance()->socialPlatformController()->socialPlatform();
+}
+
+ISaveService& saves() {
+    return *ServiceLocator::GetService<ISaveService>();
+}
+
+std::string SaveStatus(const GameData* data) {
+    if (!data)
+        return "NO SAVE";
+    SaveMigrationManager::SaveVersion version;
+    if (!data->TryGetData(version, SaveMigrationManager::VERSION_SAVE_PATH_KEY))
+        return "Save: ???";
+    const std::optional<Culture> culture = Culture::Find(Platform::systemLanguage());
+    const std::optional<std::string> time = culture ? culture->FormatShortDateTime(version.saveTime) : std::nullopt;
+    return "Save: " + time.value_or(version.saveTime.ToString());
+}
+
+} // namespace
+
+DESCRIBE(StartScreenPanel) {
+    using Self = StartScreenPanel;
+    type.Field("_newGameButton", &Self::_newGameButton)
+        .Field("_continueButton", &Self::_continueButton)
+        .Field("_watchEpisodeButton", &Self::_watchEpisodeButton)
+        .Field("_saveDataInfoText", &Self::_saveDataInfoText)
+        .Field("_settingsMenuPanel", &Self::_settingsMenuPanel)
+        .Field("_episodeDeepLinkURL", &Self::_episodeDeepLinkURL)
+        .Field("_episodeDeepLinkURLAndroid", &Self::_episodeDeepLinkURLAndroid)
+        .Field("_ui_newGame_sound", &Self::_ui_newGame_sound);
+    type.Method("DeleteGame", &Self::DeleteGame)
+        .Method("OnConfirmDeleteGame", &Self::OnConfirmDeleteGame)
+        .Method("OnCancelDeleteGame", &Self::OnCancelDeleteGame);
+}
+
+void StartScreenPanel::OnStartButton() {
+    socialPlatform().onLocalUserChanged.Remove(this, &StartScreenPanel::OnLocalUserChanged);
+    if (_ui_newGame_sound)
+        Murmel::AudioPlayHelper::Play(_ui_newGame_sound.Get());
+    controller().SetGameIntroComplete(true);
+    controller().LoadGameInstance(kSaveName);
+}
+
+void StartScreenPanel::OpenEpisodeInVantle() {
+    Vantle::VantleGamesSdk::instance()->telemetryApi().LogEvent(Vantle::ProjectTarn::WatchEpisodeClicked());
+    if (!_episodeDeepLinkURLAndroid.empty())
+        Platform::OpenUrl(_episodeDeepLinkURLAndroid);
+}
+
+void StartScreenPanel::DeleteGame() {
+    _settingsMenuPanel->ToggleDeleteSaveConfirmationPanel(true);
+}
+
+void StartScreenPanel::OnConfirmDeleteGame() {
+    _settingsMenuPanel->ToggleDeleteSaveConfirmationButtons(false);
+    controller().SetGameIntroComplete(false);
+    controller().SaveUserBool("game_complete", false);
+    saves().Delete(controller().localUser(), kSaveName, Bind(this, [this](const DeleteOperationResult& result) {
+                       Log::Info(ToText(result.deleteResult));
+                       ColorCard::FadeToBlack(0, {this, &StartScreenPanel::OnScreenBlackAfterDelete});
+                       RefreshSaveData();
+                   }));
+}
+
+void StartScreenPanel::Awake() {
+    _newGameButton->onClick.Add(this, &StartScreenPanel::OnStartButton);
+    _continueButton->onClick.Add(this, &StartScreenPanel::OnStartButton);
+    _watchEpisodeButton->onClick.Add(this, &StartScreenPanel::OpenEpisodeInVantle);
+    _newGameButton->sceneObject().SetActive(false);
+    _continueButton->sceneObject().SetActive(false);
+}
+
+void StartScreenPanel::Update() {
+    if (_hasInit || !TarnGameController::current())
+        return;
+    _hasInit = true;
+    if (controller().initializationState() == GameControllerInitializationState::Initialized)
+        OnGameInitialzied();
+    else
+        controller().onCompleteInitialization.Add(this, &StartScreenPanel::OnCompleteInitialization);
+}
+
+void StartScreenPanel::OnCompleteInitialization(Object*, const GameControllerEventArgs&) {
+    controller().onCompleteInitialization.Remove(this, &StartScreenPanel::OnCompleteInitialization);
+    OnGameInitialzied();
+}
+
+void StartScreenPanel::OnGameInitialzied() {
+    socialPlatform().onLocalUserChanged.Add(this, &StartScreenPanel::OnLocalUserChanged);
+    CheckForUser();
+}
+
+void StartScreenPanel::OnLocalUserChanged(const Shared<GameLocalUser>&) {
+    if (const Shared<GameLocalUser> user = controller().localUser(); user && _loadedLocalUserId != user->localID())
+        CheckForUser();
+}
+
+void StartScreenPanel::CheckForUser() {
+    _saveDataInfoText->setText("Logging in...");
+    socialPlatform().CheckForUser({this, &StartScreenPanel::OnUserChecked});
+}
+
+void StartScreenPanel::OnUserChecked(bool success) {
+    if (!success)
+        return Log::Error("failed to get user!");
+    if (const Shared<GameLocalUser> user = controller().localUser()) {
+        _loadedLocalUserId = user->localID();
+        RefreshSaveData();
+    }
+}
+
+void StartScreenPanel::RefreshSaveData() {
+    if (_loadSaveCoroutine && _loadSaveCoroutine->isRunning())
+        return;
+    _saveDataInfoText->setText("Loading...");
+    _loadSaveCoroutine = AsyncHelper::StartBWCoroutine(IERefreshSaveData(), CoroutineType::Core);
+}
+
+Routine StartScreenPanel::IERefreshSaveData() {
+    for (bool wantsRetry = true; wantsRetry;) {
+        const Pending<LoadOperationResult> result;
+        saves().Load(controller().localUser(), kSaveName, result.Callback());
+        co_yield result;
+        if (result->loadResult == LoadOperationResultType::Success || result->isEmpty()) {
+            ShowSaveStatus(result->data.Get());
+            co_return;
+        }
+        result->LogError();
+        const Pending<bool> retry;
+        controller().HandleLoadError(*result, retry.Callback());
+        co_yield retry;
+        wantsRetry = *retry;
+    }
+
+    const Pending<> deleted;
+    saves().Delete(controller().localUser(), kSaveName, deleted.Callback());
+    co_yield deleted;
+    ShowSaveStatus(nullptr);
+}
+
+void StartScreenPanel::ShowSaveStatus(const GameData* data) {
+    const bool hasSave = data != nullptr;
+    _saveDataInfoText->setText(SaveStatus(data));
+    _newGameButton->sceneObject().SetActive(!hasSave);
+    _continueButton->sceneObject().SetActive(hasSave);
+    _watchEpisodeButton->sceneObject().SetActive(hasSave);
+}
+
+void StartScreenPanel::OnScreenBlackAfterDelete() {
+    ResetDeleteSaveConfirmationPanel();
+    _settingsMenuPanel->ToggleDeleteSaveButton(false);
+    ColorCard::FadeToPicture(kFadeAfterDelete);
+}
+
+void StartScreenPanel::ResetDeleteSaveConfirmationPanel() {
+    _settingsMenuPanel->ToggleDeleteSaveConfirmationButtons(true);
+    _settingsMenuPanel->ToggleDeleteSaveConfirmationPanel(false);
+}
+
+DESCRIBE(MainMenuCloudRotate) {
+    type.Field("_speed", &MainMenuCloudRotate::_speed)
+        .Field("_interval", &MainMenuCloudRotate::_interval)
+        .Field("_maxRotate", &MainMenuCloudRotate::_maxRotate);
+}
+
+void MainMenuCloudRotate::Update() {
+    _t += Time::deltaTime();
+    if (_t <= _interval)
+        return;
+    _t -= _interval;
+    _currentRotation += _interval * _speed;
+    if (_currentRotation > _maxRotate)
+        _currentRotation -= _maxRotate;
+    transform().setRotation(Quaternion::Euler(0, 0, _currentRotation));
+}
+
+} // namespace Tarn
