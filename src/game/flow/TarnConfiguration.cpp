@@ -7,7 +7,7 @@
 #include "game/flow/SystemDialogs.h"
 #include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
-#include "game/flow/VideoData.h"
+#include "game/flow/video/VideoData.h"
 #include "game/story/choices/LocalizedEmaugBoolConfig.h"
 #include "uitools/screens/UIUtilityScreen.h"
 

@@ -28,7 +28,7 @@
 #include "game/flow/TarnFactories.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/flow/TarnGameIntro.h"
-#include "game/flow/VideoData.h"
+#include "game/flow/video/VideoData.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/adapter/VantleSaveProvider.h"
 #include "sdk/api/ICrashReportingApi.h"
