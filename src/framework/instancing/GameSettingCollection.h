@@ -135,7 +135,7 @@ public:
 };
 
 /// Declares every setting, with its default.
-class GameSettingConfiguration final : public Asset {
+class GameSettingConfiguration : public Asset {
     REFLECTED(GameSettingConfiguration, Asset);
 
 public:

@@ -42,16 +42,11 @@ void GizmosDrawer::DrawLine(Vector3 start, Vector3 end, Color color, float durat
 void GizmosDrawer::Gizmo::Draw() const {
     DebugShapes::setColor(color);
     switch (shape) {
-    case Shape::Cube:
-        return DebugShapes::DrawCube(pos, {size, size, size});
-    case Shape::WireCube:
-        return DebugShapes::DrawWireCube(pos, {size, size, size});
-    case Shape::Sphere:
-        return DebugShapes::DrawSphere(pos, size);
-    case Shape::WireSphere:
-        return DebugShapes::DrawWireSphere(pos, size);
-    case Shape::Line:
-        return DebugShapes::DrawLine(pos, end);
+    case Shape::Cube: return DebugShapes::DrawCube(pos, {size, size, size});
+    case Shape::WireCube: return DebugShapes::DrawWireCube(pos, {size, size, size});
+    case Shape::Sphere: return DebugShapes::DrawSphere(pos, size);
+    case Shape::WireSphere: return DebugShapes::DrawWireSphere(pos, size);
+    case Shape::Line: return DebugShapes::DrawLine(pos, end);
     }
 }
 

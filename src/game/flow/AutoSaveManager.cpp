@@ -2,6 +2,7 @@
 
 #include "engine/core/Pending.h"
 #include "framework/instancing/CheckpointService.h"
+#include "framework/instancing/Game.h"
 #include "framework/instancing/RunningGame.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/scene/ConditionAsset.h"
@@ -45,7 +46,8 @@ bool AutoSaveManager::IsGameStateSavable() {
         return false;
     if (!controller->services()->GetCheckpointService()->GetCurrentCheckpoint())
         return false;
-    if (const auto quimbles = game->managers()->GetManager<QuimbleManager>(); quimbles && quimbles->GetActiveCount() == 0)
+    if (const auto quimbles = game->managers()->GetManager<QuimbleManager>();
+        quimbles && quimbles->GetActiveCount() == 0)
         return false;
     return !game->isSimPaused() && game->isPlayingOrPaused();
 }

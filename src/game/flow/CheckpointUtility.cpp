@@ -36,7 +36,8 @@ Ref<Checkpoint> FindCurrentCheckpoint() {
 }
 
 bool IsCheckpointMismatch() {
-    if (const Ref<TarnGameController> controller = TarnGameController::current(); controller && controller->startupScenario())
+    if (const Ref<TarnGameController> controller = TarnGameController::current();
+        controller && controller->startupScenario())
         return false;
     const Ref<CheckpointBehaviour> behaviour = FindCheckpointBehaviour();
     if (!behaviour)

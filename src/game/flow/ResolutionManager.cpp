@@ -26,7 +26,7 @@ DESCRIBE(ResolutionManager) {}
 
 std::vector<std::string> ResolutionManager::GetResolutionOptions() {
     std::vector<std::string> names;
-    for (const auto& option : TypeOf<ResolutionOptions>().enumerators())
+    for (const auto& option : TypeOf<ResolutionOptions>().enumEntries())
         names.emplace_back(option.name);
     return names;
 }
@@ -35,18 +35,13 @@ void ResolutionManager::SetScreenResolution(ResolutionOptions resolution) {
     _currentResolution = resolution;
     switch (resolution) {
         using enum ResolutionOptions;
-    case ResolutionLow:
-        return SetScreenResolutionLow();
-    case ResolutionMedium:
-        return SetScreenResolutionMedium();
-    case ResolutionDefault:
-        return SetScreenResolutionDefault();
+    case ResolutionLow: return SetScreenResolutionLow();
+    case ResolutionMedium: return SetScreenResolutionMedium();
+    case ResolutionDefault: return SetScreenResolutionDefault();
     case Resolution1080:
-    case Resolution1080PreserveDeviceAspectRatio:
-        return SetScreenResolution1080(resolution != Resolution1080);
+    case Resolution1080PreserveDeviceAspectRatio: return SetScreenResolution1080(resolution != Resolution1080);
     case Resolution720:
-    case Resolution720PreserveDeviceAspectRatio:
-        return SetScreenResolution720(resolution != Resolution720);
+    case Resolution720PreserveDeviceAspectRatio: return SetScreenResolution720(resolution != Resolution720);
     }
 }
 

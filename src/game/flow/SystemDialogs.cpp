@@ -12,33 +12,33 @@ using Texts = TarnSystemText;
 
 DESCRIBE(TarnSystemText) {
     type.PublicField("retryButtonText", &Texts::retryButtonText)
-.PublicField("continueButtonText", &Texts::continueButtonText)
-.PublicField("okButtonText", &Texts::okButtonText)
-.PublicField("cancelButtonText", &Texts::cancelButtonText)
-.PublicField("deleteButtonText", &Texts::deleteButtonText)
-.PublicField("yesButtonText", &Texts::yesButtonText)
-.PublicField("noButtonText", &Texts::noButtonText)
-.PublicField("quitButtonText", &Texts::quitButtonText)
-.PublicField("userChangeHeaderDefault", &Texts::userChangeHeaderDefault)
-.PublicField("userChangeMessageDefault", &Texts::userChangeMessageDefault)
-.PublicField("saveFailSpaceHeaderDefault", &Texts::saveFailSpaceHeaderDefault)
-.PublicField("saveFailSpaceMessageDefault", &Texts::saveFailSpaceMessageDefault)
-.PublicField("saveFailOtherHeaderDefault", &Texts::saveFailOtherHeaderDefault)
-.PublicField("saveFailOtherMessageDefault", &Texts::saveFailOtherMessageDefault)
-.PublicField("loadFailCorruptHeaderDefault", &Texts::loadFailCorruptHeaderDefault)
-.PublicField("loadFailCorruptMessageDefault", &Texts::loadFailCorruptMessageDefault)
-.PublicField("loadFailMissingHeaderDefault", &Texts::loadFailMissingHeaderDefault)
-.PublicField("loadFailMissingMessageDefault", &Texts::loadFailMissingMessageDefault)
-.PublicField("loadFailOtherHeaderDefault", &Texts::loadFailOtherHeaderDefault)
-.PublicField("loadFailOtherMessageDefault", &Texts::loadFailOtherMessageDefault)
-.PublicField("deleteFailMissingHeaderDefault", &Texts::deleteFailMissingHeaderDefault)
-.PublicField("deleteFailMissingMessageDefault", &Texts::deleteFailMissingMessageDefault)
-.PublicField("deleteFailOtherHeaderDefault", &Texts::deleteFailOtherHeaderDefault)
-.PublicField("deleteFailOtherMessageDefault", &Texts::deleteFailOtherMessageDefault)
-.PublicField("cloudConflictTitle", &Texts::cloudConflictTitle)
-.PublicField("cloudConflictBody", &Texts::cloudConflictBody)
-.PublicField("cloudConflictRemote", &Texts::cloudConflictRemote)
-.PublicField("cloudConflictLocal", &Texts::cloudConflictLocal);
+        .PublicField("continueButtonText", &Texts::continueButtonText)
+        .PublicField("okButtonText", &Texts::okButtonText)
+        .PublicField("cancelButtonText", &Texts::cancelButtonText)
+        .PublicField("deleteButtonText", &Texts::deleteButtonText)
+        .PublicField("yesButtonText", &Texts::yesButtonText)
+        .PublicField("noButtonText", &Texts::noButtonText)
+        .PublicField("quitButtonText", &Texts::quitButtonText)
+        .PublicField("userChangeHeaderDefault", &Texts::userChangeHeaderDefault)
+        .PublicField("userChangeMessageDefault", &Texts::userChangeMessageDefault)
+        .PublicField("saveFailSpaceHeaderDefault", &Texts::saveFailSpaceHeaderDefault)
+        .PublicField("saveFailSpaceMessageDefault", &Texts::saveFailSpaceMessageDefault)
+        .PublicField("saveFailOtherHeaderDefault", &Texts::saveFailOtherHeaderDefault)
+        .PublicField("saveFailOtherMessageDefault", &Texts::saveFailOtherMessageDefault)
+        .PublicField("loadFailCorruptHeaderDefault", &Texts::loadFailCorruptHeaderDefault)
+        .PublicField("loadFailCorruptMessageDefault", &Texts::loadFailCorruptMessageDefault)
+        .PublicField("loadFailMissingHeaderDefault", &Texts::loadFailMissingHeaderDefault)
+        .PublicField("loadFailMissingMessageDefault", &Texts::loadFailMissingMessageDefault)
+        .PublicField("loadFailOtherHeaderDefault", &Texts::loadFailOtherHeaderDefault)
+        .PublicField("loadFailOtherMessageDefault", &Texts::loadFailOtherMessageDefault)
+        .PublicField("deleteFailMissingHeaderDefault", &Texts::deleteFailMissingHeaderDefault)
+        .PublicField("deleteFailMissingMessageDefault", &Texts::deleteFailMissingMessageDefault)
+        .PublicField("deleteFailOtherHeaderDefault", &Texts::deleteFailOtherHeaderDefault)
+        .PublicField("deleteFailOtherMessageDefault", &Texts::deleteFailOtherMessageDefault)
+        .PublicField("cloudConflictTitle", &Texts::cloudConflictTitle)
+        .PublicField("cloudConflictBody", &Texts::cloudConflictBody)
+        .PublicField("cloudConflictRemote", &Texts::cloudConflictRemote)
+        .PublicField("cloudConflictLocal", &Texts::cloudConflictLocal);
 }
 
 DESCRIBE(SystemDialogs) {}
@@ -52,13 +52,17 @@ SystemDialogs::SystemDialogs(Ref<UtilityScreen> screenTemplate, Ref<TarnSystemTe
 }
 
 void SystemDialogs::ShowUserChange(Action<bool> callback) {
-    Enqueue({Words(&Texts::userChangeHeaderDefault), Words(&Texts::userChangeMessageDefault), {Ok(true)}, std::move(callback)});
+    Enqueue({Words(&Texts::userChangeHeaderDefault),
+             Words(&Texts::userChangeMessageDefault),
+             {Ok(true)},
+             std::move(callback)});
 }
 
 void SystemDialogs::ShowCloudConflict(Action<bool> callback) {
     const Choice remote{Words(&Texts::cloudConflictRemote, "Cloud"), true};
     const Choice local{Words(&Texts::cloudConflictLocal, "This device"), false};
-    Enqueue({Words(&Texts::cloudConflictTitle), Words(&Texts::cloudConflictBody), {remote, local}, std::move(callback)});
+    Enqueue(
+        {Words(&Texts::cloudConflictTitle), Words(&Texts::cloudConflictBody), {remote, local}, std::move(callback)});
 }
 
 void SystemDialogs::ShowSaveError(SaveOperationResultType result, Action<bool> callback) {
@@ -76,11 +80,12 @@ void SystemDialogs::ShowLoadError(LoadOperationResultType result, Action<bool> c
     const bool isCorrupt = result == LoadOperationResultType::CorruptedData;
     const Choice retry{Words(&Texts::retryButtonText, "Retry"), true};
     const Choice remove{Words(&Texts::deleteButtonText, "Delete"), false};
-    Enqueue({Words(isCorrupt ? &Texts::loadFailCorruptHeaderDefault : &Texts::loadFailOtherHeaderDefault, "Loading failed"),
-             Words(isCorrupt ? &Texts::loadFailCorruptMessageDefault : &Texts::loadFailOtherMessageDefault,
-                   "Your saved game could not be loaded."),
-             {retry, remove},
-             std::move(callback)});
+    Enqueue(
+        {Words(isCorrupt ? &Texts::loadFailCorruptHeaderDefault : &Texts::loadFailOtherHeaderDefault, "Loading failed"),
+         Words(isCorrupt ? &Texts::loadFailCorruptMessageDefault : &Texts::loadFailOtherMessageDefault,
+               "Your saved game could not be loaded."),
+         {retry, remove},
+         std::move(callback)});
 }
 
 void SystemDialogs::ShowDeleteError(DeleteOperationResultType result, Action<bool> callback) {

@@ -12,7 +12,7 @@ namespace Tarn {
 DESCRIBE(TarnGameFactory) {}
 
 Own<IGameEnvironmentMonitor> TarnGameFactory::CreateGameEnvironmentMonitor() {
-    return Make<VantleEnvironmentMonitor>();
+    return Make<SocialPlatforms::VantlePlatform::VantleEnvironmentMonitor>();
 }
 
 Own<IGameSessionController> TarnGameFactory::CreateGameSessionController() {
@@ -28,7 +28,7 @@ Own<IServiceFactory> TarnGameFactory::CreateServiceFactory() {
 }
 
 Own<GameSocialPlatform> TarnGameFactory::CreateSocialPlatform() {
-    return Make<VantleSocialPlatform>();
+    return Make<SocialPlatforms::VantlePlatform::VantleSocialPlatform>();
 }
 
 DESCRIBE(TarnServiceFactory) {}
@@ -66,7 +66,7 @@ DESCRIBE(TarnGameSettings) {}
 TarnGameSettings::Group TarnGameSettings::CreateDefaultSettings(SettingType settingType) const {
     Group defaults = GameSettings::CreateDefaultSettings(settingType);
     if (defaults && settingType == SettingType::User)
-        defaults->TrySetSetting("battery_saving", true);
+        defaults->boolSettings().TrySetSetting("battery_saving", true);
     return defaults;
 }
 

@@ -134,15 +134,16 @@ void TarnGameController::UnlockVideoInLibrary(const std::string& videoId) {
         return;
     }
     const std::vector<Ref<VideoData>>& videos = configuration().videoData();
-    const auto found = std::ranges::find_if(
-        videos, [&](const Ref<VideoData>& video) { return video && Strings::EqualsIgnoreCase(video->videoId, videoId); });
+    const auto found = std::ranges::find_if(videos, [&](const Ref<VideoData>& video) {
+        return video && Strings::EqualsIgnoreCase(video->videoId, videoId);
+    });
     if (found == videos.end())
         return Log::Error("Could not find video data for video id " + videoId);
     const VideoData& video = **found;
-    if (IsUserBoolSet(video.unlockedSettingName))
+    if (IsUserBoolSet(video.settingUnlockedName))
         return;
 
-    settings()->TrySetBool(SettingType::User, video.unlockedSettingName, true);
+    settings()->TrySetBool(SettingType::User, video.settingUnlockedName, true);
     settings()->SaveSettings();
     Vantle::ProjectTarn::VideoUnlock event;
     event.videoId = video.videoId;
@@ -226,12 +227,13 @@ void TarnGameController::AdoptMainCamera() {
 
 void TarnGameController::CreateCrtOverrideVolume() {
     SceneObject& object = SceneObject::Create("CRT Override Volume");
-    object.setLayer(Layers::kUI);
+    object.setLayer(Layers::Find("UI"));
     _crtOverrideVolume = object.AddComponent<Volume>();
     _crtOverrideVolume->priority = kCrtOverridePriority;
     _crtOverrideVolume->profile = configuration().crtOverrideProfile();
     bool isCrtOn = false;
-    _crtOverrideVolume->setEnabled(settings()->TryGetBool(SettingType::User, CRT_EFFECT_SETTING_KEY, isCrtOn) && !isCrtOn);
+    _crtOverrideVolume->setEnabled(settings()->TryGetBool(SettingType::User, CRT_EFFECT_SETTING_KEY, isCrtOn) &&
+                                   !isCrtOn);
 }
 
 void TarnGameController::OnApplySettings(const ApplySettingResult& result) {
@@ -294,7 +296,8 @@ Routine TarnGameController::IEStartGameForUser() {
 Routine TarnGameController::IEOnBeginGameInstance() {
     _isStartingGameInstance = true;
     co_yield IEResetScenesToBegin();
-    co_yield RunCore(_isAdhoc ? IEAdhocSetup() : IEStandardSetup(services()->GetCheckpointService()->GetCurrentCheckpoint()));
+    co_yield RunCore(_isAdhoc ? IEAdhocSetup()
+                              : IEStandardSetup(services()->GetCheckpointService()->GetCurrentCheckpoint()));
     co_yield RunCore(IEBeginScenes());
     // TODO(#27): cancel all local notifications
     _isStartingGameInstance = false;

@@ -1,9 +1,8 @@
 // The controller's ways out of a chapter: on to the next one, or back to the main menu.
 
-#include "game/flow/TarnGameController.h"
-
 #include "engine/assets/Assets.h"
 #include "framework/instancing/CheckpointService.h"
+#include "framework/instancing/Game.h"
 #include "framework/instancing/ISaveService.h"
 #include "framework/instancing/ISceneLoadingService.h"
 #include "framework/instancing/RunningGame.h"
@@ -16,6 +15,7 @@
 #include "game/debug/TarnDebugCheats.h"
 #include "game/flow/AutoSaveManager.h"
 #include "game/flow/TarnConfiguration.h"
+#include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/menus/ChapterPanels.h"
@@ -34,11 +34,11 @@ void LogStep(std::string_view step) {
 }
 
 /// For the cheat that saves whenever the zone changes.
-void SaveIfForced(std::string_view before, std::string after) {
+void SaveIfForced(std::string before, std::string after) {
     const Ref<TarnGameInstance> game = TarnGameInstance::current();
     if (!TarnDebugCheats::FORCE_SAVE_ON_ZONE_CHANGE || !game)
         return;
-    Log::Info(before);
+    Log::Info(std::move(before));
     game->SaveGameCompletion([after](bool success) { Log::Info(after + ToText(success)); });
 }
 

@@ -13,10 +13,16 @@
 #include "game/flow/AutoSaveManager.h"
 #include "game/flow/CheckpointUtility.h"
 #include "game/flow/SaveMigrationManager.h"
+#include "game/flow/audio/TarnAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/world/core/WorldManager.h"
+#include "game/world/input/InputManager.h"
+#include "game/world/inventory/InventoryManager.h"
+#include "game/world/utility/DooberManager.h"
 #include "game/world/utility/ManagerConfigRegistry.h"
 #include "game/world/utility/PoolManager.h"
 #include "game/world/utility/ServiceLocator.h"
+#include "game/world/utility/TarnChoiceManager.h"
 #include "uitools/util/ColorCard.h"
 
 namespace Tarn {
@@ -85,8 +91,9 @@ void TarnGameInstance::PauseSimulation(bool doPause) {
 void TarnGameInstance::RegisterManagersInternal() {
     RegisterManager<SaveMigrationManager>();
     RegisterManager<AutoSaveManager>();
-
-    // TODO(#19): InputManager, InventoryManager, WorldManager
+    RegisterManager<InputManager>();
+    RegisterManager<InventoryManager>();
+    RegisterManager<WorldManager>();
 
     // TODO(#21): QuimbleManager, QuimbleSwarmManager
 
@@ -99,16 +106,13 @@ void TarnGameInstance::RegisterManagersInternal() {
     // TODO(#21): PerformanceStatsManager
 
     RegisterManager<UIManager>(Config<UIManagerConfig>());
-
-    // TODO(#19): TarnChoiceManager, with ServiceLocator::GetService<IDialogueService>()
+    RegisterManager<TarnChoiceManager>(ServiceLocator::GetService<IDialogueService>());
 
     // TODO(#23): PipFrameManager and ConsolePipManager, each with its Config<...>()
 
-    // TODO(#19): DooberManager
-
+    RegisterManager<DooberManager>();
     RegisterManager<CharacterInstanceManager>();
-
-    // TODO(#22): TarnAudioManager, with Config<AudioManagerConfig>()
+    RegisterManager<TarnAudioManager>(Config<AudioManagerConfig>());
 
     // TODO(#20): PollutionManager, with Config<PollutionManagerConfig>()
 
@@ -164,7 +168,7 @@ void TarnGameInstance::ApplySimulationPause() {
 
     // TODO(#21): managers()->GetManager<QuimbleManager>()->PauseQuimbles(isPaused)
 
-    // TODO(#19): managers()->GetManager<WorldManager>()->PauseWorldItems(isPaused)
+    managers()->GetManager<WorldManager>()->PauseWorldItems(isPaused);
 
     // TODO(#20): the PollutionManager's pause flag
 

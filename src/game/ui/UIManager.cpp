@@ -55,8 +55,7 @@ Ref<BaseUIPanel> UIManager::GetBaseUIPanel(UIBasePanelType type) const {
     // TODO(#22): CurrencyPanel is GetPanel<CurrencyHudPanel>(), and ToolbarPanel GetPanel<ToolbarButtonPanel>()
 
     // TODO(#25): MarketPanel is GetPanel<MarketUIPanel>(), and InfoDeskPanel GetPanel<InfoDeskCanvas>()
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -158,8 +157,7 @@ void UIManager::FindWellKnownParts() {
 }
 
 BaseUIPanel* UIManager::FindPanel(const Type& type) const {
-    const Ref<BaseUIPanel>* panel = _panels.Find(&type);
-    return panel ? panel->Get() : nullptr;
+    return _panels.GetOr(&type).Get();
 }
 
 std::vector<Ref<BaseUIPanel>> UIManager::panels() const {

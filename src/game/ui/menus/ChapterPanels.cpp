@@ -4,6 +4,7 @@
 #include "audio/mix/MusicManager.h"
 #include "audio/runtime/AudioPlayHelper.h"
 #include "engine/core/Describe.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
@@ -114,7 +115,7 @@ void ChapterRecapScreen::CompleteTransition() {
         TarnGameController::current()->UnlockVideoInLibrary(_videoUnlockString);
     ColorCard::FadeToBlack(0);
     ColorCard::FadeToPicture(kRecapFadeTime);
-    if (_transitionCompleteBool.isSet())
+    if (_transitionCompleteBool.isValid())
         _transitionCompleteBool.setValue(true);
 }
 
@@ -142,7 +143,7 @@ void ChapterRecapScreen::SetupEmaugs() {
 void ChapterRecapScreen::ShowScores() {
     const auto& scores = ServiceLocator::Get<PlayerChoiceManager>()->GatherPersonalityQualityScores();
     for (const PersonalityQualityData& entry : _personalityQualityScores) {
-        if (const int* score = scores.Find(entry.quality))
+        if (const int* score = scores.TryGet(entry.quality))
             entry.textElement->setText(ToText(*score));
     }
 }

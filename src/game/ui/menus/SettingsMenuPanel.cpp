@@ -38,7 +38,8 @@ void ShowTab(const SettingsTabScreens& tab, bool isShown) {
 } // namespace
 
 DESCRIBE(SettingsTabScreens) {
-    type.PublicField("tabButton", &SettingsTabScreens::tabButton).PublicField("tabScreen", &SettingsTabScreens::tabScreen);
+    type.PublicField("tabButton", &SettingsTabScreens::tabButton)
+        .PublicField("tabScreen", &SettingsTabScreens::tabScreen);
 }
 
 DESCRIBE(SettingsMenuPanel) {
