@@ -10,6 +10,8 @@
 #include "framework/scene/Zone.h"
 #include "framework/state/Checkpoint.h"
 #include "framework/state/ProgressManager.h"
+#include "game/creatures/PerformanceStatsManager.h"
+#include "game/creatures/QuimbleManager.h"
 #include "game/flow/AutoSaveManager.h"
 #include "game/flow/CheckpointUtility.h"
 #include "game/flow/SaveMigrationManager.h"
@@ -95,7 +97,9 @@ void TarnGameInstance::RegisterManagersInternal() {
     RegisterManager<InventoryManager>();
     RegisterManager<WorldManager>();
 
-    // TODO(#21): QuimbleManager, QuimbleSwarmManager
+    RegisterManager<QuimbleManager>();
+
+    // TODO(#21): QuimbleSwarmManager
 
     // TODO(#23): PassiveDialogueManager
 
@@ -103,7 +107,7 @@ void TarnGameInstance::RegisterManagersInternal() {
 
     // TODO(#23): CinematicsManager
 
-    // TODO(#21): PerformanceStatsManager
+    RegisterManager<PerformanceStatsManager>();
 
     RegisterManager<UIManager>(Config<UIManagerConfig>());
     RegisterManager<TarnChoiceManager>(ServiceLocator::GetService<IDialogueService>());
@@ -166,7 +170,7 @@ void TarnGameInstance::ApplySimulationPause() {
 
     // TODO(#23): managers()->GetManager<PassiveDialogueManager>()->ToggleEnabled(!isPaused)
 
-    // TODO(#21): managers()->GetManager<QuimbleManager>()->PauseQuimbles(isPaused)
+    managers()->GetManager<QuimbleManager>()->PauseQuimbles(isPaused);
 
     managers()->GetManager<WorldManager>()->PauseWorldItems(isPaused);
 

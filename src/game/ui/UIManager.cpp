@@ -10,6 +10,7 @@
 #include "framework/instancing/CameraService.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/scene/Zone.h"
+#include "game/creatures/QuimbleInfoDisplayUI.h"
 #include "game/story/console/ConsoleTextBox.h"
 #include "game/world/utility/ServiceLocator.h"
 
@@ -147,9 +148,9 @@ void UIManager::StackUICamera() {
 void UIManager::FindWellKnownParts() {
     _dialogueOptionChooser = _rootCanvas->GetComponentInChildren<Chooser>();
     _consoleTextBox = GetPanel<ConsoleTextBox>();
+    _quimbleStatsUI = GetPanel<QuimbleInfoDisplayUI>();
 
-    // TODO(#22): _edgeScroller (the first active one under the root canvas), _safeAreaOverlay (inactive ones too), and
-    // by GetPanel _quimbleStatsUI
+    // TODO(#22): _edgeScroller (the first active one under the root canvas), _safeAreaOverlay (inactive ones too)
 
     // TODO(#25): _imageFadePanel (the first active one under the root canvas), _howFarLoadingBar (inactive ones too),
     // and by GetPanel _systemMessagePanel, _itemUnlockPanel, _glitchyItemUnlockPanel, _nameInputPanel, _marketUI,
