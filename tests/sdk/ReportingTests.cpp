@@ -118,13 +118,14 @@ TEST_F(CrashReports, AttachExistingFilesOnceWhileThatIsEnabled) {
     EXPECT_EQ(Report()["attachments"].size(), 0U);
 }
 
-TEST_F(CrashReports, AnExceptionThatKeepsReachingTheLogIsReportedOnce) {
+TEST_F(CrashReports, ExceptionsThatKeepReachingTheLogAreReportedOnceEach) {
     for (int frame = 0; frame < 3; ++frame) {
-        Log::Exception(Exception("Every frame"));
+        Log::Exception(Exception("Every frame, first"));
+        Log::Exception(Exception("Every frame, second"));
         Step();
     }
-    ExpectError("Every frame", 3);
-    ASSERT_EQ(Stored().size(), 1U);
+    ExpectError("Every frame", 6);
+    ASSERT_EQ(Stored().size(), 2U);
     EXPECT_FALSE(Stored()[0]["isHandled"].AsBool());
 }
 

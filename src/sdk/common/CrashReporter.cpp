@@ -7,8 +7,12 @@
 #include "sdk/common/EngineMainThread.h"
 #include "sdk/common/VtLog.h"
 
+#include <algorithm>
+
 namespace Vantle {
 namespace {
+
+constexpr std::size_t kMaxRecentUnhandled = 64;
 
 CrashReportClient::Attributes AttributesOf(const CrashReporter::Config& config) {
     return {{AttributeKeys::ApplicationForeground, ToText(config.applicationIsInForeground)},
@@ -127,9 +131,13 @@ void CrashReporter::OnLogged(const LogMessage& message) {
 
 void CrashReporter::ReportUnhandled(const LogMessage& message) {
     const std::scoped_lock lock(_mutex);
-    // An update that throws does so in every frame.
-    if (std::exchange(_lastUnhandled, message.text) != message.text)
-        _client->Send({.message = message.text, .stackTrace = message.stackTrace, .isHandled = false});
+    // An update that throws does so in every frame, and several may take turns.
+    if (std::ranges::find(_recentUnhandled, message.text) != _recentUnhandled.end())
+        return;
+    _recentUnhandled.push_back(message.text);
+    if (_recentUnhandled.size() > kMaxRecentUnhandled)
+        _recentUnhandled.pop_front();
+    _client->Send({.message = message.text, .stackTrace = message.stackTrace, .isHandled = false});
 }
 
 } // namespace Vantle

@@ -4,6 +4,7 @@
 #include "engine/core/OrderedSet.h"
 #include "sdk/common/CrashReportClient.h"
 
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -70,7 +71,8 @@ private:
     void ReportUnhandled(const LogMessage& message);
 
     OrderedSet<std::string> _attachments;
-    std::string _lastUnhandled;
+    /// The texts of the latest exceptions that were reported from the log, the oldest first.
+    std::deque<std::string> _recentUnhandled;
 };
 
 } // namespace Vantle
