@@ -4,12 +4,23 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace Engine::Strings {
 namespace {
 
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr uint8_t kNotBase64 = 0xFF;
+
+/// Each byte's place in the alphabet.
+constexpr std::array<uint8_t, 256> kBase64Values = [] {
+    std::array<uint8_t, 256> values{};
+    values.fill(kNotBase64);
+    for (uint8_t value = 0; const char symbol : kBase64Alphabet)
+        values[static_cast<uint8_t>(symbol)] = value++;
+    return values;
+}();
 
 /// The byte offset that lies `count` characters after `offset`, or the end.
 size_t Skip(std::string_view text, size_t offset, int count) {
@@ -284,10 +295,10 @@ std::optional<std::vector<uint8_t>> FromBase64(std::string_view text) {
     bytes.reserve(length / 4 * 3 + 2);
     uint32_t bits = 0;
     for (size_t i = 0; i < length; ++i) {
-        const size_t value = kBase64Alphabet.find(symbols[i]);
-        if (value == std::string_view::npos)
+        const uint8_t value = kBase64Values[static_cast<uint8_t>(symbols[i])];
+        if (value == kNotBase64)
             return std::nullopt;
-        bits = bits << 6 | static_cast<uint32_t>(value);
+        bits = bits << 6 | value;
         if (i % 4 != 0)
             bytes.push_back(static_cast<uint8_t>(bits >> (6 - 2 * (i % 4))));
     }
