@@ -1,6 +1,7 @@
 #include "engine/scene/Instantiate.h"
 #include "framework/core/ObjectPool.h"
 #include "support/framework/TestFramework.h"
+#include "support/framework/TestGame.h"
 
 namespace BrindleTools {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(Pools, OneWhoseTemplateIsGoneHoldsUpNoOther) {
     EXPECT_EQ(pool->capacity(), 2);
     EXPECT_FALSE(orphan->Claim());
     ExpectError("nothing to copy");
+}
+
+using PoolsInAGame = GameTest;
+
+TEST_F(PoolsInAGame, FillByThemselvesOneCopyAFrame) {
+    Boot();
+    const Own<SceneObject> original = Detached::Create("Bubble");
+    const Ref<Transform> shelf = SceneObject::Create("Shelf").transform();
+    const auto first = Make<ObjectPool>(original, shelf, 3);
+    const auto second = Make<ObjectPool>(original, shelf, 2);
+    Step(2);
+    EXPECT_EQ(shelf->childCount(), 2);
+    Step(10);
+    EXPECT_EQ(shelf->childCount(), 5);
 }
 
 } // namespace

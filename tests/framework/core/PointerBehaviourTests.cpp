@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/PointerBehaviours.h"
+#include "framework/instancing/InputService.h"
 #include "support/framework/TestFramework.h"
+#include "support/framework/TestGame.h"
 
 namespace BrindleTools {
 namespace {
@@ -61,6 +63,19 @@ TEST_F(Pointers, ATouchCountsWhereItBeginsAndWhereItEnds) {
     EXPECT_NE(box.tag(), "Down");
     Send(InputEvents::Finger{1, TouchPhase::Began, onBox});
     EXPECT_EQ(box.tag(), "Down");
+}
+
+using PointersInAGame = GameTest;
+
+TEST_F(PointersInAGame, FollowTheInputServicesStyle) {
+    Boot();
+    InputService& input = *services().GetService<InputService>();
+    input.setInputStyle(InputStyle::Mouse);
+    const auto& mouse = SceneObject::Create("Mouse").AddComponent<MouseEvents>();
+    const auto& touch = SceneObject::Create("Touch").AddComponent<TouchEvents>();
+    EXPECT_TRUE(mouse.enabled() && !touch.enabled());
+    input.setInputStyle(InputStyle::Touch);
+    EXPECT_TRUE(!mouse.enabled() && touch.enabled());
 }
 
 TEST(InputTypes, FormFamilies) {
