@@ -4,9 +4,9 @@
 
 namespace Tarn {
 
-void PlayOneShot(const Ref<Murmel::AudioAsset>& sound, Vector3 position) {
+void PlayOneShot(const Ref<Murmel::AudioAsset>& sound, Vector3 position, const Object* owner) {
     if (sound)
-        Murmel::AudioPlayHelper::Play(sound.Get(), position);
+        Murmel::AudioPlayHelper::Play(sound.Get(), position, {.owner = owner});
 }
 
 } // namespace Tarn

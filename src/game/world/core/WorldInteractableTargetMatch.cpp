@@ -38,6 +38,13 @@ bool WorldInteractableTargetMatch::HasTarget(std::string_view nameId) const {
     });
 }
 
+void WorldInteractableTargetMatch::AppendNameIds(std::vector<std::string>& nameIds) const {
+    for (const Ref<SceneObject>& target : targets) {
+        if (const WorldInteractable* item = PartOf<WorldInteractable>(target); item && !item->nameId().empty())
+            nameIds.push_back(item->nameId());
+    }
+}
+
 int WorldInteractableTargetMatch::GetInstanceCountInWorld(const WorldManager& worldManager) const {
     int count = 0;
     for (const Ref<SceneObject>& target : targets) {

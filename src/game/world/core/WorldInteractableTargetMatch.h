@@ -21,6 +21,8 @@ public:
 
     bool HasTarget(const IWorldInteractable& instance) const;
     bool HasTarget(std::string_view nameId) const;
+    /// Of the items among them, in order.
+    void AppendNameIds(std::vector<std::string>& nameIds) const;
     /// A kind that is listed twice counts twice.
     int GetInstanceCountInWorld(const WorldManager& worldManager) const;
 };

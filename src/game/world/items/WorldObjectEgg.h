@@ -32,7 +32,8 @@ private:
     void UpdateAnimationState();
     void HatchWithStinger();
     void OnHatch();
-    Vector3 GetJumpPosition() const;
+    /// The next cell along x, if there is one.
+    std::optional<Vector3> GetJumpPosition() const;
     Routine IERemove();
 
     int _numTapsToHatch = 2;

@@ -25,7 +25,6 @@ private:
     void Update();
 
     Shared<Murmel::AudioEvent> _fireEventSFX;
-    bool _isDestroyed = false;
 };
 
 } // namespace Tarn

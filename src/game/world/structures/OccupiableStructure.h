@@ -24,7 +24,6 @@ protected:
     Ref<SpriteAnimator> _animator;
 
 private:
-    void OnDestroy();
     void OnQuimbleActivityChanged(Quimble& quimble);
     void SetOccupied(bool isOccupied);
 };

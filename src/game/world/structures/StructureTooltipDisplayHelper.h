@@ -18,7 +18,7 @@ class StructureInfoDisplayUI final : public Component {
     REFLECTED(StructureInfoDisplayUI, Component);
 
 public:
-    void Setup(std::string text, std::string header);
+    void Setup(std::string_view text, std::string_view header);
 
 private:
     Ref<Text> _text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scheduler.h"
 #include "game/world/core/WorldInteractableTargetMatch.h"
 #include "game/world/structures/WorldStructure.h"
 
@@ -79,12 +80,13 @@ private:
     const FactoryInteraction& DequeueWorkItem();
     void AddToOrePile(const FactoryInteraction& rule);
     void DequeueOrePile();
+    void ClearOrePile();
     void ShiftOrePile() const;
     Vector3 OrePilePosition(std::size_t index) const;
     void GiveBackQueuedItems();
 
+    bool CanCraft() const;
     void TryStartCrafting();
-    void StopCrafting();
     Routine IESetCrafting();
     void PayForWorkItem();
     void SetCrafting(bool enable);

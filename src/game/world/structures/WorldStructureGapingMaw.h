@@ -62,6 +62,7 @@ private:
 
     void CheckForInteractablesInMaw();
     void ReactToHurled(std::string_view nameId, Vector3 position);
+    /// Answers the progress that it brings.
     int ApplyTool(WorldTool& tool);
     void CountHarm();
     void TryAwardNiceEmaug();

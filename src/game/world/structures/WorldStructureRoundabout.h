@@ -19,6 +19,7 @@ public:
 
     void Setup(WorldManager& worldManager, bool existingSceneObject,
                const Shared<WorldInteractableStateBase>& stateData) override;
+    void Teardown() override;
 
 private:
     void ShowOccupied(bool isOccupied) override { _isSpinning = isOccupied; }

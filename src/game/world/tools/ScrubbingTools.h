@@ -23,6 +23,7 @@ protected:
 private:
     void Scrub(const Ref<IWorldInteractable>& target, float amount);
     void ScrubQuimble(Quimble& quimble, float amount);
+    void FinishCleaning(Quimble& quimble);
 
     Ref<QuimbleBaseAction> _quimbleCleanAction;
     Ref<QuimbleBaseAction> _quimbleScrubAction;

@@ -9,18 +9,12 @@ namespace Engine {
 class ParticleSystem;
 }
 
-namespace Murmel {
-class AudioAsset;
-}
-
 namespace Tarn {
 
-/// What items, tools and buildings show, play and tell the story. Designers may leave any of it out, so each of these
+/// What items, tools and buildings show, and tell the story. Designers may leave any of it out, so each of these
 /// does nothing for what is not set.
 namespace Feedback {
 
-/// Once. The sound fades out when its owner, if it has one, is destroyed.
-void PlaySound(const Ref<Murmel::AudioAsset>& sound, Vector3 position = {}, const Object* owner = nullptr);
 /// A pooled copy of a particle template. The second adds the template's own position.
 void PlayEffect(const Ref<SceneObject>& effect, Vector3 position);
 void PlayOffsetEffect(const Ref<SceneObject>& effect, Vector3 position);

@@ -1,0 +1,7 @@
+#include "game/world/items/WorldObjectIneffable.h"
+
+namespace Tarn {
+
+DESCRIBE(WorldObjectIneffable) {}
+
+} // namespace Tarn

@@ -1,0 +1,7 @@
+#include "game/world/structures/PurchaseUpgrade.h"
+
+namespace Tarn {
+
+DESCRIBE(PurchaseUpgrade) {}
+
+} // namespace Tarn

@@ -1,0 +1,7 @@
+#include "game/world/structures/WorldStructurePortal.h"
+
+namespace Tarn {
+
+DESCRIBE(WorldStructurePortal) {}
+
+} // namespace Tarn

@@ -1,0 +1,7 @@
+#include "game/world/structures/WorldStructureStump.h"
+
+namespace Tarn {
+
+DESCRIBE(WorldStructureStump) {}
+
+} // namespace Tarn
