@@ -20,6 +20,7 @@
 #include "game/world/core/WorldManager.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/InventoryManager.h"
+#include "game/world/structures/PollutionManager.h"
 #include "game/world/utility/DooberManager.h"
 #include "game/world/utility/ManagerConfigRegistry.h"
 #include "game/world/utility/PoolManager.h"
@@ -118,7 +119,7 @@ void TarnGameInstance::RegisterManagersInternal() {
     RegisterManager<CharacterInstanceManager>();
     RegisterManager<TarnAudioManager>(Config<AudioManagerConfig>());
 
-    // TODO(#20): PollutionManager, with Config<PollutionManagerConfig>()
+    RegisterManager<PollutionManager>(Config<PollutionManagerConfig>());
 
     // TODO(#23): PlayerChoiceManager, with Config<PlayerChoicesManagerConfig>()
 
@@ -174,7 +175,7 @@ void TarnGameInstance::ApplySimulationPause() {
 
     managers()->GetManager<WorldManager>()->PauseWorldItems(isPaused);
 
-    // TODO(#20): the PollutionManager's pause flag
+    managers()->GetManager<PollutionManager>()->SetPaused(isPaused);
 
     Physics::setSimulationMode(isPaused ? SimulationMode::Script : SimulationMode::FixedUpdate);
 }

@@ -12,6 +12,7 @@
 #include "framework/scene/Zone.h"
 #include "game/creatures/QuimbleInfoDisplayUI.h"
 #include "game/story/console/ConsoleTextBox.h"
+#include "game/world/structures/MarketUIPanel.h"
 #include "game/world/utility/ServiceLocator.h"
 
 namespace Tarn {
@@ -148,12 +149,13 @@ void UIManager::StackUICamera() {
 void UIManager::FindWellKnownParts() {
     _dialogueOptionChooser = _rootCanvas->GetComponentInChildren<Chooser>();
     _consoleTextBox = GetPanel<ConsoleTextBox>();
+    _marketUI = GetPanel<MarketUIPanel>();
     _quimbleStatsUI = GetPanel<QuimbleInfoDisplayUI>();
 
     // TODO(#22): _edgeScroller (the first active one under the root canvas), _safeAreaOverlay (inactive ones too)
 
     // TODO(#25): _imageFadePanel (the first active one under the root canvas), _howFarLoadingBar (inactive ones too),
-    // and by GetPanel _systemMessagePanel, _itemUnlockPanel, _glitchyItemUnlockPanel, _nameInputPanel, _marketUI,
+    // and by GetPanel _systemMessagePanel, _itemUnlockPanel, _glitchyItemUnlockPanel, _nameInputPanel,
     // _infoUI and _fakeErrorPanel
 }
 
