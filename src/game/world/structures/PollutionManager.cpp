@@ -121,7 +121,7 @@ int PollutionManager::GetPollutionNumSpreads() const {
 }
 
 void PollutionManager::SetWarningVisible(bool isVisible) const {
-    if (const Ref<PollutionWarningPanel> panel = _uiManager->GetPanel<PollutionWarningPanel>())
+    if (const Ref<PollutionWarningPanel> panel = _uiManager ? _uiManager->GetPanel<PollutionWarningPanel>() : nullptr)
         panel->SetVisible(isVisible);
 }
 
