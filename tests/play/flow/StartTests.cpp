@@ -1,0 +1,199 @@
+#include "engine/core/Pending.h"
+#include "engine/render/Volume.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/instancing/IGameSettings.h"
+#include "game/flow/TarnGameIntro.h"
+#include "game/ui/menus/SettingsMenuPanel.h"
+#include "sdk/VantleGamesSdk.h"
+#include "sdk/api/IBlobStoreApi.h"
+#include "support/TestDrawing.h"
+#include "support/TestLog.h"
+#include "support/TestProcess.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string TextAt(std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<Text>()->text();
+}
+
+/// With `TARN_TEST_PICTURES` set, keeps what the screen shows once it has settled.
+void Photograph(std::string_view name) {
+    TestEngine::StepSeconds(0.3);
+    if (!std::getenv("TARN_TEST_PICTURES"))
+        return;
+    if (static bool isDrawing = false; !std::exchange(isDrawing, true))
+        StartDrawing({1280, 720});
+    TestEngine::Step(2);
+    KeepPicture(name);
+}
+
+int UserInt(std::string_view name) {
+    int value = 0;
+    TestTarn::controller().settings()->TryGetInt(SettingType::User, name, value);
+    return value;
+}
+
+TEST(Start, TheFirstGoesThroughSplashAndIntroAndTheSecondStraightIntoTheSave) {
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Launch();
+        tarn.Await("the splash", [&] { return tarn.IsShown("Splash/Publisher"); });
+        Photograph("splash");
+        tarn.Await("the question", [&] { return tarn.IsShown("Intro/Prompt/Yes"); });
+        Photograph("prompt");
+        tarn.Tap("Intro/Prompt/Yes");
+        EXPECT_TRUE(TarnGameIntro::IsNotificationsPromptComplete());
+        tarn.StepSeconds(3.8);
+        Photograph("boot");
+
+        tarn.Await("the video", [&] { return tarn.IsShown("Intro/Video"); });
+        tarn.StepSeconds(1);
+        EXPECT_TRUE(FindInScenes<VideoPlayer>()->isPlaying());
+        EXPECT_FALSE(tarn.IsShown("Intro/Skip"));
+        TapAt({100, 100});
+        Photograph("video");
+        tarn.Tap("Intro/Skip");
+        tarn.AwaitMenu();
+        EXPECT_TRUE(tarn.controller().IsGameIntroComplete());
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status"), "NO SAVE");
+        Photograph("title");
+
+        tarn.Tap("Start Screen/Menu/New Game");
+        tarn.AwaitGame();
+        Photograph("island");
+        EXPECT_TRUE(tarn.SaveGame());
+    });
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Launch();
+        tarn.Await("the saved game", [&] {
+            EXPECT_FALSE(tarn.IsShown("Start Screen") || tarn.IsShown("Intro/Prompt") || tarn.IsShown("Intro/Boot"));
+            return static_cast<bool>(TarnGameInstance::current());
+        });
+        tarn.AwaitGame();
+    });
+}
+
+TEST_F(TarnTest, AVideoThatCannotBeOpenedDoesNotHoldUpTheStart) {
+    AddContent({{"scenes/Splash.scene", R"({ "objects": [] })"}});
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    Launch();
+    Await("the intro", [] { return IsShown("Intro/Boot"); });
+    FindInScenes<VideoPlayer>()->setClip(nullptr);
+    AwaitMenu();
+    ExpectError("The intro video could not be prepared.");
+    TakeErrors("clip");
+}
+
+TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.BeginGame();
+        const std::string_view junk = "{ not a save";
+        tarn.sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+        tarn.controller().EndGameInstance();
+
+        tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen"); });
+        EXPECT_EQ(TextAt("UtilityScreen/Window/Ribbon/Title"), "Your save is damaged");
+        Photograph("dialog");
+        tarn.Tap("UtilityScreen/Window/Buttons/First");
+        tarn.StepSeconds(1);
+        EXPECT_TRUE(tarn.IsShown("UtilityScreen")) << "A retry loads it again, and fails again.";
+        EXPECT_FALSE(tarn.IsShown("Start Screen/Menu/New Game"));
+
+        tarn.Tap("UtilityScreen/Window/Buttons/Second");
+        tarn.AwaitMenu();
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status"), "NO SAVE");
+        ExpectError("Load Error!", 2);
+        TakeErrors();
+        tarn.ContinueGame();
+    });
+}
+
+TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
+    Boot();
+    const Pending<bool> useRemote;
+    const Pending<bool> retry;
+    controller().HandleCloudConflictResolution(useRemote.Callback());
+    controller().HandleSaveError(SaveOperationResult(SaveOperationResultType::InsufficientStorage), retry.Callback());
+
+    Tap("UtilityScreen/Window/Buttons/First");
+    EXPECT_TRUE(*useRemote);
+    EXPECT_FALSE(retry.isDone());
+    EXPECT_EQ(TextAt("UtilityScreen/Window/Ribbon/Title"), "Storage is full");
+    EXPECT_FALSE(IsShown("UtilityScreen/Window/Buttons/Second"));
+    Tap("UtilityScreen/Window/Buttons/First");
+    EXPECT_FALSE(*retry);
+    EXPECT_FALSE(IsShown("UtilityScreen"));
+}
+
+TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
+    BeginGame();
+    ASSERT_TRUE(SaveGame());
+    SettingsMenuPanel& menu = panel<SettingsMenuPanel>();
+    menu.SetVisible(true);
+    Photograph("pause");
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    SceneObject::Find("UI/UI Canvas/PauseMenu/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>()->setValue(0.125F);
+    EXPECT_EQ(UserInt("volume_music"), 12);
+    Tap("UI/UI Canvas/PauseMenu/Window/Tabs/Display");
+    Tap("UI/UI Canvas/PauseMenu/Window/Pages/Display/CRT");
+    EXPECT_TRUE(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled());
+    Photograph("display");
+    Tap("UI/UI Canvas/PauseMenu/Window/Close");
+    StepSeconds(0.5);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(controller().settings()->isDirty());
+
+    menu.SetVisible(true);
+    StepSeconds(0.3);
+    Tap("UI/UI Canvas/PauseMenu/Window/Leave");
+    AwaitMenu();
+    EXPECT_THAT(TextAt("Start Screen/Menu/Status"), StartsWith("Save: "));
+    EXPECT_THAT(TextAt("Start Screen/Menu/Status"), testing::Not(HasSubstr("???")));
+    Photograph("continue");
+
+    Tap("Start Screen/Menu/Settings");
+    StepSeconds(0.3);
+    Tap("Start Screen/Settings/Window/Leave");
+    Photograph("delete");
+    Tap("Start Screen/Settings/Confirmation/Window/Buttons/Yes");
+    Await("the save to go", [] { return IsShown("Start Screen/Menu/New Game"); });
+    EXPECT_FALSE(controller().IsGameIntroComplete());
+    EXPECT_EQ(UserInt("volume_music"), 12);
+}
+
+TEST_F(TarnTest, AnEarlyVideoUnlockWaitsForTheSettingsAndHappensOnce) {
+    const std::string configuration = R"({ "type": "TarnControllerConfiguration", "_videoData": ["Film"],
+        "_persistentObjectsScene": "scenes/PersistentObjects.scene", "_splashScreensScene": "scenes/Splash.scene",
+        "_gameIntroScene": "scenes/Intro.scene", "_mainMenuScene": "scenes/MainMenu.scene",
+        "_bootstrapAssetProvider": "config/AssetProvider" })";
+    AddContent({{"config/Controller", configuration},
+                {"Film", R"({ "type": "VideoData", "videoId": "film", "settingUnlockedName": "game_complete" })"}});
+    Launch();
+    Await("the splash", [] { return IsShown("Splash"); });
+    std::vector<std::string> unlocked;
+    controller().OnVideoUnlockedInLibrary.Add([&](const std::string& id) { unlocked.push_back(id); });
+    controller().UnlockVideoInLibrary("replaced by the next");
+    controller().UnlockVideoInLibrary("FILM");
+    EXPECT_TRUE(unlocked.empty());
+
+    Await("the intro", [] { return IsShown("Intro"); });
+    controller().UnlockVideoInLibrary("film");
+    EXPECT_THAT(unlocked, testing::ElementsAre("FILM"));
+    controller().UnlockVideoInLibrary("other");
+    ExpectError("Could not find video data for video id other");
+}
+
+} // namespace
+} // namespace Testing
