@@ -7,7 +7,6 @@
 #include "game/flow/AutoSaveManager.h"
 #include "game/ui/menus/ChapterPanels.h"
 #include "game/ui/menus/GameOverPanels.h"
-#include "game/world/utility/ServiceLocator.h"
 #include "support/TestLog.h"
 #include "support/game/TestTarn.h"
 #include "uitools/util/ColorCard.h"
@@ -38,7 +37,7 @@ protected:
 
     /// A game without a creature is never saved by itself.
     static void Populate() {
-        if (const Ref<QuimbleManager> quimbles = ServiceLocator::Get<QuimbleManager>())
+        if (const Ref<QuimbleManager> quimbles = game().managers()->GetManager<QuimbleManager>())
             quimbles->SpawnNew({});
     }
 
