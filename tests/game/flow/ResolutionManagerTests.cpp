@@ -1,6 +1,5 @@
-#include "game/flow/ResolutionManager.h"
-
 #include "engine/platform/Screen.h"
+#include "game/flow/ResolutionManager.h"
 #include "support/TestLog.h"
 #include "support/framework/TestGame.h"
 

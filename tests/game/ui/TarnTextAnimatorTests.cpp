@@ -1,6 +1,5 @@
-#include "game/ui/TarnTextAnimator.h"
-
 #include "engine/ui/Text.h"
+#include "game/ui/TarnTextAnimator.h"
 #include "support/TestLog.h"
 #include "support/framework/TestFramework.h"
 

@@ -23,7 +23,8 @@ protected:
         AddContent({
             {"config/AutoSaveManagerConfig",
              R"({ "type": "AutoSaveManagerConfig", "autoSaveInterval": 8, "logSuccessfulSaves": true })"},
-            {"Second.scene", R"({ "objects": [ { "name": "Second", "extends": "world/templates/Island.template" } ] })"},
+            {"Second.scene",
+             R"({ "objects": [ { "name": "Second", "extends": "world/templates/Island.template" } ] })"},
             {"Second.zone", R"({ "$labels": ["bt_core"], "_loadTargets": ["Second.scene"] })"},
             {"Plain.checkpoint", R"({ "$labels": ["bt_core"], "_zone": "Second.zone" })"},
             {"Titled.checkpoint", R"({ "$labels": ["bt_core"], "_zone": "Second.zone", "_componentData": [
@@ -41,7 +42,9 @@ protected:
             quimbles->SpawnNew({});
     }
 
-    static void GoTo(std::string_view checkpoint) { controller().HandleGameTransition(Assets::Load<Checkpoint>(checkpoint)); }
+    static void GoTo(std::string_view checkpoint) {
+        controller().HandleGameTransition(Assets::Load<Checkpoint>(checkpoint));
+    }
     static bool IsBlack() { return ColorCard::instance()->currentColor().a == 1; }
     static std::size_t TakeSaveCount() { return TakeLogged(LogLevel::Log, "Save Complete").size(); }
 };
@@ -107,7 +110,7 @@ TEST_F(ChapterTest, ClosingTheWindowSavesUnlessTheSimulationIsPaused) {
     Frame::SetPaused(false);
 
     StepSeconds(0.3);
-    Tap("UI/UI Canvas/GameOver/Window/Continue");
+    Tap("GameOver(Clone)/Window/Continue");
     StepSeconds(0.3);
     Frame::SetPaused(true);
     EXPECT_EQ(TakeSaveCount(), 1U);

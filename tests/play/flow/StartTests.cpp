@@ -5,6 +5,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "framework/instancing/IGameSettings.h"
 #include "game/flow/TarnGameIntro.h"
+#include "game/ui/menus/GameOverPanels.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IBlobStoreApi.h"
@@ -64,7 +65,7 @@ TEST(Start, TheFirstGoesThroughSplashAndIntroAndTheSecondStraightIntoTheSave) {
         tarn.Tap("Intro/Skip");
         tarn.AwaitMenu();
         EXPECT_TRUE(tarn.controller().IsGameIntroComplete());
-        EXPECT_EQ(TextAt("Start Screen/Menu/Status"), "NO SAVE");
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "NO SAVE");
         Photograph("title");
 
         tarn.Tap("Start Screen/Menu/New Game");
@@ -102,17 +103,17 @@ TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
         tarn.sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
         tarn.controller().EndGameInstance();
 
-        tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen"); });
-        EXPECT_EQ(TextAt("UtilityScreen/Window/Ribbon/Title"), "Your save is damaged");
+        tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Your save is damaged");
         Photograph("dialog");
-        tarn.Tap("UtilityScreen/Window/Buttons/First");
+        tarn.Tap("UtilityScreen(Clone)/Window/Buttons/First");
         tarn.StepSeconds(1);
-        EXPECT_TRUE(tarn.IsShown("UtilityScreen")) << "A retry loads it again, and fails again.";
+        EXPECT_TRUE(tarn.IsShown("UtilityScreen(Clone)")) << "A retry loads it again, and fails again.";
         EXPECT_FALSE(tarn.IsShown("Start Screen/Menu/New Game"));
 
-        tarn.Tap("UtilityScreen/Window/Buttons/Second");
+        tarn.Tap("UtilityScreen(Clone)/Window/Buttons/Second");
         tarn.AwaitMenu();
-        EXPECT_EQ(TextAt("Start Screen/Menu/Status"), "NO SAVE");
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "NO SAVE");
         ExpectError("Load Error!", 2);
         TakeErrors();
         tarn.ContinueGame();
@@ -126,14 +127,14 @@ TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     controller().HandleCloudConflictResolution(useRemote.Callback());
     controller().HandleSaveError(SaveOperationResult(SaveOperationResultType::InsufficientStorage), retry.Callback());
 
-    Tap("UtilityScreen/Window/Buttons/First");
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
     EXPECT_TRUE(*useRemote);
     EXPECT_FALSE(retry.isDone());
-    EXPECT_EQ(TextAt("UtilityScreen/Window/Ribbon/Title"), "Storage is full");
-    EXPECT_FALSE(IsShown("UtilityScreen/Window/Buttons/Second"));
-    Tap("UtilityScreen/Window/Buttons/First");
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Storage is full");
+    EXPECT_FALSE(IsShown("UtilityScreen(Clone)/Window/Buttons/Second"));
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
     EXPECT_FALSE(*retry);
-    EXPECT_FALSE(IsShown("UtilityScreen"));
+    EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
 }
 
 TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
@@ -144,23 +145,23 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     Photograph("pause");
     EXPECT_EQ(Time::timeScale(), 0);
 
-    SceneObject::Find("UI/UI Canvas/PauseMenu/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>()->setValue(0.125F);
+    SceneObject::Find("PauseMenu(Clone)/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>()->setValue(0.125F);
     EXPECT_EQ(UserInt("volume_music"), 12);
-    Tap("UI/UI Canvas/PauseMenu/Window/Tabs/Display");
-    Tap("UI/UI Canvas/PauseMenu/Window/Pages/Display/CRT");
+    Tap("PauseMenu(Clone)/Window/Tabs/Display");
+    Tap("PauseMenu(Clone)/Window/Pages/Display/CRT");
     EXPECT_TRUE(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled());
     Photograph("display");
-    Tap("UI/UI Canvas/PauseMenu/Window/Close");
+    Tap("PauseMenu(Clone)/Window/Close");
     StepSeconds(0.5);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(controller().settings()->isDirty());
 
     menu.SetVisible(true);
     StepSeconds(0.3);
-    Tap("UI/UI Canvas/PauseMenu/Window/Leave");
+    Tap("PauseMenu(Clone)/Window/Leave");
     AwaitMenu();
-    EXPECT_THAT(TextAt("Start Screen/Menu/Status"), StartsWith("Save: "));
-    EXPECT_THAT(TextAt("Start Screen/Menu/Status"), testing::Not(HasSubstr("???")));
+    EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), StartsWith("Save: "));
+    EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), testing::Not(HasSubstr("???")));
     Photograph("continue");
 
     Tap("Start Screen/Menu/Settings");
@@ -171,6 +172,27 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     Await("the save to go", [] { return IsShown("Start Screen/Menu/New Game"); });
     EXPECT_FALSE(controller().IsGameIntroComplete());
     EXPECT_EQ(UserInt("volume_music"), 12);
+}
+
+TEST_F(TarnTest, TheRecapShowsTheScoresAndMakesWayForTheNextChapter) {
+    BeginGameIn({"scenes/TestIsland.scene", "scenes/ChapterTransition.scene"});
+    EXPECT_EQ(TextAt("Recap/Window/Scores/Caring/Score"), "0");
+    Photograph("recap");
+    Tap("Recap/Window/Continue");
+    EXPECT_FALSE(IsShown("Recap"));
+}
+
+TEST_F(TarnTest, TheFakeGameOverStaysForASecondAfterContinue) {
+    BeginGame();
+    const Ref<FakeGameOverPanel> scare = panel<FakeGameOverPanel>();
+    scare->SetVisible(true);
+    StepSeconds(0.5);
+    Photograph("scare");
+    Tap("FakeGameOver(Clone)/Window/Continue");
+    StepSeconds(0.8);
+    EXPECT_TRUE(scare->IsVisible());
+    StepSeconds(0.4);
+    EXPECT_FALSE(scare->IsVisible());
 }
 
 TEST_F(TarnTest, AnEarlyVideoUnlockWaitsForTheSettingsAndHappensOnce) {
