@@ -12,11 +12,11 @@ namespace Tarn {
 
 class IWorldInteractable;
 class Quimble;
+class WorldLocationCacheManager;
 
 /// Whether a member has reached its position.
 enum class QuimbleGroupCoordinatorStatus { None, Ready };
 
-// TODO(#21): the bodies.
 /// Hands out the positions at which creatures use one item, or join one creature, and knows who has arrived.
 class QuimbleGroupCoordinator final : public Object {
     REFLECTED(QuimbleGroupCoordinator, Object);
@@ -40,6 +40,7 @@ public:
     float time() const;
 
     void RegeneratePositions(const Bounds& bounds);
+    /// The members stay, without their positions.
     void ClearPositions();
 
     /// Indices are those of `positions`, and -1 stands for none.
@@ -51,7 +52,7 @@ public:
     std::optional<Vector3> TryGetNextOpenInteractionPosition() const;
     OrderedMap<int, Vector3> GetAllOpenInteractionPositions() const;
 
-    /// -1 asks for any position.
+    /// -1 asks for any position, and so does one that is taken and cannot be shared.
     void RegisterClaimed(Quimble& quimble, int index);
     void UnregisterClaimed(Quimble& quimble);
     int GetIndex(const Quimble& quimble) const;
@@ -61,6 +62,7 @@ public:
     bool IsClaimable() const;
 
     void SetStatus(Quimble& quimble, Status status);
+    /// Throws `InvalidArgument` for one that is no member.
     Status GetStatus(const Quimble& quimble) const;
     int CountInStatus(Status status) const;
     bool IsAnyInStatus(Status status) const;
@@ -70,10 +72,32 @@ public:
     void OnDrawGizmos() const;
 
 private:
+    struct Slot {
+        int index = -1;
+        Status status = Status::None;
+    };
+
+    void TearDown() override { ClearPositions(); }
+
+    /// Its place in `_members`, or -1.
+    int FindMember(const Quimble& quimble) const;
+    bool allowsSharing() const;
+    /// Tells the world whether searches may find that position.
+    void Offer(int index, bool isOffered) const;
+    void TellMembers(void (Quimble::*news)(QuimbleGroupCoordinator&));
+    void CheckCallback();
+
+    Ref<IWorldInteractable> _owner;
+    Ref<WorldLocationCacheManager> _locationCache;
     std::vector<Ref<Quimble>> _members;
+    /// One for each member.
+    std::vector<Slot> _slots;
     int _maxMemberCount;
     std::vector<Vector3> _positions;
     Bounds _bounds;
+    bool _isJoiningLocked = false;
+    bool _lockJoiningOnCapacityReached;
+    float _startTime;
 };
 
 } // namespace Tarn

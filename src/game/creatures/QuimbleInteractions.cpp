@@ -11,6 +11,7 @@
 #include "game/creatures/QuimbleInfoDisplayHelper.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleMovementHelper.h"
+#include "game/creatures/QuimbleSwarmManager.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/items/WorldInteractable.h"
 #include "game/world/utility/PathingUtility.h"
@@ -108,7 +109,8 @@ void Quimble::HostActivity(int hostedActivityMaxParticipantCount, Ref<QuimbleBas
 void Quimble::StopHosting() {
     if (!_hostedActivityCoordinator)
         return;
-    // TODO(#21): the swarm manager's OnHostEnded(*this, *_hostedAction).
+    if (const Ref<QuimbleSwarmManager> swarms = ServiceLocator::Get<QuimbleSwarmManager>())
+        swarms->OnHostEnded(*this, *_hostedAction);
     _hostedActivityCoordinator->ClearPositions();
     _hostedActivityCoordinator = nullptr;
     _hostedAction = nullptr;

@@ -7,6 +7,7 @@
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleAnimationHelper.h"
 #include "game/creatures/QuimbleBaseAction.h"
+#include "game/creatures/activities/ExpressiveActivities.h"
 #include "game/debug/TarnDebugCheats.h"
 #include "game/world/utility/PathingUtility.h"
 #include "game/world/utility/PoolManager.h"
@@ -84,7 +85,8 @@ void Quimble::ChangeToSpeakState(const TextLocalizationReference& text) {
     if (text.GetValue().empty())
         return Log::Error("cannot display passive dialog, text is empty", this);
     ChangeToState(*defaults().speakAction);
-    // TODO(#21): when the current state is a QuimbleSpeakActionState, its SetDialogLine(text).
+    if (auto* state = GetCurrentState<QuimbleSpeakActionState>())
+        state->SetDialogLine(text);
 }
 
 void Quimble::Wait(float waitTime, bool canInterrupt) {

@@ -12,6 +12,7 @@
 #include "framework/state/ProgressManager.h"
 #include "game/creatures/PerformanceStatsManager.h"
 #include "game/creatures/QuimbleManager.h"
+#include "game/creatures/QuimbleSwarmManager.h"
 #include "game/flow/AutoSaveManager.h"
 #include "game/flow/CheckpointUtility.h"
 #include "game/flow/SaveMigrationManager.h"
@@ -100,7 +101,7 @@ void TarnGameInstance::RegisterManagersInternal() {
 
     RegisterManager<QuimbleManager>();
 
-    // TODO(#21): QuimbleSwarmManager
+    RegisterManager<QuimbleSwarmManager>();
 
     // TODO(#23): PassiveDialogueManager
 

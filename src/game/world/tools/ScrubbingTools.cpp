@@ -3,7 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/platform/Screen.h"
 #include "game/creatures/Quimble.h"
-#include "game/creatures/QuimbleBaseAction.h"
+#include "game/creatures/activities/CleaningActivities.h"
 #include "game/world/core/IWorldInteractable.h"
 #include "game/world/items/WorldObjectPollution.h"
 #include "game/world/structures/IWorldStructure.h"
@@ -64,8 +64,9 @@ void WorldToolScrubber::ScrubQuimble(Quimble& quimble, float amount) {
         quimble.ChangeToState(*_quimbleScrubAction);
         return;
     }
-    // TODO(#21): FinishCleaning(quimble) when its QuimbleScrubCleanActionState's ApplyScrubAndCheckIfClean(amount)
-    static_cast<void>(amount);
+    auto* state = quimble.GetCurrentState<QuimbleScrubCleanActionState>();
+    if (state && state->ApplyScrubAndCheckIfClean(amount))
+        FinishCleaning(quimble);
 }
 
 void WorldToolScrubber::FinishCleaning(Quimble& quimble) {
