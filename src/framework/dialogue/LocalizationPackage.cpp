@@ -145,7 +145,7 @@ DESCRIBE(ImageLocalizationPackage) {
 }
 
 DESCRIBE(SpriteLocalizationPackage) {
-    DescribeFile(type.Attribute(ShortForm(&ReadShortForm)), ".sprites");
+    DescribeFile(type.Attribute(ShortForm(&ReadShortForm)), ".icons");
 }
 
 void AudioLocalizationPackage::LoadPackageAssets(const Action<bool>& onComplete) {

@@ -22,6 +22,7 @@
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/InventoryManager.h"
 #include "game/world/structures/PollutionManager.h"
+#include "game/world/tutorials/TutorialManager.h"
 #include "game/world/utility/DooberManager.h"
 #include "game/world/utility/ManagerConfigRegistry.h"
 #include "game/world/utility/PoolManager.h"
@@ -105,7 +106,7 @@ void TarnGameInstance::RegisterManagersInternal() {
 
     // TODO(#23): PassiveDialogueManager
 
-    // TODO(#22): TutorialManager
+    RegisterManager<TutorialManager>();
 
     // TODO(#23): CinematicsManager
 

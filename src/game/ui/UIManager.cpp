@@ -12,6 +12,11 @@
 #include "framework/scene/Zone.h"
 #include "game/creatures/QuimbleInfoDisplayUI.h"
 #include "game/story/console/ConsoleTextBox.h"
+#include "game/ui/EdgeScroller.h"
+#include "game/ui/ScreenFitting.h"
+#include "game/ui/hud/CurrencyHudPanel.h"
+#include "game/ui/readouts/InfoDeskCanvas.h"
+#include "game/ui/toolbar/ToolbarButtonPanel.h"
 #include "game/world/structures/MarketUIPanel.h"
 #include "game/world/utility/ServiceLocator.h"
 
@@ -54,9 +59,10 @@ void UIManager::RegisterPanelFromTemplate(Ref<SceneObject> panelTemplate) {
 
 Ref<BaseUIPanel> UIManager::GetBaseUIPanel(UIBasePanelType type) const {
     switch (type) {
-    // TODO(#22): CurrencyPanel is GetPanel<CurrencyHudPanel>(), and ToolbarPanel GetPanel<ToolbarButtonPanel>()
-
-    // TODO(#25): MarketPanel is GetPanel<MarketUIPanel>(), and InfoDeskPanel GetPanel<InfoDeskCanvas>()
+    case UIBasePanelType::CurrencyPanel: return GetPanel<CurrencyHudPanel>();
+    case UIBasePanelType::ToolbarPanel: return GetPanel<ToolbarButtonPanel>();
+    case UIBasePanelType::InfoDeskPanel: return GetPanel<InfoDeskCanvas>();
+    case UIBasePanelType::MarketPanel: return GetPanel<MarketUIPanel>();
     default: return nullptr;
     }
 }
@@ -152,11 +158,13 @@ void UIManager::FindWellKnownParts() {
     _marketUI = GetPanel<MarketUIPanel>();
     _quimbleStatsUI = GetPanel<QuimbleInfoDisplayUI>();
 
-    // TODO(#22): _edgeScroller (the first active one under the root canvas), _safeAreaOverlay (inactive ones too)
+    _edgeScroller = _rootCanvas->GetComponentInChildren<EdgeScroller>();
+    _safeAreaOverlay = _rootCanvas->GetComponentInChildren<SafeAreaOverlay>(Inactive::Include);
+    _infoUI = GetPanel<InfoDeskCanvas>();
 
     // TODO(#25): _imageFadePanel (the first active one under the root canvas), _howFarLoadingBar (inactive ones too),
     // and by GetPanel _systemMessagePanel, _itemUnlockPanel, _glitchyItemUnlockPanel, _nameInputPanel,
-    // _infoUI and _fakeErrorPanel
+    // and _fakeErrorPanel
 }
 
 BaseUIPanel* UIManager::FindPanel(const Type& type) const {

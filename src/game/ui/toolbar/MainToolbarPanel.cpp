@@ -174,7 +174,7 @@ void MainToolbarPanel::OnDragBegin(Vector2 touchEventPosition, MainToolbarDragga
 
 void MainToolbarPanel::OnDragUpdate(const PointerEventData& ev, MainToolbarDraggableIcon& icon) {
     if (const Ref<IItemDataDraggable> ghost = _worldManager->ghost()) {
-        const Vector2 onScreen(CameraUtility::mainCamera()->WorldToScreenPoint(ghost->transform().position()));
+        const Vector2 onScreen = CameraUtility::mainCamera()->WorldToScreenPoint(ghost->transform().position()).xy();
         const std::optional<Vector2> local = _draggingIconAnchor->ScreenToLocal(onScreen, ev.pressEventCamera());
         _draggingIcon->rectTransform().setAnchoredPosition(local.value_or(Vector2::zero));
     }

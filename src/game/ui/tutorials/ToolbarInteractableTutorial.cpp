@@ -177,7 +177,7 @@ Vector2 ToolbarInteractableTutorial::GetTargetScreenPosition() const {
         if (const Ref<Quimble> quimble = ServiceLocator::Get<QuimbleManager>()->GetFirstActiveQuimble())
             target = &quimble->transform();
     }
-    return target ? Vector2(CameraUtility::mainCamera()->WorldToScreenPoint(target->position())) : center;
+    return target ? CameraUtility::mainCamera()->WorldToScreenPoint(target->position()).xy() : center;
 }
 
 Transform* ToolbarInteractableTutorial::FindTreeNear(Vector2 screenPoint) const {
@@ -199,7 +199,7 @@ std::optional<Vector2> ToolbarInteractableTutorial::ToLocal(Vector2 screenPoint)
 
 void ToolbarInteractableTutorial::AnimateHand(const MainToolbarDraggableIcon& icon, Vector2 targetScreenPoint) {
     _handTouch->SetOnSprite(_item->uiSprite);
-    ShowHandAt(Vector2(transform().InverseTransformPoint(icon.transform().position())));
+    ShowHandAt(transform().InverseTransformPoint(icon.transform().position()).xy());
 
     const Vector2 end = ToLocal(targetScreenPoint).value_or(Vector2::zero);
     _handSequence = Sequence::Create(kEndless)
