@@ -7,6 +7,7 @@
 #include "game/flow/TarnGameIntro.h"
 #include "game/ui/menus/GameOverPanels.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
+#include "game/world/core/WorldManager.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IBlobStoreApi.h"
 #include "support/TestDrawing.h"
@@ -172,6 +173,29 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     Await("the save to go", [] { return IsShown("Start Screen/Menu/New Game"); });
     EXPECT_FALSE(controller().IsGameIntroComplete());
     EXPECT_EQ(UserInt("volume_music"), 12);
+}
+
+TEST_F(TarnTest, TheIntroVideoPlaysAgainOverThePausedGame) {
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    Launch();
+    Await("the menu", [] { return IsShown("Start Screen"); }, 60);
+    ContinueGame();
+    panel<SettingsMenuPanel>().SetVisible(true);
+    panel<SettingsMenuPanel>().PlayIntroVideo();
+    Await("the video", [] { return IsShown("Intro/Video"); });
+    StepSeconds(1);
+    EXPECT_TRUE(FindInScenes<VideoPlayer>()->isPlaying());
+    Await("its end", [] { return !IsShown("Intro"); });
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(TarnTest, AStartFromOtherScenesPlaysThemAtOnce) {
+    Launch();
+    Scenes::Load("scenes/TestIsland.scene");
+    Scenes::Load("scenes/FirstIslandStory.scene");
+    AwaitGame();
+    EXPECT_FALSE(controller().startedFromGameOrMainMenuScene());
+    EXPECT_TRUE(manager<WorldManager>().allWorldInteractablesLoaded());
 }
 
 TEST_F(TarnTest, TheRecapShowsTheScoresAndMakesWayForTheNextChapter) {
