@@ -185,7 +185,7 @@ TEST_F(TarnTest, TheIntroVideoPlaysAgainOverThePausedGame) {
     Await("the video", [] { return IsShown("Intro/Video"); });
     StepSeconds(1);
     EXPECT_TRUE(FindInScenes<VideoPlayer>()->isPlaying());
-    Await("its end", [] { return !IsShown("Intro"); });
+    Await("its end", [] { return !IsShown("Intro/Video"); });
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
