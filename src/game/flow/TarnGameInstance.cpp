@@ -17,7 +17,12 @@
 #include "game/flow/CheckpointUtility.h"
 #include "game/flow/SaveMigrationManager.h"
 #include "game/flow/audio/TarnAudioManager.h"
+#include "game/story/chatter/PassiveDialogueManager.h"
+#include "game/story/choices/PlayerChoiceManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/pip/PipFrameManager.h"
+#include "game/world/cinematics/CinematicsManager.h"
+#include "game/world/cinematics/ConsolePipManager.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/InventoryManager.h"
@@ -104,27 +109,25 @@ void TarnGameInstance::RegisterManagersInternal() {
 
     RegisterManager<QuimbleSwarmManager>();
 
-    // TODO(#23): PassiveDialogueManager
+    RegisterManager<PassiveDialogueManager>();
 
     RegisterManager<TutorialManager>();
 
-    // TODO(#23): CinematicsManager
+    RegisterManager<CinematicsManager>();
 
     RegisterManager<PerformanceStatsManager>();
 
     RegisterManager<UIManager>(Config<UIManagerConfig>());
     RegisterManager<TarnChoiceManager>(ServiceLocator::GetService<IDialogueService>());
-
-    // TODO(#23): PipFrameManager and ConsolePipManager, each with its Config<...>()
-
+    RegisterManager<PipFrameManager>(Config<PipFrameManagerConfig>());
+    RegisterManager<ConsolePipManager>(Config<ConsolePipManagerConfig>());
     RegisterManager<DooberManager>();
     RegisterManager<CharacterInstanceManager>();
     RegisterManager<TarnAudioManager>(Config<AudioManagerConfig>());
 
     RegisterManager<PollutionManager>(Config<PollutionManagerConfig>());
 
-    // TODO(#23): PlayerChoiceManager, with Config<PlayerChoicesManagerConfig>()
-
+    RegisterManager<PlayerChoiceManager>(Config<PlayerChoicesManagerConfig>());
     RegisterManager<PoolManager>();
     RegisterManager<ProgressManager>();
 }
@@ -171,7 +174,7 @@ void TarnGameInstance::ForwardZoneUnloaded(Zone& zone) {
 void TarnGameInstance::ApplySimulationPause() {
     const bool isPaused = isSimPaused();
 
-    // TODO(#23): managers()->GetManager<PassiveDialogueManager>()->ToggleEnabled(!isPaused)
+    managers()->GetManager<PassiveDialogueManager>()->ToggleEnabled(!isPaused);
 
     managers()->GetManager<QuimbleManager>()->PauseQuimbles(isPaused);
 
