@@ -1,4 +1,5 @@
 #include "framework/scene/GameEventReference.h"
+#include "framework/scene/TriggerAction.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCharacteristics.h"
 #include "game/flow/conditions/QuimbleCondition.h"
