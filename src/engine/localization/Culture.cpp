@@ -62,7 +62,7 @@ std::optional<Culture> Culture::Find(std::string_view tag) {
 
 int Culture::Compare(std::string_view a, std::string_view b) {
     UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(status));
+    static const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));
     return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
 }
 

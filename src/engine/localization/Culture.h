@@ -25,7 +25,7 @@ struct Culture {
     /// Case does not count. None for a tag that the platform does not know.
     static std::optional<Culture> Find(std::string_view tag);
 
-    /// Negative, zero or positive, as a dictionary of the device's language orders the two.
+    /// Negative, zero or positive, as a dictionary orders the two, whatever the device's language.
     static int Compare(std::string_view a, std::string_view b);
 
     /// The date in numbers, a space, and the time to the minute, as its people write them. None when that fails.

@@ -2,7 +2,9 @@
 
 #include "framework/instancing/DialogueService.h"
 #include "framework/scene/CharacterInstanceManager.h"
+#include "game/creatures/PerformanceStatsManager.h"
 #include "game/creatures/QuimbleManager.h"
+#include "game/creatures/QuimbleSwarmManager.h"
 #include "game/story/chatter/PassiveDialogueManager.h"
 #include "game/story/choices/PlayerChoiceManager.h"
 #include "game/ui/UIManager.h"
@@ -49,6 +51,8 @@ private:
     static void RegisterManagers(TestGameInstance& game, const std::string& choices) {
         using namespace Tarn;
         game.RegisterManager<QuimbleManager>();
+        game.RegisterManager<QuimbleSwarmManager>();
+        game.RegisterManager<PerformanceStatsManager>();
         game.RegisterManager<PassiveDialogueManager>();
         game.RegisterManager<CinematicsManager>();
         game.RegisterManager<UIManager>(Assets::Load<UIManagerConfig>("test/UIConfig"));
