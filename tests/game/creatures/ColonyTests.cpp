@@ -1,0 +1,52 @@
+#include "game/creatures/PerformanceStatsManager.h"
+#include "game/creatures/Quimble.h"
+#include "game/creatures/QuimbleManager.h"
+#include "game/creatures/QuimbleManagerConfig.h"
+#include "game/world/utility/PathingUtility.h"
+#include "support/game/TestTarn.h"
+
+namespace Tarn {
+
+namespace {
+
+class ColonyTest : public Testing::TarnTest {
+protected:
+    void SetUp() override {
+        BeginGame();
+        for (int i = 0; i < 12; ++i)
+            quimbles().SpawnNew(QuimbleManager::GetRandomSpawnPos({-2, 0, 0}, 4, true));
+    }
+
+    static QuimbleManager& quimbles() { return manager<QuimbleManager>(); }
+};
+
+TEST_F(ColonyTest, LeftAloneItDiesOutAndLeavesNoClaimBehind) {
+    ASSERT_TRUE(StepUntil([] { return quimbles().GetActiveCount() == 0; }, 900));
+    Step(5);
+    EXPECT_GE(quimbles().config()->quimblesKilledCountVariable.value(), 12);
+    EXPECT_EQ(quimbles().numQuimblesPlayingReproduceAnim(), 0);
+    EXPECT_TRUE(quimbles().interactingWithQuimbleCount().empty());
+    EXPECT_TRUE(quimbles().itemsHeldByQuimbleCount().empty());
+    EXPECT_EQ(manager<PerformanceStatsManager>().numAiCalculationsRunning(), 0);
+    for (const GridNode& node : PathingUtility::GetNodesInRange(Vector3::zero, 200, -1))
+        EXPECT_NE(node.tag(), PathingUtility::TAG_QUIMBLE) << node.ToString();
+}
+
+TEST_F(ColonyTest, ItComesBackWhenTheGameIsContinued) {
+    StepSeconds(20);
+    game().PauseSimulation(true);
+    EXPECT_TRUE(quimbles().isPaused());
+    const int count = quimbles().GetActiveCount();
+    const std::string eldest = quimbles().GetFirstActiveQuimble()->uid();
+    game().PauseSimulation(false);
+    ASSERT_TRUE(SaveGame());
+    EndGame();
+
+    ContinueGame();
+    EXPECT_EQ(quimbles().GetActiveCount(), count);
+    EXPECT_EQ(quimbles().GetFirstActiveQuimble()->uid(), eldest);
+}
+
+} // namespace
+
+} // namespace Tarn
