@@ -23,6 +23,8 @@ namespace BrindleTools {
 namespace {
 
 constexpr std::string_view kUserChangeTag = "user_change";
+constexpr std::string_view kMustEndFirst =
+    "The current game instance must be ended before a new instance can be started.";
 
 std::string WithHeader(std::string_view text) {
     return Format("{0} {1}", GameSessionController::debugHeader, text);
@@ -87,7 +89,12 @@ void GameSessionController::BeginNewGameInstance(Shared<GameLocalUser> user, std
 }
 
 void GameSessionController::BeginScenario(Scenario& scenario, bool retainCurrentSaveData) {
-    if (_currentInstance) {
+    // A scenario that was left waiting would be applied to the game that is on its way, and be saved with it.
+    if (_currentInstance && IsInTransit(_currentInstance->gameInstanceState())) {
+        RaiseStateError(*_currentInstance, "Could not end the game instance.");
+    } else if (_isLoadingConfiguration && !_scenario) {
+        RaiseError(kMustEndFirst);
+    } else if (_currentInstance) {
         _scenario = scenario;
         if (retainCurrentSaveData)
             _scenarioSaveFile = _currentInstance->saveFileName();
@@ -227,7 +234,7 @@ bool GameSessionController::HasInstanceTo(std::string_view verb) {
 
 void GameSessionController::StartGameInstance(Start start) {
     if (_currentInstance || _isLoadingConfiguration) {
-        RaiseError("The current game instance must be ended before a new instance can be started.");
+        RaiseError(kMustEndFirst);
         return;
     }
     _isLoadingConfiguration = true;

@@ -197,6 +197,23 @@ TEST_F(Session, AScenarioReplacesTheGameAndMayKeepItsSave) {
     }
 }
 
+TEST_F(Session, AScenarioNeverReachesAGameThatIsStarting) {
+    AddContent({{"Storm", R"({ "type": "Scenario" })"}});
+    BootAndListen({.registerManagers = [](TestGameInstance& game) { game.RegisterManager<Probe>(); }});
+    Scenario& storm = *Assets::Load<Scenario>("Storm");
+    session().LoadGameInstance(nullptr, "mine");
+    session().BeginScenario(storm, false);
+    Await("the probe", [] { return session().currentInstance() && gameInstance().saveData(); });
+    session().BeginScenario(storm, true);
+    manager<Probe>().answer(true);
+    Await("the game", [] { return state() == Playing; });
+
+    EndGame();
+    Step(10);
+    EXPECT_FALSE(session().currentInstance());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("must be ended before"), HasSubstr("Could not end")));
+}
+
 TEST_F(Session, OnlyTheSameUserGoesOnAfterAChange) {
     BootAndListen({.createSocialPlatform = Make<Lobby>});
     Lobby& lobby = *session().socialPlatformController()->socialPlatform().As<Lobby>();
