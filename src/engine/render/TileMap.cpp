@@ -18,6 +18,21 @@ Vector2Int Flat(Vector3Int cell) {
     return {cell.x, cell.y};
 }
 
+/// Marks an object that a tile has made.
+class TileInstance final : public Component {
+    REFLECTED(TileInstance, Component);
+};
+
+DESCRIBE(TileInstance) {}
+
+/// The copy of a live map comes with copies of its tiles' objects, which belong to none of its cells.
+void DiscardCopiedInstances(const Transform& map) {
+    for (const Ref<Transform>& child : std::vector(map.children().begin(), map.children().end())) {
+        if (child && child->GetComponent<TileInstance>())
+            DestroyNow(child->sceneObject());
+    }
+}
+
 } // namespace
 
 DESCRIBE(TileMap) {
@@ -90,6 +105,7 @@ void TileMap::OnAfterDeserialize() {
 }
 
 void TileMap::Awake() {
+    DiscardCopiedInstances(transform());
     LayRows();
     _isAwake = true;
     for (const Vector2Int position : _cells.Keys())
@@ -148,7 +164,7 @@ void TileMap::PlaceInstance(Vector2Int position) {
                                         transform().rotation() * original->transform().localRotation(), &transform());
     // The object may have changed its cell as it woke.
     if (Cell* cell = _cells.TryGet(position); cell && cell->tile == tile)
-        cell->instance = instance;
+        cell->instance = instance.AddComponent<TileInstance>().sceneObject();
     else
         Destroy(instance);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/StageTest.h"
 #include "engine/render/TileMap.h"
+#include "engine/scene/Instantiate.h"
 
 namespace Testing {
 namespace {
@@ -105,6 +106,16 @@ TEST_F(TileMapTest, ATileKeepsAnObjectInItsCellForAsLongAsItIsThere) {
     Step();
     EXPECT_FALSE(egg);
     EXPECT_EQ(map.transform().childCount(), 1);
+}
+
+TEST_F(TileMapTest, ACopyOfALiveMapHasEachObjectOnce) {
+    TileMap& map = SpawnMap(R"([".n"])");
+    SceneObject::Create("Sign", &map.transform());
+    const TileMap& copy = Instantiate(map);
+    Step();
+    EXPECT_EQ(copy.transform().childCount(), 2);
+    EXPECT_TRUE(copy.transform().Find("Sign"));
+    EXPECT_EQ(copy.GetInstancedObject({0, -1, 0})->transform().parent(), &copy.transform());
 }
 
 TEST_F(TileMapTest, ASymbolThatTheLegendLacksIsAnError) {
