@@ -9,6 +9,14 @@
 #include <deque>
 
 namespace Engine {
+namespace {
+
+/// Whether it moves a caret, erases, or begins or ends the typing.
+bool IsEditingKey(KeyCode code) {
+    return code >= KeyCode::Enter && code <= KeyCode::DownArrow;
+}
+
+} // namespace
 
 /// Holds the devices, and applies the posted events to them at the start of each frame.
 class InputSystem final : public System {
@@ -91,6 +99,10 @@ void InputSystem::BeginFrame() {
 
 bool InputSystem::MustWait(const InputEvents::Any& event) const {
     using namespace InputEvents;
+    // A frame's text counts as typed before its keys, so text that follows a backspace belongs to the next.
+    if (std::holds_alternative<InputEvents::Text>(event))
+        return std::ranges::any_of(keyboard->_strokes, IsEditingKey);
+
     const auto* finger = std::get_if<Finger>(&event);
     const bool isMouse = std::holds_alternative<MouseMove>(event) || std::holds_alternative<MousePress>(event);
     return std::ranges::any_of(pointers, [&](const Touch& pointer) {

@@ -107,8 +107,9 @@ bool InputField::OnKeyboard() {
     if (!_isFocused)
         return false;
     Type(Input::keyboard().text());
-    ReadMovingKeys();
-    ReadEditingKeys();
+    for (const KeyCode key : Input::keyboard().strokes())
+        Strike(key);
+    ReadEndingKeys();
     ShowCaret();
     return true;
 }
@@ -123,28 +124,24 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-void InputField::ReadMovingKeys() {
+void InputField::Strike(KeyCode key) {
     const bool extends = IsHeld(KeyCode::LeftShift, KeyCode::RightShift);
-    for (const KeyCode key : Input::keyboard().strokes()) {
-        const bool collapses = !extends && _caret != _anchor;
-        if (key == KeyCode::LeftArrow) {
-            MoveCaret(collapses ? Math::Min(_caret, _anchor) : _caret - 1, extends);
-        } else if (key == KeyCode::RightArrow) {
-            MoveCaret(collapses ? Math::Max(_caret, _anchor) : _caret + 1, extends);
-        } else if (key == KeyCode::Home || key == KeyCode::End) {
-            MoveCaret(key == KeyCode::Home ? 0 : Math::MaxInt, extends);
-        } else if (key == KeyCode::A && IsHeld(KeyCode::LeftControl, KeyCode::RightControl)) {
-            MoveCaret(0, false);
-            MoveCaret(Math::MaxInt, true);
-        }
+    const bool collapses = !extends && _caret != _anchor;
+    if (key == KeyCode::LeftArrow) {
+        MoveCaret(collapses ? Math::Min(_caret, _anchor) : _caret - 1, extends);
+    } else if (key == KeyCode::RightArrow) {
+        MoveCaret(collapses ? Math::Max(_caret, _anchor) : _caret + 1, extends);
+    } else if (key == KeyCode::Home || key == KeyCode::End) {
+        MoveCaret(key == KeyCode::Home ? 0 : Math::MaxInt, extends);
+    } else if (key == KeyCode::Backspace || key == KeyCode::Delete) {
+        Erase(key == KeyCode::Backspace ? -1 : 1);
+    } else if (key == KeyCode::A && IsHeld(KeyCode::LeftControl, KeyCode::RightControl)) {
+        MoveCaret(0, false);
+        MoveCaret(Math::MaxInt, true);
     }
 }
 
-void InputField::ReadEditingKeys() {
-    for (const KeyCode key : Input::keyboard().strokes()) {
-        if (key == KeyCode::Backspace || key == KeyCode::Delete)
-            Erase(key == KeyCode::Backspace ? -1 : 1);
-    }
+void InputField::ReadEndingKeys() {
     if (Input::WasKeyPressed(KeyCode::Enter)) {
         onSubmit.Fire(_text);
         Unfocus();

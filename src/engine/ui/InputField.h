@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Text;
+enum class KeyCode;
 
 /// Which characters can be typed.
 enum class InputContent { Standard, Integer, Decimal };
@@ -52,8 +53,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ReadMovingKeys();
-    void ReadEditingKeys();
+    void Strike(KeyCode key);
+    void ReadEndingKeys();
     void Type(std::string_view typed);
     bool Accepts(char32_t character, std::u32string_view line, int position) const;
     void Erase(int direction);
