@@ -4,6 +4,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
@@ -15,7 +17,13 @@ constexpr int kListSortingOrder = 30000;
 /// Enough to cover the screen from any panel.
 constexpr float kBlockerOverhang = 20000;
 
-/// Catches the cancel that the items of an open list pass up.
+/// The bottom and the top of `rect` in `space`.
+std::pair<float, float> HeightsIn(const Transform& space, const RectTransform& rect) {
+    const std::array<Vector3, 4> corners = rect.worldCorners();
+    return {space.InverseTransformPoint(corners[0]).y, space.InverseTransformPoint(corners[1]).y};
+}
+
+/// Keeps the selected item of an open list on the screen, and catches the cancel that the items pass up.
 class DropdownList final : public Component, public ICancelHandler {
     REFLECTED(DropdownList, Component, ICancelHandler);
 
@@ -23,6 +31,30 @@ public:
     Action<> close;
 
     void OnCancel() override { close(); }
+
+    /// Moves the list up or down until `part` of it is on the screen; its bottom at least.
+    void Reveal(const RectTransform& part) const {
+        const Canvas& root = GetComponent<Canvas>()->rootCanvas();
+        if (root.mode() == CanvasMode::World)
+            return;
+        const Rect screen = root.rectTransform().rect();
+        const auto [bottom, top] = HeightsIn(root.transform(), part);
+        const float rise = Math::Max(screen.yMin() - bottom, Math::Min(screen.yMax() - top, 0));
+        transform().setPosition(transform().position() + root.transform().TransformVector({0, rise, 0}));
+    }
+
+private:
+    void LateUpdate() {
+        const EventSystem* system = EventSystem::current();
+        SceneObject* selected = system ? system->selectedObject() : nullptr;
+        if (std::exchange(_revealed, selected) == selected || !selected)
+            return;
+        if (const auto* item = selected->GetComponent<RectTransform>();
+            item && item->transform().IsChildOf(transform()))
+            Reveal(*item);
+    }
+
+    Ref<SceneObject> _revealed;
 };
 
 DESCRIBE(DropdownList) {}
@@ -104,12 +136,14 @@ void Dropdown::Open() {
     _list = Instantiate(*_listTemplate, _listTemplate->transform().parent());
     SceneObject& list = _list->sceneObject();
     list.setName("Dropdown List");
-    list.AddComponent<DropdownList>().close = {this, &Dropdown::Close};
+    DropdownList& openList = list.AddComponent<DropdownList>();
+    openList.close = {this, &Dropdown::Close};
     Raise(list, canvas->rootCanvas(), kListSortingOrder);
     const std::vector<Ref<Toggle>> items = AddItems(*list.GetComponentInChildren<Toggle>(Inactive::Include));
     list.SetActive(true);
     Layout::RebuildNow(*_list);
-    KeepInside(canvas->rootCanvas());
+    openList.Reveal(*_list);
+    ScrollIfTooLong(canvas->rootCanvas());
     items[_value]->Select();
 }
 
@@ -117,6 +151,8 @@ void Dropdown::Close() {
     const Ref<RectTransform> list = std::exchange(_list, nullptr);
     if (const Ref<SceneObject> blocker = std::exchange(_blocker, nullptr))
         Remove(*blocker);
+    if (const Ref<SceneObject> viewport = std::exchange(_viewport, nullptr))
+        Remove(*viewport);
     if (!list)
         return;
     Remove(list->sceneObject());
@@ -174,12 +210,19 @@ void Dropdown::Choose(int index) {
     setValue(index);
 }
 
-void Dropdown::KeepInside(const Canvas& root) const {
-    const float bottom = root.transform().InverseTransformPoint(_list->worldCorners()[0]).y;
-    const float overhang = root.rectTransform().rect().yMin() - bottom;
-    if (overhang > 0 && root.mode() != CanvasMode::World)
-        _list->transform().setPosition(_list->transform().position() +
-                                       root.transform().TransformVector({0, overhang, 0}));
+void Dropdown::ScrollIfTooLong(const Canvas& root) {
+    RectTransform* parent = _list->parentRect();
+    if (!parent || root.mode() == CanvasMode::World)
+        return;
+    const auto [bottom, top] = HeightsIn(parent->transform(), root.rectTransform());
+    if (_list->rect().height <= top - bottom)
+        return;
+
+    _viewport = SceneObject::Create("Viewport", &parent->transform());
+    _viewport->AddComponent<LayoutElement>().setIgnoresLayout(true);
+    _viewport->GetComponent<RectTransform>()->SetSpan(Vertical, bottom - parent->rect().yMin(), top - bottom);
+    _list->transform().SetParent(&_viewport->transform());
+    _viewport->AddComponent<ScrollView>().setContent(_list.Get());
 }
 
 } // namespace Engine

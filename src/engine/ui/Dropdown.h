@@ -44,7 +44,7 @@ private:
     void AddBlocker(Canvas& canvas);
     std::vector<Ref<Toggle>> AddItems(Toggle& itemTemplate);
     void Choose(int index);
-    void KeepInside(const Canvas& root) const;
+    void ScrollIfTooLong(const Canvas& root);
 
     std::vector<std::string> _options;
     int _value = 0;
@@ -54,6 +54,8 @@ private:
 
     Ref<RectTransform> _list;
     Ref<SceneObject> _blocker;
+    /// As high as the screen. Only a list that is higher has one.
+    Ref<SceneObject> _viewport;
 };
 
 } // namespace Engine

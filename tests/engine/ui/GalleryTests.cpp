@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -116,6 +117,31 @@ TEST_F(GalleryTest, ATapBesideAnOpenDropdownOnlyClosesIt) {
     EXPECT_TRUE(At<Toggle>("Widgets/Night").isOn());
 }
 
+TEST_F(GalleryTest, ADropdownLongerThanTheScreenScrolls) {
+    Dropdown& dropdown = At<Dropdown>("Widgets/Quality");
+    dropdown.AddOptions(std::vector<std::string>(27, "More"));
+    const auto item = [&](int index) -> RectTransform& {
+        return At(Format("Widgets/Quality/Viewport/Dropdown List/Item {0}", index));
+    };
+    const Rect screen({}, Vector2(Screen::size()));
+    TapOn(dropdown);
+    ASSERT_TRUE(screen.Contains(ScreenPointOf(item(1))));
+    EXPECT_FALSE(screen.Contains(ScreenPointOf(item(29))));
+
+    for (int i = 0; i < 2; ++i)
+        DragFinger({ScreenPointOf(dropdown).x, 10}, {ScreenPointOf(dropdown).x, screen.height - 10});
+    StepSeconds(1.5);
+    TapOn(item(29));
+    EXPECT_EQ(dropdown.value(), 29);
+
+    TapOn(dropdown);
+    for (int i = 0; i < 29; ++i)
+        StrikeKey(KeyCode::UpArrow);
+    EXPECT_TRUE(screen.Contains(ScreenPointOf(item(0))));
+    StrikeKey(KeyCode::Escape);
+    EXPECT_FALSE(dropdown.transform().Find("Viewport"));
+}
+
 TEST_F(GalleryTest, AnInputFieldEditsWholeCharacters) {
     InputField& field = At<InputField>("Widgets/Name");
     std::vector<std::string> ends;
@@ -141,6 +167,19 @@ TEST_F(GalleryTest, AnInputFieldEditsWholeCharacters) {
     TypeText("-1x.5.-");
     TapAt({1, 1});
     EXPECT_THAT(ends, ElementsAre("Züri<b>", "Züri<b>", "-1.5"));
+}
+
+TEST_F(GalleryTest, TypingKeepsItsOrderThroughASlowFrame) {
+    InputField& field = At<InputField>("Widgets/Name");
+    field.Focus();
+    Input::Post(InputEvents::Text{"Frx"});
+    for (const KeyCode key : {KeyCode::Backspace, KeyCode::LeftArrow}) {
+        Input::Post(InputEvents::Key{key, true});
+        Input::Post(InputEvents::Key{key, false});
+    }
+    Input::Post(InputEvents::Text{"i"});
+    Step(2);
+    EXPECT_EQ(field.text(), "Fir");
 }
 
 TEST_F(GalleryTest, ALongLineScrollsToKeepItsCaretInSight) {
