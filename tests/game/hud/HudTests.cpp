@@ -1,0 +1,95 @@
+#include "HudTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/scene/Zone.h"
+#include "game/creatures/QuimbleManager.h"
+#include "game/ui/hud/CurrencyHudPanel.h"
+#include "game/ui/hud/PollutionWarningPanel.h"
+#include "game/ui/readouts/ProgressReadouts.h"
+#include "game/world/structures/PollutionManager.h"
+#include "game/world/utility/DooberManager.h"
+
+namespace Tarn {
+namespace {
+
+using namespace Testing;
+
+constexpr std::string_view kAmount = "Currencies/Counters/Gems/Amount";
+
+TEST_F(HudTest, ARewardCountsWhenItsIconArrives) {
+    BeginWithGems(0);
+    for (const char* total : {"1,500", "3,000"}) {
+        const std::int64_t before = gems().value();
+        manager<DooberManager>().SpawnDoober(kMeadow, gems().config, 1500);
+        StepSeconds(0.3);
+        EXPECT_EQ(gems().value(), before);
+        StepSeconds(1);
+        EXPECT_EQ(TextOf(kAmount), total);
+    }
+    EXPECT_EQ(Part("Rewards").childCount(), 2) << "the template and one icon, which is reused";
+}
+
+TEST_F(HudTest, AHiddenCounterComesBackWithThePresentAmount) {
+    BeginWithGems(3);
+    const Ref<Zone> zone = Assets::Load<Zone>("story/FirstIsland.zone");
+    SceneObject& counter = Part("Currencies/Counters/Gems").sceneObject();
+    const auto setShownAtZero = [&](bool isShown) {
+        for (const Ref<Component>& component : counter.components())
+            Serialization::FromJson(Json::Object({{"_shouldShowIfNoAmount", isShown}}), Instance::Of(*component));
+    };
+    setShownAtZero(false);
+    gems().AddDelta(-3);
+    panel<CurrencyHudPanel>().OnZoneLoaded(zone);
+    gems().AddDelta(9);
+    EXPECT_FALSE(counter.activeSelf());
+
+    panel<CurrencyHudPanel>().OnZoneLoaded(zone);
+    EXPECT_TRUE(counter.activeSelf());
+    EXPECT_EQ(TextOf(kAmount), "9");
+}
+
+TEST_F(HudTest, CountsCreaturesAndPollutedBuildings) {
+    BeginWithGems(0);
+    SharedIntReference("Hud.counter_target").setValue(4);
+    manager<QuimbleManager>().SpawnNew(kMeadow);
+    manager<PollutionManager>().numBuildingsPolluted.setValue(3);
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("Colony/Dial/Count"), "1");
+    EXPECT_FLOAT_EQ(Part("Colony/Dial/Ring").GetComponent<UIImage>()->fillAmount(), 0.25F);
+    EXPECT_TRUE(panel<PollutionWarningPanel>().IsVisible());
+    EXPECT_EQ(TextOf("Pollution/Badge/Count"), "3");
+
+    manager<PollutionManager>().numBuildingsPolluted.setValue(0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(panel<PollutionWarningPanel>().IsVisible());
+}
+
+class HudLayoutTest : public HudTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(HudLayoutTest, FitsTheScreen) {
+    const Vector2Int size = GetParam();
+    Screen::SetResolution(size);
+    BeginWithGems(1234);
+    manager<PollutionManager>().numBuildingsPolluted.setValue(2);
+    manager<QuimbleManager>().SpawnNew(kMeadow);
+    Part("Currencies/Goal").GetComponent<Text>()->setText("Grow the colony to ten Quimbles");
+    ToggleToolbar();
+    PullOut(1, OnScreen(Vector3::zero));
+
+    for (const char* path :
+         {"Colony/Dial", "Pollution/Badge", "Pause/Button", "Toolbar/Bar", "Toolbar Button/Button"}) {
+        for (const Vector2 corner : {Vector2::zero, Vector2::one})
+            EXPECT_TRUE(Rect(Vector2::zero, Vector2(size)).Contains(ScreenPointOf(Part(path), corner))) << path;
+    }
+    StartDrawing(size);
+    Step(2);
+    KeepPicture(Format("hud-{0}x{1}", size.x, size.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         testing::Values(Vector2Int(1280, 720), Vector2Int(2400, 1080), Vector2Int(1024, 768)));
+
+} // namespace
+
+} // namespace Tarn
