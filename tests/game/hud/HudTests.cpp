@@ -1,5 +1,6 @@
 #include "HudTest.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Serialization.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/scene/Zone.h"
