@@ -76,8 +76,9 @@ bool ProgressStateCondition::EvaluateInternal() {
 }
 
 void ProgressStateCondition::OnStateChanged(Object*, const ProgressEventArgs& args) {
-    // An earlier listener may have moved the map on, and that news has come first.
-    if (args.progressPathReference()->IsInState(args.progressStateId()))
+    // An earlier listener may have moved the map on, and that news has come first. Only the manager knows: the
+    // event of a path that is being set carries a copy.
+    if (_progressManager->IsInState(_followedMap, args.progressStateId()))
         SetNewValue(EvaluateFast(args), false);
 }
 

@@ -161,6 +161,10 @@ TEST_F(ProgressTest, AConditionEndsUpRightWhenAListenerMovesTheMapOn) {
     inB->Setup();
     progress().SetState(Tale("A"));
     EXPECT_TRUE(inB->value());
+
+    progress().InjectData(Read<Shared<ProgressPath>>(R"({ "_path": ["Tale.progress#A"] })"));
+    EXPECT_EQ(PathOf("Tale.progress"), "Start A B");
+    EXPECT_TRUE(inB->value());
 }
 
 TEST_F(ProgressTest, ACollectionTellsOfChangesToTheWhole) {
