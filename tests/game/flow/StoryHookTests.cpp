@@ -195,20 +195,46 @@ TEST_F(StoryHookTest, TriggersOfTheSceneAndOfATap) {
 
 TEST_F(StoryHookTest, APopulationTriggerFiresOnCrossingItsNumberAndNotBeyond) {
     AddTrigger(R"("type": "PopulationTrigger", "_triggerCount": 3)");
-    QuimbleManager& quimbles = manager<QuimbleManager>();
     for (const auto& [population, expected] : {std::pair{2, 0}, {4, 1}, {5, 1}, {2, 1}, {3, 2}}) {
-        while (quimbles.GetActiveCount() < population)
-            quimbles.SpawnNew(kMeadow);
-        while (quimbles.GetActiveCount() > population)
-            quimbles.DeleteQuimble(*quimbles.GetFirstActiveQuimble(), false);
+        while (quimbles().GetActiveCount() < population)
+            SpawnQuimble();
+        while (quimbles().GetActiveCount() > population)
+            quimbles().DeleteQuimble(*quimbles().GetFirstActiveQuimble(), false);
         Step(2);
         EXPECT_EQ(fired(), expected) << population;
     }
 }
 
+TEST_F(StoryHookTest, TheIslandIsNoLongerFullOnceACreatureHasDied) {
+    AddTrigger(R"("type": "OnQuimbleDiedTrigger", "_causeOfDeath": "Starvation")");
+    Condition& isFull = *Read("condition", R"("QuimblePopulationAtCapacityCondition")").condition;
+    isFull.Setup();
+    for (int i = 0; i < kPopulationCap; ++i)
+        SpawnQuimble();
+    EXPECT_TRUE(isFull.value());
+
+    quimbles().GetFirstActiveQuimble()->Die(QuimbleCauseOfDeath::Void);
+    EXPECT_FALSE(isFull.value());
+    quimbles().GetFirstActiveQuimble()->Die(QuimbleCauseOfDeath::Starvation);
+    EXPECT_EQ(fired(), 1);
+}
+
+TEST_F(StoryHookTest, AnAreaHearsItsKindsComeAndGo) {
+    Spawn(R"({ "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [2, 4, 2] },
+        { "type": "WorldInteractableInAreaTrigger", "_interactables": ["test/rock.template"],
+          "_actionsOnEnter": [ { "addTo": "Test.fired", "_delta": 1 } ], "_actionsOnExit": ["Test.open = true"] } ] })");
+    Place("tree", -0.5F);
+    const Ref<WorldInteractable> rock = Place("rock", 0.5F);
+    Step(5);
+    EXPECT_EQ(fired(), 1);
+    rock->Teleport({4.5F, 0, 0.5F}, true);
+    Step(5);
+    EXPECT_TRUE(SharedBoolReference("Test.open").value());
+}
+
 TEST_F(StoryHookTest, ATreeOfConditionsFollowsOneCreature) {
-    Quimble& quimble = *manager<QuimbleManager>().SpawnNew(kMeadow);
-    Quimble& other = *manager<QuimbleManager>().SpawnNew(kMeadow);
+    Quimble& quimble = SpawnQuimble();
+    Quimble& other = SpawnQuimble();
     Conditions::QuimbleCondition& tree = *Read("about", R"([ null, "!Test.open", { "not": { "onCooldown": "Eating" } },
         { "any": [ { "isCarrying": true }, { "stat": "creatures/stats/Food", "_compareType": "LessThan", "_compareValue": 5 } ] } ])")
                                               .about;

@@ -2,8 +2,6 @@
 
 #include "framework/instancing/DialogueService.h"
 #include "framework/scene/CharacterInstanceManager.h"
-#include "game/creatures/PerformanceStatsManager.h"
-#include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleSwarmManager.h"
 #include "game/story/chatter/PassiveDialogueManager.h"
 #include "game/story/choices/PlayerChoiceManager.h"
@@ -12,13 +10,15 @@
 #include "game/world/cinematics/CinematicsManager.h"
 #include "game/world/cinematics/ConsolePipManager.h"
 #include "game/world/utility/TarnChoiceManager.h"
-#include "support/game/TestIsland.h"
+#include "support/game/TestCreatures.h"
 
 namespace Testing {
 
 /// The test island with what tells the story: the console, the pop-up, the chatter and the pictures in picture.
-class StageTest : public IslandTest {
+class StageTest : public CreatureTest {
 protected:
+    static constexpr int kPopulationCap = 6;
+
     /// `choices` is the key of the `PlayerChoicesManagerConfig`.
     static void BeginStage(std::vector<ContentFile> content = {},
                            std::string choices = "story/config/PlayerChoicesManagerConfig") {
@@ -27,9 +27,9 @@ protected:
         content.push_back({"test/UIConfig", R"({ "type": "UIManagerConfig", "uiManagerTemplate": "test/UI.template",
             "uiPanelTemplates": ["story/console/Console.template", "story/choices/Notice.template",
                 "story/pip/Frame.template", "story/pip/GlitchyFrame.template", "story/pip/ConsoleWindow.template"] })"});
-        BeginIsland({.content = std::move(content),
-                     .configurations = {"story/config/PassiveDialogueManagerConfig", "creatures/QuimbleManagerConfig"},
-                     .registerManagers = [choices](TestGameInstance& game) { RegisterManagers(game, choices); }});
+        const auto registerManagers = [choices](TestGameInstance& game) { RegisterManagers(game, choices); };
+        BeginCreatures({.island = {.content = std::move(content), .registerManagers = registerManagers},
+                        .maxActiveQuimbles = kPopulationCap});
     }
 
     template <class T>
@@ -50,10 +50,7 @@ protected:
 private:
     static void RegisterManagers(TestGameInstance& game, const std::string& choices) {
         using namespace Tarn;
-        game.RegisterManager<QuimbleManager>();
         game.RegisterManager<QuimbleSwarmManager>();
-        game.RegisterManager<PerformanceStatsManager>();
-        game.RegisterManager<PassiveDialogueManager>();
         game.RegisterManager<CinematicsManager>();
         game.RegisterManager<UIManager>(Assets::Load<UIManagerConfig>("test/UIConfig"));
         game.RegisterManager<TarnChoiceManager>(services().GetDialogueService());
