@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/creatures/QuimblePassiveDialogueHelper.h"
 #include "game/story/chatter/PassiveDialogueSpeechBubble.h"
 #include "game/story/chatter/QuimbleSpeaker.h"
 #include "game/world/cinematics/PipIslandHelperScript.h"
@@ -60,6 +61,18 @@ TEST_F(SpeechTest, BubblesCountAgainstTheCapsUntilTheirTimeIsUp) {
     StepSeconds(3);
     EXPECT_EQ(forgotten, 1);
     EXPECT_EQ(chatter().numQuimblesSpeaking(), 0);
+}
+
+TEST_F(SpeechTest, AnIdleCreatureSaysAGlobalLineUntilChatterIsSwitchedOff) {
+    const Quimble& quimble = SpawnQuimble();
+    Await("it to be free to speak", [] { return static_cast<bool>(chatter().TryGetQuimbleForSpeaking()); });
+    chatter().TryShowMessage();
+    Await("its bubble", [&] { return quimble.dialogueHelper().IsSpeaking(); });
+    EXPECT_EQ(chatter().numQuimblesSpeaking(), 1);
+
+    chatter().ToggleEnabled(false);
+    EXPECT_EQ(chatter().numQuimblesSpeaking(), 0);
+    EXPECT_FALSE(chatter().TryGetQuimbleForSpeaking()) << "it rests after a line";
 }
 
 TEST_F(SpeechTest, ABubbleIsAsNarrowAsItsTextAllows) {
