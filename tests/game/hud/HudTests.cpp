@@ -2,13 +2,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Serialization.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Instantiate.h"
 #include "framework/scene/Zone.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/ui/hud/CurrencyHudPanel.h"
 #include "game/ui/hud/PollutionWarningPanel.h"
-#include "game/ui/readouts/ProgressReadouts.h"
 #include "game/world/structures/PollutionManager.h"
+#include "game/world/structures/WorldStructureFactory.h"
 #include "game/world/utility/DooberManager.h"
 
 namespace Tarn {
@@ -66,11 +65,34 @@ TEST_F(HudTest, CountsCreaturesAndPollutedBuildings) {
     EXPECT_FALSE(panel<PollutionWarningPanel>().IsVisible());
 }
 
+TEST_F(HudTest, AFactoryShowsItsQueueItsTimerAndWhatItMakes) {
+    BeginWithGems(0);
+    const Ref<WorldInteractable> item =
+        world().SpawnItem(*Assets::Load<SceneObject>("world/buildings/factory.template"), kMeadow);
+    const auto part = [&](std::string_view path) -> SceneObject& {
+        return item->transform().Find(path)->sceneObject();
+    };
+    EXPECT_FALSE(part("OreCapacity").activeSelf());
+
+    while (item.As<WorldStructureFactory>()->TryGiveItem("ore_copper"))
+        Step(5);
+    EXPECT_TRUE(part("OreCapacity/Body/Full").activeInHierarchy());
+    EXPECT_FLOAT_EQ(part("Timer/Body/Fill").GetComponent<UIImage>()->fillAmount(), 0.125F);
+
+    ASSERT_TRUE(StepUntil([&] { return part("GemOutput").activeSelf(); }));
+    EXPECT_EQ(part("GemOutput/Body/Amount").GetComponent<Text>()->text(), "+5");
+    EXPECT_FALSE(part("OreCapacity/Body/Full").activeSelf());
+    StepSeconds(0.3);
+    StartDrawing(Screen::size());
+    Step();
+    KeepPicture("readouts");
+}
+
 class HudLayoutTest : public HudTest, public testing::WithParamInterface<Vector2Int> {};
 
 TEST_P(HudLayoutTest, FitsTheScreen) {
     const Vector2Int size = GetParam();
-    Screen::SetResolution(size);
+    Screen::setDisplay({.windowSize = size});
     BeginWithGems(1234);
     manager<PollutionManager>().numBuildingsPolluted.setValue(2);
     manager<QuimbleManager>().SpawnNew(kMeadow);
