@@ -1,8 +1,11 @@
 #include "ThingTest.h"
+#include "game/world/items/WorldInteractableSpawner.h"
+#include "game/world/structures/WorldStructureAppleTree.h"
 #include "game/world/structures/WorldStructureBridgeStart.h"
 #include "game/world/structures/WorldStructureFactory.h"
 #include "game/world/structures/WorldStructureGapingMaw.h"
 #include "game/world/structures/WorldStructureMine.h"
+#include "game/world/structures/WorldStructureRoundabout.h"
 #include "game/world/utility/PathingUtility.h"
 #include "support/TestProcess.h"
 
@@ -112,6 +115,34 @@ TEST_F(ThingTest, AMineNeedsAMountainNode) {
     EXPECT_FALSE(tryPlace(site + Vector3::left * 4));
     ASSERT_TRUE(tryPlace(site));
     EXPECT_TRUE(First<WorldStructureMine>("mine")->mountainNode());
+}
+
+TEST_F(ThingTest, RidersTakeTheFirstFreeSeatAndOutliveTheRoundabout) {
+    const auto ride = Place<WorldStructureRoundabout>("roundabout");
+    const Ref<Quimble> riders[] = {SpawnWaitingQuimble({-3, 0, 0}), SpawnWaitingQuimble({-3, 0, 2}),
+                                   SpawnWaitingQuimble({-3, 0, 4})};
+    ride->AttachQuimble(*riders[0]);
+    ride->AttachQuimble(*riders[1]);
+    ride->DetachQuimble(*riders[0]);
+    ride->AttachQuimble(*riders[2]);
+    EXPECT_EQ(ride->quimbleAttachPoints[0], riders[2]->transform().parent());
+
+    world().RemoveItem(*ride);
+    Step(2);
+    EXPECT_TRUE(riders[1] && riders[2]);
+}
+
+TEST_F(ThingTest, JuiceFromTheJuicerRefillsATree) {
+    const auto tree = Place<WorldStructureAppleTree>("apple_tree", {-5.5, 0, -0.5});
+    Step();
+    tree->spawner->SetSpawnCount(0);
+    EXPECT_TRUE(Place("juicer")->OnQuimbleDroppedEvent(SpawnWaitingQuimble({3, 0, 3})));
+    EXPECT_EQ(quimbles().GetActiveCount(), 0);
+    ASSERT_EQ(Count("quimblejuice"), 2);
+
+    EXPECT_TRUE(tree->OnWorldInteractableCollisionEvent(*First("quimblejuice")));
+    EXPECT_FALSE(tree->spawner->IsDepleted());
+    EXPECT_EQ(Count("quimblejuice"), 1);
 }
 
 TEST_F(ThingTest, TheMawIsFedHurtAndCompleted) {

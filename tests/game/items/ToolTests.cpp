@@ -1,5 +1,6 @@
 #include "ThingTest.h"
 #include "engine/physics/Collider.h"
+#include "game/creatures/QuimbleCharacteristics.h"
 
 namespace Tarn {
 namespace {
@@ -64,6 +65,26 @@ TEST_F(ThingTest, SharpToolsAndBugsKillCreatures) {
         for (const Ref<WorldInteractable>& item : WorldManager::Items(world().GetAllWorldInteractables()))
             world().RemoveItem(*item);
     }
+}
+
+TEST_F(ThingTest, RubbingASpongeOverACreatureCleansIt) {
+    Quimble& quimble = SpawnWaitingQuimble();
+    quimble.characteristics().cleanPoints()->SetValue(20);
+    int successes = 0;
+    world().onWorldToolCompletedSuccess.Add([&](WorldTool&) { ++successes; });
+
+    const Vector2 middle = ScreenPoint(kMeadow);
+    world().SpawnGhost(*Assets::Load<SceneObject>("world/tools/sponge.template"), middle);
+    float side = 20;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            side = -side;
+            world().UpdateGhost(middle + Vector2(side, 0));
+            return successes > 0;
+        },
+        5));
+    EXPECT_TRUE(world().ghost()) << "It stays in the hand.";
+    EXPECT_TRUE(StepUntil([&] { return !quimble.IsDirty(); }, 5));
 }
 
 TEST_F(ThingTest, BugsSpareACreatureBornFromTheirVictim) {
