@@ -238,7 +238,7 @@ TEST_F(ActivityTest, EnoughStrokesMakeAScrubbedCreatureClean) {
     for (int stroke = 1; stroke <= 6; ++stroke) {
         StepSeconds(0.5);
         ASSERT_TRUE(quimble.IsInState("scrubClean"));
-        EXPECT_EQ(scrub.ApplyScrubAndCheckIfClean(1), stroke == 6);
+        EXPECT_EQ(scrub.ApplyScrubAndCheckIfClean(0.25F), stroke == 6);
     }
 }
 
