@@ -5,7 +5,6 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 set(TARN_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
-option(TARN_ALLOW_UNRESOLVED "Link although some functions are only declared yet" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,10 +19,6 @@ add_link_options(-fuse-ld=lld-19 -pthread)
 if(TARN_SANITIZE)
     add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TARN_SANITIZE})
-endif()
-
-if(TARN_ALLOW_UNRESOLVED)
-    add_link_options(-Wl,--warn-unresolved-symbols)
 endif()
 
 find_program(CCACHE ccache)
