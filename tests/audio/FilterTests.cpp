@@ -43,6 +43,34 @@ TEST_F(Filters, EachBiquadHasItsResponse) {
     }
 }
 
+TEST_F(Filters, ABiquadKeepsTheChannelsOfAFrameApart) {
+    const auto make = [] {
+        auto& biquad = SpawnComponent<BiquadFilters>();
+        biquad.setType(BiquadShape::LowPass);
+        biquad.setFrequency(1000);
+        biquad.UpdateVariables(0);
+        return &biquad;
+    };
+    const std::vector<float> left = Tone{.hertz = 15000, .seconds = 0.05F}.Samples();
+    const std::vector<float> right = Tone{.hertz = 50, .seconds = 0.05F, .level = 0.5F}.Samples();
+    std::vector<float> frames;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        frames.insert(frames.end(), {left[i], right[i]});
+
+    BiquadFilters* stereo = make();
+    // In two buffers, so that each channel carries its history over.
+    const std::size_t half = frames.size() / 2;
+    std::vector<float> output = Through(*stereo, {frames.begin(), frames.begin() + half}, 2);
+    const std::vector<float> rest = Through(*stereo, {frames.begin() + half, frames.end()}, 2);
+    output.insert(output.end(), rest.begin(), rest.end());
+    const std::vector<float> leftAlone = Through(*make(), left);
+    const std::vector<float> rightAlone = Through(*make(), right);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        ASSERT_EQ(output[2 * i], leftAlone[i]) << i;
+        ASSERT_EQ(output[2 * i + 1], rightAlone[i]) << i;
+    }
+}
+
 TEST_F(Filters, DelaysEchoAndReachANewLength) {
     for (FeedbackDelay* delay :
          std::array<FeedbackDelay*, 2>{&SpawnComponent<BasicDelay>(), &SpawnComponent<TapeDelay>()}) {
