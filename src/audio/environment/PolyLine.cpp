@@ -139,14 +139,21 @@ void PolyLineFollower::AssignByNearness(std::span<const ClosestPoint> targets) {
         _followLookup.erase(*from);
     };
 
+    constexpr int kMostPasses = 100;
     std::size_t usedBefore = 0;
-    do {
+    for (int pass = 0;; ++pass) {
+        if (pass == kMostPasses) {
+            Log::Error("closest points aren't getting properly assigned.", this);
+            return;
+        }
         usedBefore = used.size();
         for (const ClosestPoint& target : targets) {
             if (!_followLookup.contains(target.segment))
                 claimNearest(target);
         }
-    } while (used.size() > usedBefore);
+        if (used.size() == usedBefore)
+            return;
+    }
 }
 
 void PolyLineFollower::Move(Transform& follower, Vector3 point, Vector3 testPosition) const {
