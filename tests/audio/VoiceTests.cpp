@@ -131,6 +131,12 @@ TEST_F(Voice, KeepsItsSourceThroughAPauseAndADeviceChange) {
     Step();
     EXPECT_EQ(pool.actuallyPlayingControllers().size(), 1);
     EXPECT_NEAR(voice.audioSource()->time(), 0.52, 0.05);
+
+    // Without a source it goes on counting from where it was.
+    voice.Hibernate(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(voice.WakeUp(true));
+    EXPECT_NEAR(voice.audioSource()->time(), 1.02, 0.05);
 }
 
 TEST_F(Voice, PausesOutOfFocusAndKeepsWhatIsLeftOfADelay) {

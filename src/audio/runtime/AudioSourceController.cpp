@@ -134,10 +134,7 @@ bool AudioSourceController::Play() {
         Log::Warning(Say("can't play because its State is not Standby."), this);
         return false;
     }
-    const bool hasStarted = PlayInternal(Math::Max(-_playback.scheduledStartDSPTime, 0), VirtualizeTest());
-    if (_audioSource)
-        _playback.playHeadOffset = 0;
-    return hasStarted;
+    return PlayInternal(Math::Max(-_playback.scheduledStartDSPTime, 0), VirtualizeTest());
 }
 
 void AudioSourceController::Pause(bool freeAudioSource) {
@@ -382,6 +379,8 @@ void AudioSourceController::JoinAmplifiers() {
 
 void AudioSourceController::SetPlaying() {
     _playback.state = AudioState::Playing;
+    // The clock counts from here, also for a voice that resumes or restarts in the middle of its clip.
+    _playback.playHeadOffset = _playback.playHead;
     _playback.playedDSPTime = AudioClock::dspTime();
     _playback.scheduledStartDSPTime = 0;
     onPlay.Fire(*this);
