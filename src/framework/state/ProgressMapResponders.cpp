@@ -2,8 +2,11 @@
 
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameSessionController.h"
+#include "framework/runtime/ManagerLocator.h"
 #include "framework/script/BrindleScriptPlayer.h"
 #include "framework/state/CheckpointBehaviour.h"
+#include "framework/state/ProgressManager.h"
+#include "framework/state/ProgressStateCondition.h"
 
 namespace BrindleTools {
 
@@ -103,6 +106,26 @@ void SaveProgressMapResponder::OnValidateResponderData(SaveResponderData&) {
         return;
     Log::Warning(Format("{0} Save Reposnders cannot have the OnBeginScene trigger type.", debugHeader), this);
     _triggerType = TriggerType(static_cast<int>(_triggerType) & ~static_cast<int>(TriggerType::OnBeginScene));
+}
+
+DESCRIBE(AdvanceProgressBrindleScriptResponder) {
+    type.Field("_progressStateOnStart", &AdvanceProgressBrindleScriptResponder::_progressStateOnStart)
+        .Field("_addAsCondition", &AdvanceProgressBrindleScriptResponder::_addAsCondition);
+}
+
+void AdvanceProgressBrindleScriptResponder::BWDelayedStart() {
+    BrindleScriptResponder::BWDelayedStart();
+    const Ref<ManagerLocator> managers = Game::instance()->managers();
+    _progressManager = managers ? managers->GetManager<ProgressManager>() : nullptr;
+    if (_addAsCondition && player()) {
+        player()->ReceiveProgressCondition(
+            MakeShared<ProgressStateCondition>(ProgressStateConditionType::HasNotBeenToState, _progressStateOnStart));
+    }
+}
+
+void AdvanceProgressBrindleScriptResponder::OnPlayerStartedInternal() {
+    if (_progressStateOnStart.isLinked() && _progressManager)
+        _progressManager->SetState(_progressStateOnStart);
 }
 
 } // namespace BrindleTools

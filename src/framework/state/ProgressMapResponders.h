@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/scene/TriggerAction.h"
+#include "framework/script/library/ScriptResponders.h"
 #include "framework/state/ProgressMapResponder.h"
+#include "framework/state/ProgressStateReference.h"
 
 namespace BrindleTools {
 
@@ -103,6 +105,17 @@ private:
     void OnValidateResponderData(SaveResponderData& responderData) override;
 };
 
-// TODO(#16): `AdvanceProgressBrindleScriptResponder`, which derives from `BrindleScriptResponder`.
+/// Moves a map to a state whenever its player begins a script; with `_addAsCondition` the player begins none once the
+/// map has been there. Obsolete: designers use `BrindleScriptActionResponder`.
+class AdvanceProgressBrindleScriptResponder final : public BrindleScriptResponder {
+    REFLECTED(AdvanceProgressBrindleScriptResponder, BrindleScriptResponder);
+
+    void BWDelayedStart() override;
+    void OnPlayerStartedInternal() override;
+
+    ProgressStateReference _progressStateOnStart;
+    bool _addAsCondition = false;
+    Ref<ProgressManager> _progressManager;
+};
 
 } // namespace BrindleTools
