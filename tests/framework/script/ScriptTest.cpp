@@ -222,7 +222,9 @@ DESCRIBE(Digits) {}
 
 } // namespace TestNodes
 
-ScriptTest::ScriptTest() {
+ScriptTest::ScriptTest() : ScriptTest(nullptr) {}
+
+ScriptTest::ScriptTest(std::function<void(Testing::TestGameInstance&)> registerManagers) {
     Testing::AddContent({{"SingletonAssets/BrindleScriptChannelRegistry", R"({
         "type": "BrindleScriptChannelRegistry", "_channels": [
             {"_name": "Default"}, {},
@@ -231,7 +233,11 @@ ScriptTest::ScriptTest() {
             {"_name": "Ambient"},
             {"_name": "Solo", "_channelsToStopOnBegin": ["Solo"]}]})"}});
     Testing::AddContent({{"Tale.progress", R"({"$labels": ["bt_core"], "states": {"Early": ["Late"], "Late": []}})"}});
-    Boot({.registerManagers = [](Testing::TestGameInstance& game) { game.RegisterManager<ProgressManager>(); }});
+    Boot({.registerManagers = [registerManagers](Testing::TestGameInstance& game) {
+        game.RegisterManager<ProgressManager>();
+        if (registerManagers)
+            registerManagers(game);
+    }});
     BeginGame();
 }
 

@@ -11,6 +11,8 @@ namespace BrindleTools {
 class ScriptTest : public Testing::GameTest {
 protected:
     ScriptTest();
+    /// With more managers in each game instance, registered after the progress manager.
+    explicit ScriptTest(std::function<void(Testing::TestGameInstance&)> registerManagers);
 
     /// Adds "NAME.script" with these steps, and loads it. Null for a bad one.
     BrindleScript* Load(std::string_view steps, std::string name = {});

@@ -2,6 +2,7 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameController.h"
 #include "framework/instancing/IGameSessionController.h"
+#include "framework/state/GameData.h"
 
 namespace BrindleTools {
 namespace {
@@ -82,6 +83,28 @@ TEST_F(WaitNodeTest, AnInterruptionResumesAtTheBookmark) {
     EXPECT_EQ(Said(), "");
     Step();
     EXPECT_EQ(Said(), "true false");
+}
+
+constexpr std::string_view kSave = R"([{"node": "SaveCurrentInstance", "Success": {"node": "Say", "text": "success"},
+    "Fail": {"node": "Say", "text": "fail"}}, {"node": "Say", "text": "complete"}])";
+
+TEST_F(WaitNodeTest, ASaveReportsItsOutcomeToEachRun) {
+    BrindleScript* script = Load(kSave);
+    Begin(script);
+    Begin(script);
+    Step();
+    // The second finds the first saving.
+    EXPECT_EQ(Said(), "fail complete");
+    StepSeconds(1);
+    EXPECT_EQ(Said(), "success complete");
+}
+
+TEST_F(WaitNodeTest, AFailingSaveTakesFail) {
+    gameInstance().saveData()->AddData(std::int64_t{1} << 40, "tooLarge");
+    Run(kSave);
+    StepSeconds(1);
+    EXPECT_EQ(Said(), "fail complete");
+    TakeErrors();
 }
 
 TEST_F(WaitNodeTest, ASaveWithoutAGameFails) {
