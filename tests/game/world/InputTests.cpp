@@ -139,6 +139,28 @@ TEST_F(CustomWorldTest, AScriptWaitsForItsZoomAndTheListenerFollows) {
     EXPECT_NEAR(Vector3::Distance(listener, input().camera()->transform().position()), 25, 0.01);
 }
 
+TEST_F(CustomWorldTest, OnlyThePlayersFirstPanAndFirstZoomAreRecorded) {
+    BeginIsland({.content = {{"Moves.variables", R"({ "variables": { "panned": true, "zoomed": true } })"}}});
+    Spawn(R"({ "components": [{ "type": "CameraMovementDetection",
+        "_hasPanned": "Moves.panned", "_hasZoomed": "Moves.zoomed" }] })");
+    const SharedBoolReference panned("Moves.panned");
+    const SharedBoolReference zoomed("Moves.zoomed");
+    Step();
+    EXPECT_FALSE(panned.value() || zoomed.value());
+
+    input().PanCamera({0, 40}, false, false);
+    EXPECT_TRUE(panned.value());
+    EXPECT_FALSE(zoomed.value());
+    panned.setValue(false);
+    input().PanCamera({0, 40}, false, false);
+    input().MoveCameraTo(input().CurrentCameraGroundPosition() + Vector3::right, 0.5F);
+    StepSeconds(1);
+    EXPECT_FALSE(panned.value());
+
+    input().ScaleCameraZoom(0.9F, Vector2(Screen::size()) / 2);
+    EXPECT_TRUE(zoomed.value());
+}
+
 } // namespace
 
 } // namespace Tarn

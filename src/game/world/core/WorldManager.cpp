@@ -31,7 +31,7 @@ constexpr int kInitialFootprintMarkers = 10;
 void ApplyThreadCountOverride() {
     const PathfindingThreadCount threadCount = TarnDebugCheats::ASTAR_OVERRIDE_THREAD_COUNT;
     PathFinder* pathFinder = PathFinder::active();
-    if (!pathFinder || threadCount == PathfindingThreadCount::None)
+    if (!pathFinder || !pathFinder->graph() || threadCount == PathfindingThreadCount::None)
         return;
 
     Log::Info("Stopping path finding to change its thread count");
