@@ -1,0 +1,157 @@
+#include "framework/script/library/DialogueSubtitleNodes.h"
+
+#include "engine/scene/Time.h"
+#include "framework/dialogue/LoadedDialogue.h"
+#include "framework/dialogue/Subtitle.h"
+#include "framework/dialogue/SubtitleManager.h"
+#include "framework/instancing/DialogueService.h"
+#include "framework/instancing/RunningGame.h"
+#include "framework/runtime/BWCoroutine.h"
+#include "framework/scene/Character.h"
+
+namespace BrindleTools {
+namespace {
+
+Ref<IDialogueService> dialogueService() {
+    return RunningGame::FindService<IDialogueService>();
+}
+
+Ref<SubtitleManager> subtitleManager() {
+    return RunningGame::FindManager<SubtitleManager>();
+}
+
+bool subtitlesEnabled() {
+    const Ref<IDialogueService> service = dialogueService();
+    return service && service->subtitlesEnabled();
+}
+
+/// The subtitle that one run of `ShowDialogueSubtitle` shows, and whether the run is over.
+class SubtitleRun final : public Object {
+    REFLECTED(SubtitleRun, Object);
+
+public:
+    Ref<Subtitle> subtitle;
+    bool isOver = false;
+};
+
+} // namespace
+
+DESCRIBE(SubtitleRun) {}
+
+DESCRIBE(PlayDialogueLine) {}
+
+Routine PlayDialogueLine::IEExecute(Shared<Execution>, DialogueLineReference line) {
+    co_yield DialogueLineNodes::PlayLine(line);
+    co_yield NextFrame{};
+}
+
+std::string_view PlayDialogueLine::nodeDescription() const {
+    return "Plays a single line of dialogue.";
+}
+
+DESCRIBE(ChooseDialogueOption) {}
+
+void ChooseDialogueOption::Execute(Execution*, int) {
+    Log::Error("This is no longer supported!");
+}
+
+DESCRIBE(PlayLineFromSelection) {}
+DESCRIBE(PlayRandomLine) {}
+DESCRIBE(PlayDialogueLines) {}
+DESCRIBE(PlayDialogueLinesWhilePaused) {}
+DESCRIBE(ShowDialogueChoice) {}
+
+DESCRIBE(LoadDialoguePackage) {}
+
+Routine LoadDialoguePackage::IEExecute(Shared<Execution>, DialoguePackageReference dialoguePackage) {
+    const Ref<IDialogueService> service = dialogueService();
+    // An empty share, for a package that is loaded already, waits one frame.
+    co_yield service ? service->LoadPackage(dialoguePackage.dialoguePackageCode()) : Shared<BWCoroutine>();
+}
+
+std::string_view LoadDialoguePackage::nodeDescription() const {
+    return "Loads the selected dialogue package. This should be used to prepare dialogue packages before any dialogue "
+           "lines are used from that package.";
+}
+
+DESCRIBE(UnloadDialoguePackage) {}
+
+Routine UnloadDialoguePackage::IEExecute(Shared<Execution>, DialoguePackageReference dialoguePackage) {
+    const Ref<IDialogueService> service = dialogueService();
+    co_yield service ? service->UnloadPackage(dialoguePackage.dialoguePackageCode()) : Shared<BWCoroutine>();
+}
+
+std::string_view UnloadDialoguePackage::nodeDescription() const {
+    return "Unloads the selected dialogue package. This should be used to clean up after any LoadDialoguePackage "
+           "calls.";
+}
+
+DESCRIBE(ShowSubtitleNode) {}
+
+Routine ShowSubtitleNode::IEExecute(Shared<Execution>, CharacterReference character, TextLocalizationReference dialogue,
+                                    float duration) {
+    if (subtitlesEnabled()) {
+        // The text may come in a later frame, and showing it before then would show nothing.
+        dialogue.Cache();
+        while (!dialogue.isCached())
+            co_yield NextFrame{};
+        const Character* speaker = character.GetCharacter();
+        const Color color = speaker ? speaker->characterColor() : Color(1, 1, 1, 1);
+        if (const Ref<SubtitleManager> subtitles = subtitleManager())
+            subtitles->ShowSubtitle(character.characterReferenceName(), dialogue.cachedValue(), color, duration, false);
+    }
+    co_yield Delay{duration};
+}
+
+DESCRIBE(ShowDialogueSubtitle) {}
+
+Routine ShowDialogueSubtitle::IEExecute(Shared<Execution>, DialogueLineReference dialogueLine, float duration) {
+    const Shared<SubtitleRun> run = MakeShared<SubtitleRun>();
+    if (const Ref<IDialogueService> service = dialogueService()) {
+        service->GetLine(dialogueLine, [run](const Shared<LoadedDialogueLine>& line) {
+            if (run->isOver || !line || !subtitlesEnabled())
+                return;
+            if (const Ref<SubtitleManager> subtitles = subtitleManager())
+                run->subtitle = subtitles->ShowSubtitle(*line, false);
+        });
+    }
+    co_yield RealDelay{duration};
+    run->isOver = true;
+    const Ref<SubtitleManager> subtitles = subtitleManager();
+    if (subtitles && run->subtitle)
+        subtitles->HideSubtitle(run->subtitle);
+}
+
+DESCRIBE(ShowSfxSubtitleNode) {}
+
+void ShowSfxSubtitleNode::RegisterPortsInternal(IBrindleScriptNode& node) {
+    IEExecutionAction::RegisterPortsInternal(node);
+    node.AddDataOutput<std::string>("Subtitle Tag", [this](Execution&) { return _outTag; });
+}
+
+Routine ShowSfxSubtitleNode::IEExecute(Shared<Execution>, TextLocalizationReference sfxText, float duration,
+                                       std::string tag) {
+    _outTag = tag;
+    sfxText.Cache();
+    while (!sfxText.isCached())
+        co_yield NextFrame{};
+    const Ref<SubtitleManager> subtitles = subtitleManager();
+    if (!subtitles)
+        co_return;
+    const Ref<Subtitle> subtitle =
+        subtitles->ShowSfxSubtitle(TextLocalizationReference::ProcessForDisplay(sfxText.cachedValue()), tag);
+    if (!(duration > 0))
+        co_return;
+    co_yield RealDelay{duration};
+    if (const Ref<SubtitleManager> after = subtitleManager(); after && subtitle)
+        after->HideSubtitle(subtitle);
+}
+
+DESCRIBE(HideTaggedSubtitle) {}
+
+void HideTaggedSubtitle::Execute(Execution*, std::string tag) {
+    if (const Ref<SubtitleManager> subtitles = subtitleManager())
+        subtitles->HideSubtitle(tag);
+}
+
+} // namespace BrindleTools
