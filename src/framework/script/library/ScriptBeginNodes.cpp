@@ -38,9 +38,9 @@ void WarnOfMissingPlayer(const Ref<IBrindleScriptNode>& node) {
 Ref<ExecutionOutputPort> OutcomePort(const BegunOutcomes& outcomes, BTID other, const Ref<ExecutionOutputPort>& onStop,
                                      const Ref<ExecutionOutputPort>& onInterrupt,
                                      const Ref<ExecutionOutputPort>& onComplete) {
-    if (outcomes.stopped.contains(other))
+    if (outcomes.WasStopped(other))
         return onStop;
-    return outcomes.interrupted.contains(other) ? onInterrupt : onComplete;
+    return outcomes.WasInterrupted(other) ? onInterrupt : onComplete;
 }
 
 } // namespace
@@ -112,16 +112,16 @@ std::string_view BeginBrindleScriptPlayerAndWait::nodeDescription() const {
 }
 
 void ExecutionPairs::Add(BTID source, BTID other) {
-    _sourceToOther[source] = other;
-    _otherToSource[other] = source;
+    _sourceToRunningExecutions[source] = other;
+    _runningToSourceExecutions[other] = source;
 }
 
 void ExecutionPairs::RemoveWithOther(BTID other) {
-    const BTID* source = _otherToSource.TryGet(other);
+    const BTID* source = _runningToSourceExecutions.TryGet(other);
     if (!source)
         return;
-    _sourceToOther.erase(*source);
-    _otherToSource.erase(other);
+    _sourceToRunningExecutions.erase(*source);
+    _runningToSourceExecutions.erase(other);
 }
 
 DESCRIBE(BeginBrindleScriptAsIdle) {}
@@ -202,7 +202,8 @@ void BegunOutcomes::RemoveExecutionIdsWithOtherExecutionId(BTID other) {
 }
 
 bool BegunOutcomes::HasEnded(BTID other) const {
-    return stopped.contains(other) || interrupted.contains(other) || completed.contains(other);
+    return _otherStoppedExecutions.contains(other) || _otherInterruptedExecutions.contains(other) ||
+           _otherCompletedExecutions.contains(other);
 }
 
 namespace {
@@ -232,11 +233,11 @@ Routine BeginBrindleScript_v2::IEExecute(Shared<Execution> execution, Ref<Brindl
         co_return;
     BrindleScriptCallbackInfo callbacks;
     callbacks.onInterrupt =
-        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.interrupted.insert(IdOf(args)); });
+        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.MarkInterrupted(IdOf(args)); });
     callbacks.onStop =
-        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.stopped.insert(IdOf(args)); });
+        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.MarkStopped(IdOf(args)); });
     callbacks.onComplete =
-        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.completed.insert(IdOf(args)); });
+        Bind(this, [this](Object*, const BrindleScriptEventArgs& args) { _outcomes.MarkCompleted(IdOf(args)); });
     const std::string begunName = brindleScript->name();
     const BTID other = ScriptService().Begin(brindleScript.Get(), channel, {}, nullptr, callbacks);
     if (!other.isValid()) {
@@ -260,7 +261,7 @@ void BeginBrindleScript_v2::InterruptExecution(Execution& execution, bool immedi
     if (_outcomes.Forwards(execution.id()))
         ScriptService().Interrupt(other, immediate);
     else
-        _outcomes.interrupted.insert(other);
+        _outcomes.MarkInterrupted(other);
 }
 
 void BeginBrindleScript_v2::OnStopInternal(const BrindleScriptEventArgs& args) {
@@ -271,7 +272,7 @@ void BeginBrindleScript_v2::OnStopInternal(const BrindleScriptEventArgs& args) {
     if (_outcomes.Forwards(source))
         ScriptService().Stop(other, args.immediateInterrupt());
     else
-        _outcomes.stopped.insert(other);
+        _outcomes.MarkStopped(other);
 }
 
 std::string_view BeginBrindleScript_v2::nodeDescription() const {
@@ -294,9 +295,9 @@ Routine BeginBrindleScriptPlayer_v2::IEExecute(Shared<Execution> execution,
         WarnOfMissingPlayer(_node);
         co_return;
     }
-    const Action<BTID> onStop = Bind(this, [this](BTID id) { _outcomes.stopped.insert(id); });
-    const Action<BTID> onInterrupt = Bind(this, [this](BTID id) { _outcomes.interrupted.insert(id); });
-    const Action<BTID> onComplete = Bind(this, [this](BTID id) { _outcomes.completed.insert(id); });
+    const Action<BTID> onStop = Bind(this, [this](BTID id) { _outcomes.MarkStopped(id); });
+    const Action<BTID> onInterrupt = Bind(this, [this](BTID id) { _outcomes.MarkInterrupted(id); });
+    const Action<BTID> onComplete = Bind(this, [this](BTID id) { _outcomes.MarkCompleted(id); });
     const auto unsubscribe = [&] {
         if (!brindleScriptPlayer)
             return;
@@ -337,7 +338,7 @@ void BeginBrindleScriptPlayer_v2::InterruptExecution(Execution& execution, bool 
     if (!other.isValid())
         return;
     if (!_outcomes.Forwards(execution.id())) {
-        _outcomes.interrupted.insert(other);
+        _outcomes.MarkInterrupted(other);
     } else if (const Ref<BrindleScriptPlayer> player = _sourceToOtherScripts.GetOr(execution.id())) {
         player->Interrupt(other, immediate);
     }
@@ -349,7 +350,7 @@ void BeginBrindleScriptPlayer_v2::OnStopInternal(const BrindleScriptEventArgs& a
     if (!other.isValid())
         return;
     if (!_outcomes.Forwards(source)) {
-        _outcomes.stopped.insert(other);
+        _outcomes.MarkStopped(other);
     } else if (const Ref<BrindleScriptPlayer> player = _sourceToOtherScripts.GetOr(source)) {
         player->Stop(other, args.immediateInterrupt());
     }

@@ -79,12 +79,12 @@ public:
     void Add(BTID source, BTID other);
     /// Of the begun execution; nothing when it has none.
     void RemoveWithOther(BTID other);
-    BTID OtherOf(BTID source) const { return _sourceToOther.GetOr(source, BTID::invalid); }
-    bool HasOther(BTID other) const { return _otherToSource.contains(other); }
+    BTID OtherOf(BTID source) const { return _sourceToRunningExecutions.GetOr(source, BTID::invalid); }
+    bool HasOther(BTID other) const { return _runningToSourceExecutions.contains(other); }
 
 private:
-    OrderedMap<BTID, BTID> _sourceToOther;
-    OrderedMap<BTID, BTID> _otherToSource;
+    OrderedMap<BTID, BTID> _sourceToRunningExecutions;
+    OrderedMap<BTID, BTID> _runningToSourceExecutions;
 };
 
 /// Waits like `BeginBrindleScriptAndWait`, and stops the begun execution at once when the calling one is interrupted.
@@ -130,11 +130,17 @@ public:
     bool Forwards(BTID source) const { return _sourceToInterrupt.GetOr(source, false); }
     bool HasEnded(BTID other) const;
 
-    OrderedSet<BTID> stopped;
-    OrderedSet<BTID> interrupted;
-    OrderedSet<BTID> completed;
+    void MarkStopped(BTID other) { _otherStoppedExecutions.insert(other); }
+    void MarkInterrupted(BTID other) { _otherInterruptedExecutions.insert(other); }
+    void MarkCompleted(BTID other) { _otherCompletedExecutions.insert(other); }
+    bool WasStopped(BTID other) const { return _otherStoppedExecutions.contains(other); }
+    bool WasInterrupted(BTID other) const { return _otherInterruptedExecutions.contains(other); }
 
 private:
+    /// Those whose end has been reported. They are kept after the wait.
+    OrderedSet<BTID> _otherStoppedExecutions;
+    OrderedSet<BTID> _otherInterruptedExecutions;
+    OrderedSet<BTID> _otherCompletedExecutions;
     OrderedMap<BTID, BTID> _sourceToOtherExecutions;
     OrderedMap<BTID, BTID> _otherToSourceExecutions;
     OrderedMap<BTID, bool> _sourceToInterrupt;
