@@ -121,6 +121,38 @@ TEST_F(ScriptControlNodeTest, APlayerBegunAsIdleLetsItsCallerBeInterrupted) {
     EXPECT_EQ(Said(), "");
 }
 
+TEST_F(ScriptControlNodeTest, ABeginThroughAPlayerHearsItsEventsAndForwardsThroughIt) {
+    BrindleScriptPlayer& caller = SpawnCaller(R"([{"node": "BeginBrindleScriptPlayer_v2",
+        "brindleScriptPlayer": {"slot": "target"}, "forwardInterruptAndStop": true,
+        "On Interrupt": {"node": "Say", "text": "interrupt"}, "On Complete": {"node": "Say", "text": "complete"}},
+        {"node": "Say", "text": "any"}])");
+    BrindleScriptPlayer& player = *SceneObject::Find("Target")->GetComponent<BrindleScriptPlayer>();
+    caller.Begin();
+    Step(15);
+    EXPECT_EQ(Said(), "target target done complete any");
+
+    int interruptions = 0;
+    player.onInterrupt.Add([&interruptions](BTID) { ++interruptions; });
+    const BTID id = caller.Begin();
+    Step(2);
+    caller.Interrupt(id, true);
+    Step(2);
+    EXPECT_EQ(Said(), "target");
+    EXPECT_EQ(interruptions, 1);
+    EXPECT_EQ(TargetState(), ExecutionState::Interrupted);
+}
+
+TEST_F(ScriptControlNodeTest, ABeginThatThePlayerRefusesStillPassesOn) {
+    BrindleScriptPlayer& caller = SpawnCaller(R"([{"node": "BeginBrindleScriptPlayer",
+        "brindleScriptPlayer": {"slot": "target"}}, {"node": "BeginBrindleScriptPlayerAndWait",
+        "brindleScriptPlayer": {"slot": "target"}}, {"node": "Say", "text": "passed"}])");
+    SceneObject::Find("Target")->SetActive(false);
+    caller.Begin();
+    Step(2);
+    EXPECT_EQ(Said(), "passed");
+    TakeErrors();
+}
+
 TEST_F(ScriptControlNodeTest, InterruptingItsOwnScriptAndWaitingDoesNotHang) {
     for (const std::string_view node :
          {R"({"node": "InterruptBrindleScriptWithCallback", "brindleScript": "Self.script", "immediate": true})",
