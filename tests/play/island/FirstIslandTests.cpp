@@ -1,0 +1,322 @@
+#include "audio/mix/MusicManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Volume.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Slider.h"
+#include "framework/instancing/Game.h"
+#include "game/creatures/Quimble.h"
+#include "game/creatures/QuimbleCharacteristics.h"
+#include "game/creatures/QuimbleManager.h"
+#include "game/creatures/QuimbleStat.h"
+#include "game/story/chatter/PassiveDialogueManager.h"
+#include "game/ui/menus/SettingsMenuPanel.h"
+#include "game/ui/toolbar/MainToolbarDraggableIcon.h"
+#include "game/ui/toolbar/MainToolbarPanel.h"
+#include "game/world/core/WorldItemData.h"
+#include "game/world/core/WorldManager.h"
+#include "game/world/inventory/CurrencyItem.h"
+#include "game/world/inventory/InventoryManager.h"
+#include "game/world/items/WorldObjectEgg.h"
+#include "game/world/structures/WorldStructureBridgeStart.h"
+#include "game/world/utility/CameraUtility.h"
+#include "support/TestFolder.h"
+#include "support/TestProcess.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+
+#include <fstream>
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using Murmel::MusicManager;
+using testing::HasSubstr;
+
+/// Plays the first island as a person would: only touches, on what the screen shows, and patience.
+class Player : public TestTarn {
+public:
+    static WorldManager& world() { return manager<WorldManager>(); }
+    static QuimbleManager& quimbles() { return manager<QuimbleManager>(); }
+    static CurrencyItem& gems() { return *manager<InventoryManager>().gems(); }
+    static MainToolbarPanel& toolbar() { return panel<MainToolbarPanel>(); }
+    static int population() { return quimbles().GetActiveCount(); }
+    static int Count(std::string_view nameId) { return world().GetWorldInteractableCount(nameId); }
+
+    static Vector2 OnScreen(Vector3 position) { return CameraUtility::mainCamera()->WorldToScreenPoint(position).xy(); }
+
+    /// A part of the HUD, by its path there.
+    static Transform* Hud(std::string_view path) { return toolbar().transform().parent()->Find(path); }
+    static bool IsOnHud(std::string_view path) {
+        const Transform* part = Hud(path);
+        return part && part->sceneObject().activeInHierarchy();
+    }
+
+    static void WaitForColony(int size, double maxSeconds) {
+        Await(Format("a colony of {0}", size), [&] { return population() >= size; }, maxSeconds);
+    }
+
+    /// Opens it afresh, which brings the tabs that have been unlocked since it opened.
+    static void OpenToolbar() {
+        if (toolbar().IsVisible()) {
+            TapOn(*Hud("Toolbar Button/Button"));
+            StepSeconds(0.5);
+        }
+        TapOn(*Hud("Toolbar Button/Button"));
+        StepSeconds(0.5);
+        EXPECT_TRUE(toolbar().IsVisible());
+    }
+
+    /// The slot that shows the entry, after a tap on whichever tab has it; null when no tab has it.
+    static Transform* FindSlot(std::string_view entry) {
+        OpenToolbar();
+        for (int tab = 0; tab <= 8; ++tab) {
+            if (tab > 0) {
+                if (!IsOnHud(Format("Toolbar/Bar/Tabs/{0}", tab)))
+                    continue;
+                TapOn(*Hud(Format("Toolbar/Bar/Tabs/{0}", tab)));
+                StepSeconds(0.3);
+            }
+            for (int slot = 1; slot <= 8; ++slot) {
+                const std::string path = Format("Toolbar/Bar/Tray/Icons/{0}", slot);
+                if (!IsOnHud(path))
+                    continue;
+                const auto* icon = Hud(path)->GetComponent<MainToolbarDraggableIcon>();
+                if (icon && icon->data() && icon->data()->name() == entry)
+                    return Hud(path);
+            }
+        }
+        return nullptr;
+    }
+
+    /// Drags the entry out of the toolbar and lets go over that place, following it while it moves.
+    static void DragOut(std::string_view entry, const std::function<Vector3()>& where, double holdSeconds = 0.2) {
+        SCOPED_TRACE(entry);
+        Transform* slot = FindSlot(entry);
+        ASSERT_TRUE(slot) << entry << " is not in the toolbar.";
+        constexpr int kMoves = 8;
+        const Vector2 from = ScreenPointOf(*slot);
+        FingerDown(from);
+        for (int i = 1; i <= kMoves; ++i)
+            FingerMove(Vector2::Lerp(from, OnScreen(where()) + Vector2::right, static_cast<float>(i) / kMoves));
+        for (double held = 0; held < holdSeconds; held += kFrameSeconds)
+            FingerMove(OnScreen(where()));
+        FingerUp(OnScreen(where()));
+        Step(2);
+    }
+
+    /// Rubs the entry to and fro over a creature for a while.
+    static void Rub(std::string_view entry, Quimble& quimble, double seconds) {
+        SCOPED_TRACE(entry);
+        Transform* slot = FindSlot(entry);
+        ASSERT_TRUE(slot) << entry << " is not in the toolbar.";
+        const Vector2 from = ScreenPointOf(*slot);
+        FingerDown(from);
+        for (int i = 1; i <= 8; ++i)
+            FingerMove(Vector2::Lerp(from, OnScreen(quimble.cachedPosition()), static_cast<float>(i) / 8));
+        float side = 20;
+        for (double rubbed = 0; rubbed < seconds; rubbed += kFrameSeconds) {
+            side = -side;
+            FingerMove(OnScreen(quimble.cachedPosition()) + Vector2(side, 0));
+        }
+        FingerUp(OnScreen(quimble.cachedPosition()));
+        Step(2);
+    }
+
+    static Quimble& SomeQuimble() { return **quimbles().GetAllActiveQuimbles().begin(); }
+    static Quimble& Dirtiest() {
+        Quimble* dirtiest = &SomeQuimble();
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            if (quimble->characteristics().cleanPoints()->value() < dirtiest->characteristics().cleanPoints()->value())
+                dirtiest = quimble.Get();
+        }
+        return *dirtiest;
+    }
+
+    /// Two fingers on either side of the middle of the screen, from that far apart to this far.
+    static void Pinch(float fromApart, float toApart) {
+        const Vector2 middle(640, 440);
+        FingerDown(middle - Vector2(fromApart, 0), 0);
+        FingerDown(middle + Vector2(fromApart, 0), 1);
+        constexpr int kMoves = 20;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float apart = fromApart + (toApart - fromApart) * static_cast<float>(i) / kMoves;
+            FingerMove(middle - Vector2(apart, 0), 0);
+            FingerMove(middle + Vector2(apart, 0), 1);
+        }
+        FingerUp(middle - Vector2(toApart, 0), 0);
+        FingerUp(middle + Vector2(toApart, 0), 1);
+        StepSeconds(0.5);
+    }
+
+    /// The first such item that shows above the open toolbar.
+    static WorldInteractable* InSight(std::string_view nameId) {
+        for (const Ref<WorldInteractable>& item : world().GetAllWorldInteractables<WorldInteractable>()) {
+            const Vector2 point = OnScreen(item->transform().position());
+            if (item->nameId() == nameId && point.x > 40 && point.x < 1240 && point.y > 200 && point.y < 680)
+                return item.Get();
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    static T* First(std::string_view nameId) {
+        for (const Ref<T>& item : world().GetAllWorldInteractables<T>()) {
+            if (item && item->nameId() == nameId)
+                return item.Get();
+        }
+        return nullptr;
+    }
+};
+
+/// What the first game leaves, for the second to find.
+std::string ColonyFile() {
+    return TemporaryFolder() + "/colony.txt";
+}
+
+TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosingTheGame) {
+    RunInProcess([] {
+        Player player;
+        player.Boot();
+        player.Tap("Start Screen/Menu/New Game");
+        player.AwaitGame();
+
+        // An egg on a green island, and nothing in the toolbar yet.
+        EXPECT_EQ(player.population(), 0);
+        WorldObjectEgg* egg = player.First<WorldObjectEgg>("egg");
+        ASSERT_TRUE(egg);
+        EXPECT_FALSE(player.FindSlot("apple"));
+        EXPECT_EQ(player.Count("bridge_part"), 1) << "The bridge's first stretch waits for wood.";
+
+        // Taps hatch it.
+        TapOn(*player.Hud("Toolbar Button/Button"));
+        player.StepSeconds(0.5);
+        const Vector3 eggAt = egg->transform().position();
+        for (int tap = 0; tap < 2; ++tap) {
+            TapAt(player.OnScreen(eggAt + Vector3(0, 0.3F, 0)));
+            player.StepSeconds(0.6);
+        }
+        player.WaitForColony(1, 5);
+        player.Await("the shell to go", [&] { return player.Count("egg") == 0; }, 3);
+        ASSERT_TRUE(MusicManager::instance());
+        EXPECT_TRUE(MusicManager::instance()->musicIsPlaying());
+        EXPECT_THAT(MusicManager::instance()->songPlaying()->name(), HasSubstr("EDEN")) << "The green island's song.";
+
+        // Food comes first.
+        player.DragOut("apple", [&] { return player.SomeQuimble().cachedPosition() + Vector3(-1.5F, 0, 0); });
+        EXPECT_EQ(player.Count("apple"), 1);
+
+        // It splits, and washing comes. Time has dirtied them; the sponge cleans the dirtiest.
+        player.WaitForColony(2, 120);
+        player.Await("some dirt", [&] { return player.Dirtiest().characteristics().cleanPoints()->value() < 90; }, 60);
+        Quimble& dirtiest = player.Dirtiest();
+        const int dirt = dirtiest.characteristics().cleanPoints()->value();
+        player.Rub("sponge", dirtiest, 3);
+        EXPECT_GT(dirtiest.characteristics().cleanPoints()->value(), dirt);
+
+        // Play comes next.
+        player.WaitForColony(3, 120);
+        player.DragOut("ball", [] { return Vector3(-2.5F, 0, -1.5F); });
+        EXPECT_EQ(player.Count("ball"), 1);
+
+        // Then tools: the hammer breaks a rock, which gives gems.
+        player.WaitForColony(4, 180);
+        const std::int64_t before = player.gems().value();
+        WorldInteractable* rock = player.First<WorldInteractable>("rock");
+        ASSERT_TRUE(rock);
+        const Vector3 rockAt = rock->transform().position();
+        player.DragOut("hammer", [&] { return rockAt + Vector3(0, 0.4F, 0); });
+        player.Await("the rock's gems", [&] { return player.gems().value() > before; }, 10);
+
+        // Then buildings, and gems to pay for the first.
+        player.WaitForColony(5, 180);
+        player.Await("the colony's gift", [&] { return player.gems().value() >= 25; }, 10);
+        const std::int64_t purse = player.gems().value();
+        // A person tries another place when a creature is in the way.
+        for (const Vector3 spot : {Vector3(-3, 0, 5), Vector3(6, 0, -3), Vector3(-9, 0, 1)}) {
+            if (player.Count("dwelling") == 0)
+                player.DragOut("dwelling", [&] { return spot; }, 0.5);
+        }
+        ASSERT_EQ(player.Count("dwelling"), 1);
+        EXPECT_EQ(player.gems().value(), purse - 25);
+
+        // The axe fells trees, and they carry the wood across until the bridge reaches the islet.
+        auto* bridge = player.First<WorldStructureBridgeStart>("bridge_start");
+        ASSERT_TRUE(bridge);
+        // The rest of the trees are out of sight, so it steps back to see the whole island.
+        const float size = CameraUtility::mainCamera()->orthographicSize();
+        player.Pinch(300, 40);
+        EXPECT_GT(CameraUtility::mainCamera()->orthographicSize(), size);
+        player.Await(
+            "the bridge",
+            [&] {
+                WorldInteractable* tree = player.InSight("tree");
+                if (player.Count("wood") == 0 && tree) {
+                    const Vector3 treeAt = tree->transform().position();
+                    player.DragOut("axe", [&] { return treeAt + Vector3(0, 0.75F, 0); });
+                }
+                return bridge->GetPercentProgress() >= 1;
+            },
+            600);
+
+        // They chatter, eat what they are given, and suffer when nobody feeds them.
+        player.Await("chatter", [&] { return player.manager<PassiveDialogueManager>().numQuimblesSpeaking() > 0; }, 60);
+        player.Await("the apple to be eaten", [&] { return player.Count("apple") == 0; }, 300);
+        player.Await(
+            "hunger",
+            [&] {
+                return std::ranges::any_of(player.quimbles().GetAllActiveQuimbles(),
+                                           [](const Ref<Quimble>& quimble) { return quimble->IsHungry(); });
+            },
+            600);
+
+        // The settings menu pauses the game and keeps the volumes and the look.
+        TapOn(*player.Hud("Pause/Button"));
+        player.StepSeconds(0.5);
+        ASSERT_TRUE(player.panel<SettingsMenuPanel>().IsVisible());
+        EXPECT_EQ(Time::timeScale(), 0);
+        const Slider& music =
+            *SceneObject::Find("PauseMenu(Clone)/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>();
+        const float loud = music.value();
+        TapAt(ScreenPointOf(music, {0.25F, 0.5F}));
+        EXPECT_LT(music.value(), loud);
+        player.Tap("PauseMenu(Clone)/Window/Tabs/Display");
+        player.Tap("PauseMenu(Clone)/Window/Pages/Display/CRT");
+        const bool crtOff = SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled();
+        player.Tap("PauseMenu(Clone)/Window/Close");
+        player.StepSeconds(0.5);
+        EXPECT_EQ(Time::timeScale(), 1);
+
+        // Closing the window saves.
+        Frame::SetPaused(true);
+        player.Await("the save", [] { return !BrindleTools::Game::hasUnfinishedSaves(); });
+        std::ofstream(ColonyFile()) << player.population() << ' ' << player.gems().value() << ' ' << crtOff;
+    });
+
+    RunInProcess([] {
+        int population = 0;
+        std::int64_t gems = 0;
+        bool crtOff = false;
+        std::ifstream(ColonyFile()) >> population >> gems >> crtOff;
+        ASSERT_GE(population, 5);
+
+        Player player;
+        player.Boot();
+        if (player.IsShown("Start Screen/Menu/Continue")) {
+            player.Tap("Start Screen/Menu/Continue");
+            player.AwaitGame();
+        }
+        player.Await("the colony", [&] { return player.population() > 0; }, 5);
+        EXPECT_EQ(player.population(), population);
+        EXPECT_EQ(player.gems().value(), gems);
+        EXPECT_EQ(player.Count("egg"), 0);
+        EXPECT_EQ(player.Count("dwelling"), 1);
+        EXPECT_TRUE(player.FindSlot("dwelling")) << "What was unlocked stays so.";
+        EXPECT_EQ(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled(), crtOff);
+    });
+}
+
+} // namespace
+} // namespace Testing
