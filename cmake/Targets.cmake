@@ -41,7 +41,8 @@ function(tarn_test_support layer folder)
 endfunction()
 
 # One program for each folder of the first two levels under `kind` (tests or bench): tests/engine/core makes
-# engine_core_tests. Its first folder names the layer that it links; "play" has the whole game.
+# engine_core_tests. Its first folder names the layer that it links; "play" has the whole game, and so has "uitools",
+# whose tests boot on the game's real content, and that names the game's types.
 function(tarn_programs kind)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "MAIN" "")
     add_custom_target(all_${kind})
@@ -52,7 +53,7 @@ function(tarn_programs kind)
     list(FILTER sources EXCLUDE REGEX "^(support|fuzz)/")
     foreach(source IN LISTS sources)
         string(REGEX MATCH "^([^/]+)/([^/]+/)?" folder ${source})
-        string(REPLACE "play" "game" layer ${CMAKE_MATCH_1})
+        string(REGEX REPLACE "^(play|uitools)$" "game" layer ${CMAKE_MATCH_1})
         string(REPLACE "/" "_" target ${folder}${kind})
         if(NOT TARGET ${target})
             tarn_program(${target} ${kind} ${layer})

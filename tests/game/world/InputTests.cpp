@@ -105,16 +105,16 @@ TEST_F(InputTest, AnAnimationTakesTheCameraFromThePlayerWhileItRuns) {
 
 TEST_F(CustomWorldTest, TheStoryUnlocksPanningAndZooming) {
     BeginIsland(
-        {.content = {{"Unlocks.variables", R"({ "variables": { "camera": false } })"},
+        {.content = {{"CameraLocks.variables", R"({ "variables": { "camera": false } })"},
                      {"Locked", R"({ "type": "CameraConfig", "_startingOrthoSize": 5, "_startingPosition": [0, 20, -35],
-                                "_startingRotation": [30, 0, 0], "cameraMoveUnlock": "Unlocks.camera",
-                                "zoomConfigSettings": [{ "minZoomLevel": 3, "cameraZoomUnlock": "Unlocks.camera" }] })"}},
+                                "_startingRotation": [30, 0, 0], "cameraMoveUnlock": "CameraLocks.camera",
+                                "zoomConfigSettings": [{ "minZoomLevel": 3, "cameraZoomUnlock": "CameraLocks.camera" }] })"}},
          .configurations = {"Locked"}});
     input().ScaleCameraZoom(0.5F, Vector2::zero);
     EXPECT_EQ(input().GetRawZoomValue(), 5);
     EXPECT_FALSE(input().CanPanCamera());
 
-    SharedBoolReference("Unlocks.camera").setValue(true);
+    SharedBoolReference("CameraLocks.camera").setValue(true);
     input().ScaleCameraZoom(0.5F, Vector2::zero);
     EXPECT_EQ(input().GetRawZoomValue(), 3);
     EXPECT_TRUE(input().CanPanCamera());
