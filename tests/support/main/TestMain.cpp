@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -85,14 +86,29 @@ int RunHere(const std::string& name) {
     return testing::UnitTest::GetInstance()->skipped_test_count() > 0 ? kSkippedStatus : EXIT_SUCCESS;
 }
 
-void RunApart(const std::string& name, Tally& tally) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        std::exit(RunHere(name));
+/// How many tests run side by side: TARN_TEST_JOBS, else a quarter of the cores, since ctest also runs the programs
+/// side by side.
+std::size_t JobCount() {
+    if (const char* jobs = std::getenv("TARN_TEST_JOBS"))
+        return std::max(1L, std::strtol(jobs, nullptr, 10));
+    return std::max(1L, sysconf(_SC_NPROCESSORS_ONLN) / 4);
+}
 
-    int status = -1;
-    waitpid(child, &status, 0);
+/// A test in a process of its own, whose output is kept until it ends, so that tests side by side never mix their
+/// lines.
+struct Child {
+    std::size_t index = 0;
+    FILE* output = nullptr;
+};
+
+void Report(const std::string& name, int status, FILE* output, Tally& tally) {
+    if (output) {
+        std::rewind(output);
+        char buffer[4096];
+        for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, output)) > 0;)
+            std::fwrite(buffer, 1, read, stdout);
+        std::fclose(output);
+    }
     if (status == 0) {
         ++tally.passed;
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == kSkippedStatus) {
@@ -101,6 +117,36 @@ void RunApart(const std::string& name, Tally& tally) {
         std::printf("FAILED %s%s\n\n", name.c_str(), WIFSIGNALED(status) ? " (killed by a signal)" : "");
         tally.failed.push_back(name);
     }
+    std::fflush(stdout);
+}
+
+void RunApart(const std::vector<std::string>& names, Tally& tally) {
+    const std::size_t jobs = JobCount();
+    std::map<pid_t, Child> running;
+    std::size_t next = 0;
+    while (next < names.size() || !running.empty()) {
+        while (next < names.size() && running.size() < jobs) {
+            FILE* output = std::tmpfile();
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child == 0) {
+                if (output) {
+                    dup2(fileno(output), STDOUT_FILENO);
+                    dup2(fileno(output), STDERR_FILENO);
+                }
+                std::exit(RunHere(names[next]));
+            }
+            running.emplace(child, Child{.index = next++, .output = output});
+        }
+        int status = -1;
+        const pid_t ended = wait(&status);
+        const auto child = running.find(ended);
+        if (child == running.end())
+            continue;
+        Report(names[child->second.index], status, child->second.output, tally);
+        running.erase(child);
+    }
+    std::ranges::sort(tally.failed);
 }
 
 } // namespace
@@ -115,8 +161,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
 
     Tally tally;
-    for (const std::string& name : names)
-        RunApart(name, tally);
+    RunApart(names, tally);
     for (const std::string& name : tally.failed)
         std::printf("failed: %s\n", name.c_str());
     std::printf("%d passed, %zu failed, %d skipped\n", tally.passed, tally.failed.size(), tally.skipped);
