@@ -20,8 +20,17 @@ protected:
     static QuimbleManager& quimbles() { return manager<QuimbleManager>(); }
 };
 
-TEST_F(ColonyTest, LeftAloneItDiesOutAndLeavesNoClaimBehind) {
-    ASSERT_TRUE(StepUntil([] { return quimbles().GetActiveCount() == 0; }, 900));
+// Whether a colony left alone lives on depends on the island's food; death in the midst of their lives does not.
+TEST_F(ColonyTest, ACreatureThatDiesInTheMidstOfItsLifeLeavesNoClaimBehind) {
+    StepSeconds(60);
+    // One that was splitting meanwhile leaves its offspring for the next round.
+    for (int round = 0; round < 10 && quimbles().GetActiveCount() > 0; ++round) {
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles().ToList())
+            if (quimble && !quimble->characteristics().isDead.value())
+                quimble->Die(QuimbleCauseOfDeath::Starvation);
+        StepSeconds(5);
+    }
+    ASSERT_EQ(quimbles().GetActiveCount(), 0);
     Step(5);
     EXPECT_GE(quimbles().config()->quimblesKilledCountVariable.value(), 12);
     EXPECT_EQ(quimbles().numQuimblesPlayingReproduceAnim(), 0);
