@@ -106,6 +106,7 @@ protected:
             {"test/TEST.TALK.dialogue", R"({
                 "lines": { "one": "Fern: One.", "two": "Fern: Two.", "three": "Fern: Three." },
                 "choices": { "ask": { "options": { "yes": "Yes", "no": "No", "maybe": "Maybe" } },
+                             "quick": { "timer": 1, "options": { "yes": "Yes" } },
                              "now": { "immediateInterrupt": true, "options": { "yes": "Yes" } } } })"},
             {"test/Option.template",
              R"({ "text": "-", "components": [ { "type": "OptionUI", "_textObject": "." } ] })"},
@@ -180,6 +181,34 @@ TEST_F(DialogueNodeTest, AChoicesSecondOptionRunsItsBranchOnceTheIdleLineHasLeft
     Step(2);
     EXPECT_EQ(Said(), "selected no complete");
     EXPECT_FALSE(choices().isChoiceAvailable());
+}
+
+TEST_F(DialogueNodeTest, AChoiceThatTimesOutGoesOnThroughSilent) {
+    Run(R"([{"node": "Choice", "dialogueChoice": "TEST.TALK#quick",
+        "On Select Option": {"node": "Say", "text": "selected"}, "Silent": {"node": "Say", "text": "silent"}},
+        {"node": "Say", "text": "complete"}])");
+    StepSeconds(0.9);
+    EXPECT_EQ(Said(), "");
+    StepSeconds(0.2);
+    EXPECT_EQ(Said(), "silent complete");
+}
+
+TEST_F(DialogueNodeTest, AnImmediateChoiceStopsTheIdleLineAtOnce) {
+    for (const std::string_view choice : {"now", "ask"}) {
+        Run(Format(R"([{{"node": "Choice", "dialogueChoice": "TEST.TALK#{0}",
+            "Idle": {{"node": "Lines", "line": ["TEST.TALK#one"]}}, "Option 1": {{"node": "Say", "text": "yes"}}}},
+            {{"node": "Say", "text": "complete"}}])",
+                   choice));
+        Step();
+        ASSERT_TRUE(fern().isSpeaking());
+        choices().MakeChoice(std::string(choice), Format("{0}.yes", choice));
+        Step(3);
+        // Softly, the line ends by its own time first.
+        EXPECT_EQ(Said(), choice == "now" ? "yes complete" : "");
+        EXPECT_EQ(fern().isSpeaking(), choice != "now");
+        StepSeconds(2.2);
+        EXPECT_EQ(Said(), choice == "now" ? "" : "yes complete");
+    }
 }
 
 TEST_F(DialogueNodeTest, AnInterruptedChoiceIsWithdrawnAndCompletesNothing) {
