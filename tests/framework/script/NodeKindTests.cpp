@@ -28,6 +28,9 @@ constexpr Row kRows[] = {
     {"Join", R"("Timeout": 1)", 1},
     {"WaitForInputPress", R"("key": "Space")", 0.5, KeyCode::Space},
     {"SaveCurrentInstance", {}, 1},
+    {"ShowSubtitleNode", R"("duration": 1)", 1},
+    {"ShowDialogueSubtitle", R"("duration": 1)", 1},
+    {"DraftLinesNode", R"("lines": "Nobody: Hi.")", 2},
 };
 // clang-format on
 

@@ -40,6 +40,7 @@ public:
                       std::vector<DialogueLineReference> lines) override {
         return IEExecuteInternal(std::move(execution), selectionType, std::move(lines));
     }
+    bool drawDataPortNames() const override { return true; }
 };
 
 class PlayRandomLine final : public PlayRandomLineBase<DialogueLineReference> {
