@@ -121,6 +121,11 @@ TEST_F(LogicNodeTest, BreakersGiveEachPart) {
             {"node": "Say", "text": {"node": "Vector3ToString", "vector3":
                 {"node": "AverageVector3", "v1": [0, 0, 0], "v2": [2, 4, -6]}}}])");
     EXPECT_EQ(Said(), "3 0.25 (1.00, 2.00, -3.00)");
+    Run(R"([{"node": "BreakNavMeshHit", "label": "hit", "input": {"position": [1, 0, 2], "normal": [1, 0, 0],
+                "distance": 4}},
+            {"node": "Say", "text": {"node": "Vector3ToString", "vector3": {"from": "hit.position"}}},
+            {"node": "Say", "text": {"node": "FloatToString", "number": {"from": "hit.distance"}}}])");
+    EXPECT_EQ(Said(), "(1.00, 0.00, 2.00) 4");
 }
 
 TEST_F(LogicNodeTest, DebugLogWritesTheNodeIdAndTheMessage) {

@@ -269,4 +269,17 @@ std::string_view BreakRaycastHit::nodeDescription() const {
            "and the normal of the surface at that point.";
 }
 
+DESCRIBE(BreakNavMeshHit) {}
+
+void BreakNavMeshHit::Execute(NavMeshHit input, Vector3& position, Quaternion& rotation, float& distance) {
+    position = input.position;
+    rotation = Quaternion::FromToRotation(Vector3::up, input.normal);
+    distance = input.distance;
+}
+
+std::string_view BreakNavMeshHit::nodeDescription() const {
+    return "Separates a NavMeshHit into the position of the hit, the rotation from the contact point to the normal, "
+           "and the distance to the contact point.";
+}
+
 } // namespace BrindleTools

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/RaycastHit.h"
 #include "framework/script/families/BreakerNode.h"
 #include "framework/script/families/ComputeNode.h"
@@ -260,6 +261,16 @@ public:
     BreakRaycastHit() : BreakerNode("input", "gameObject", "distance", "point", "normal") {}
     void Execute(RaycastHit input, Ref<SceneObject>& gameObject, float& distance, Vector3& point,
                  Vector3& normal) override;
+    std::string_view nodeDescription() const override;
+};
+
+/// The rotation is the one that turns the up axis onto the hit's normal.
+class BreakNavMeshHit final : public BreakerNode<NavMeshHit, Vector3, Quaternion, float> {
+    REFLECTED(BreakNavMeshHit, BreakerNode);
+
+public:
+    BreakNavMeshHit() : BreakerNode("input", "position", "rotation", "distance") {}
+    void Execute(NavMeshHit input, Vector3& position, Quaternion& rotation, float& distance) override;
     std::string_view nodeDescription() const override;
 };
 
