@@ -110,6 +110,27 @@ TEST_F(TimelineNodeTest, ClipsThatShareAnIdGetOneSlotEachForEveryObjectInput) {
     EXPECT_EQ(first.id(), firstId);
 }
 
+TEST_F(TimelineNodeTest, ATimelineFileNeedsToNameOnlyTheNodeAndItsValues) {
+    AddContent({{"Hide.timeline", R"({"tracks": [{"type": "BrindleScriptNodeTrack", "name": "Nodes", "clips": [
+        {"start": 0.5, "duration": 0.5, "_behaviour": {"_internalNodeTypeString": "SetGameObjectActive"}},
+        {"start": 0.5, "duration": 0.5, "_behaviour": {"_internalNodeTypeString": "SayNumber",
+         "_serializedParameterData": [{"_parameterName": "number",
+            "_storedObjectJson": "{\"sdata\": {\"data\": {\"stored_object_data\": 3}, \"children\": {}}}"}]}}]}]})"}});
+    auto* loaded = Assets::Load<Timeline>("Hide.timeline");
+    ASSERT_NE(loaded, nullptr);
+    auto& nodes = dynamic_cast<BrindleScriptNodeTrack&>(*loaded->tracks()[0]);
+    nodes.UpdateObjectSlots();
+    ASSERT_EQ(nodes.slots().size(), 1);
+    binding.bindingContext()->SyncCallingPattern("Nodes", &binding, nodes.slots());
+    binding.bindingContext()->GetContextFor(nodes.slots()[0].id())->obj = &door();
+    director.SetBinding(nodes, &binding);
+    director.setTimeline(loaded);
+    director.Play();
+    StepSeconds(0.6);
+    EXPECT_FALSE(door().activeSelf());
+    EXPECT_EQ(Said(), "3");
+}
+
 TEST_F(TimelineNodeTest, AStoredValueGoesThroughItsTextWithItsType) {
     using Strings = std::vector<std::string>;
     const std::string text =

@@ -36,6 +36,11 @@ BrindleScriptNodeBehaviourParameterData::BrindleScriptNodeBehaviourParameterData
       _typeString(TypeIdentifiers::GetStringForType(parameterType)),
       _parameterType(&parameterType) {}
 
+void BrindleScriptNodeBehaviourParameterData::AdoptType(const Type& parameterType) {
+    _typeString = TypeIdentifiers::GetStringForType(parameterType);
+    OnAfterDeserialize();
+}
+
 const Type* BrindleScriptNodeBehaviourParameterData::parameterType() const {
     if (!_parameterType && !_typeString.empty())
         _parameterType = TypeIdentifiers::GetType(_typeString);
@@ -105,6 +110,34 @@ const Type* BrindleScriptNodeBehaviourBase::internalNodeType() const {
 void BrindleScriptNodeBehaviourBase::setInternalNodeTypeString(std::string typeString) {
     _internalNodeTypeString = std::move(typeString);
     _internalNodeType = nullptr;
+}
+
+void BrindleScriptNodeBehaviourBase::OnAfterDeserialize() {
+    _internalNodeType = nullptr;
+    const Type* type = internalNodeType();
+    if (!type || !type->IsA<InternalNode>() || type->isAbstract())
+        return;
+    const Own<Object> made = type->Create();
+    const auto* node = made.As<InternalNode>();
+    const InternalNode::Types inputs = node->GetDataInputPortTypes();
+    const std::vector<std::string_view>& names = node->parameterNames();
+    if (names.size() < inputs.size())
+        return;
+    std::vector<BrindleScriptNodeBehaviourParameterData> records;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string_view name = names[names.size() - inputs.size() + i];
+        const auto stored = std::ranges::find(_serializedParameterData, name, [](const auto& record) {
+            return std::string_view(record.parameterName());
+        });
+        if (stored == _serializedParameterData.end()) {
+            records.emplace_back(std::string(name), *inputs[i]);
+            continue;
+        }
+        records.push_back(std::move(*stored));
+        if (records.back().parameterType() != inputs[i])
+            records.back().AdoptType(*inputs[i]);
+    }
+    _serializedParameterData = std::move(records);
 }
 
 std::vector<Value> BrindleScriptNodeBehaviourBase::Arguments() {

@@ -26,6 +26,8 @@ public:
     BrindleScriptNodeBehaviourParameterData(std::string parameterName, const Type& parameterType);
 
     const std::string& parameterName() const { return _parameterName; }
+    /// Reads the stored value again as that type.
+    void AdoptType(const Type& parameterType);
     /// Null while the stored name is unknown.
     const Type* parameterType() const;
     /// A default value of the type when none is held, or one of another type; none for an object type.
@@ -68,6 +70,9 @@ public:
     const std::string& internalNodeTypeString() const { return _internalNodeTypeString; }
     void setInternalNodeTypeString(std::string typeString);
     std::vector<BrindleScriptNodeBehaviourParameterData>& serializedParameterData() { return _serializedParameterData; }
+
+    /// Gives it one record for each input of its node, in order, so that stored data may name only the values.
+    void OnAfterDeserialize();
 
 protected:
     virtual void OnBehaviourPlayInternal() = 0;
