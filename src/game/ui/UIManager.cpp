@@ -16,6 +16,10 @@
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/hud/CurrencyHudPanel.h"
 #include "game/ui/readouts/InfoDeskCanvas.h"
+#include "game/ui/story/Act3Panels.h"
+#include "game/ui/story/CaptchaMinigame.h"
+#include "game/ui/story/StoryPrompts.h"
+#include "game/ui/story/SystemMessagePanels.h"
 #include "game/ui/toolbar/ToolbarButtonPanel.h"
 #include "game/world/structures/MarketUIPanel.h"
 #include "game/world/utility/ServiceLocator.h"
@@ -25,8 +29,7 @@ namespace {
 
 /// Whether it stays on the screen during a cinematic.
 bool IsCinematicPanel(const BaseUIPanel& panel) {
-    // TODO(#25): || panel.GetComponent<SystemMessagePanel>()
-    return panel.GetComponent<ConsoleTextBox>();
+    return panel.GetComponent<ConsoleTextBox>() || panel.GetComponent<SystemMessagePanel>();
 }
 
 } // namespace
@@ -161,10 +164,13 @@ void UIManager::FindWellKnownParts() {
     _edgeScroller = _rootCanvas->GetComponentInChildren<EdgeScroller>();
     _safeAreaOverlay = _rootCanvas->GetComponentInChildren<SafeAreaOverlay>(Inactive::Include);
     _infoUI = GetPanel<InfoDeskCanvas>();
-
-    // TODO(#25): _imageFadePanel (the first active one under the root canvas), _howFarLoadingBar (inactive ones too),
-    // and by GetPanel _systemMessagePanel, _itemUnlockPanel, _glitchyItemUnlockPanel, _nameInputPanel,
-    // and _fakeErrorPanel
+    _imageFadePanel = _rootCanvas->GetComponentInChildren<ImageFadePanel>();
+    _howFarLoadingBar = _rootCanvas->GetComponentInChildren<LoadingBarAct3>(Inactive::Include);
+    _systemMessagePanel = GetPanel<SystemMessagePanel>();
+    _itemUnlockPanel = GetPanel<ItemUnlockPanel>();
+    _glitchyItemUnlockPanel = GetPanel<GlitchyItemUnlockPanel>();
+    _nameInputPanel = GetPanel<NameInputPanel>();
+    _fakeErrorPanel = GetPanel<FakeErrorPanel>();
 }
 
 BaseUIPanel* UIManager::FindPanel(const Type& type) const {

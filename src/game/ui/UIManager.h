@@ -17,6 +17,7 @@ class Chooser;
 
 namespace Tarn {
 
+class CaptchaConfig;
 class ConsoleTextBox;
 class EdgeScroller;
 class FakeErrorPanel;
@@ -43,7 +44,7 @@ public:
     /// Further panels, each on the root of its template. They go under the root canvas, in this order.
     std::vector<Ref<SceneObject>> uiPanelTemplates;
     /// For the debug tools.
-    std::vector<Ref<Asset>> captchaConfigs;
+    std::vector<Ref<CaptchaConfig>> captchaConfigs;
 };
 
 /// Builds the UI of a game instance, hands out its panels by class, and counts the requests to hide the HUD.

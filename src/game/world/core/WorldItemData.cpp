@@ -8,6 +8,7 @@
 #include "game/flow/sprites/SpriteAnimationObject.h"
 #include "game/ui/EdgeScroller.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/story/SystemMessagePanels.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/InventoryManager.h"
@@ -153,8 +154,10 @@ bool WorldInteractableItemData::CanSpawn(const InventoryManager& inventoryManage
 }
 
 bool WorldInteractableItemData::OnExecuteAction(Vector2 screenPos) {
-    // TODO(#25): when there is a UI manager with a fakeErrorPanel() and IsAtMaxCount(), call the panel's
-    // SetLimitValue(maxInstanceCount) and then SetVisible(true).
+    if (const Ref<UIManager> ui = ServiceLocator::Get<UIManager>(); ui && ui->fakeErrorPanel() && IsAtMaxCount()) {
+        ui->fakeErrorPanel()->SetLimitValue(maxInstanceCount);
+        ui->fakeErrorPanel()->SetVisible(true);
+    }
     return BaseWorldItemData::OnExecuteAction(screenPos);
 }
 

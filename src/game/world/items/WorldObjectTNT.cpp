@@ -11,7 +11,9 @@
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCauseOfDeath.h"
 #include "game/creatures/QuimbleManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/readouts/ProgressReadouts.h"
+#include "game/ui/story/SystemMessagePanels.h"
 #include "game/world/core/IWorldInteractable.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/input/InputManager.h"
@@ -60,7 +62,10 @@ bool WorldObjectTNT::CanTap() {
     if (ConditionExtensions::Evaluate(_ignitionCondition, true))
         return true;
 
-    // TODO(#25): give the UI manager's FakeErrorPanel both error texts (SetOverrideText), and show it.
+    if (const Ref<UIManager> ui = ServiceLocator::Get<UIManager>(); ui && ui->fakeErrorPanel()) {
+        ui->fakeErrorPanel()->SetOverrideText(_ignitionErrorText.GetValue(), _ignitionErrorTextLine2.GetValue());
+        ui->fakeErrorPanel()->SetVisible(true);
+    }
     return false;
 }
 
