@@ -336,6 +336,8 @@ Routine VoidTextReadoutPanel::IEHideTextPanel() {
         _animator->SetBool("IsOn", false);
     co_yield kReadoutHideDelay;
     SetVisible(false);
+    // Disabled at once, the animator would never finish the close.
+    co_yield While([this] { return isPlayingCloseAnimation(); });
     if (_animator)
         _animator->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include "audio/mix/MusicManager.h"
 #include "audio/runtime/AudioPlayHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
@@ -54,6 +55,7 @@ void SetText(const Ref<Text>& text, std::string_view value) {
 } // namespace
 
 DESCRIBE(SystemMessagePanel) {
+    type.Attribute(ComponentFamily{&TypeOf<SystemMessagePanel>()});
     type.Field("_messageText", &SystemMessagePanel::_messageText);
     type.Method("OnButtonClicked", &SystemMessagePanel::OnButtonClicked);
 }
@@ -152,6 +154,7 @@ void GlitchySystemMessagePanel::StopFlicker() {
 
 DESCRIBE(ItemUnlockPanel) {
     using Self = ItemUnlockPanel;
+    type.Attribute(ComponentFamily{&TypeOf<ItemUnlockPanel>()});
     type.Field("_titleText", &Self::_titleText)
         .Field("_headerText", &Self::_headerText)
         .Field("_itemImage", &Self::_itemImage)
@@ -310,8 +313,8 @@ void FakeErrorPanel::OnBecomeVisible() {
     else
         TypeLines(_line1Override, _line2Override);
 
-    _hideCoroutine = AsyncHelper::Schedule(
-        kErrorShownSeconds, Bind(this, [this] { SetVisible(false); }), CoroutineType::Gameplay);
+    _hideCoroutine =
+        AsyncHelper::Schedule(kErrorShownSeconds, Bind(this, [this] { SetVisible(false); }), CoroutineType::Gameplay);
 }
 
 void FakeErrorPanel::TypeLines(const std::string& line1, const std::string& line2) {
