@@ -45,7 +45,7 @@ std::shared_ptr<const Json> ContentFile::json() const {
     const std::scoped_lock lock(_mutex);
     try {
         if (!_json)
-            _json = std::make_shared<Json>(Json::Parse(Files::Read(_path)));
+            _json = std::make_shared<Json>(Json::Parse(Files::Read(_path), Json::Repeats::Refused));
         return _json;
     } catch (const JsonSyntaxError& error) {
         throw PlacedError(_relativePath, error.path, error.what());

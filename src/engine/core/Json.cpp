@@ -38,6 +38,9 @@ JsonSyntaxError::JsonSyntaxError(const std::string& reason, std::string path, in
       line(line),
       column(column) {}
 
+JsonSyntaxError::JsonSyntaxError(const std::string& reason, std::string path)
+    : JsonError(reason), path(std::move(path)), line(0), column(0) {}
+
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(float value) : _value(WidenByDigits(value)) {}
@@ -71,10 +74,10 @@ Json Json::Object() {
     return Object(Members());
 }
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, Repeats repeats) {
     JsonReader reader(text);
     reader.Next();
-    return reader.ReadValue();
+    return reader.ReadValue(repeats);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -22,6 +22,8 @@ public:
 class JsonSyntaxError : public JsonError {
 public:
     JsonSyntaxError(const std::string& reason, std::string path, int line, int column);
+    /// For a fault that has no one place in the text.
+    JsonSyntaxError(const std::string& reason, std::string path);
 
     /// The value that was being read, as in "$.children[2].name".
     std::string path;
@@ -68,8 +70,11 @@ public:
     static Json Object(Members members);
     static Json Object();
 
-    /// Throws `JsonSyntaxError`. Of a repeated member the last value counts.
-    static Json Parse(std::string_view text);
+    /// What parsing does with an object that names a member twice.
+    enum class Repeats { LastCounts, Refused };
+
+    /// Throws `JsonSyntaxError`, also for a repeated member when those are refused.
+    static Json Parse(std::string_view text, Repeats repeats = Repeats::LastCounts);
     static std::optional<Json> TryParse(std::string_view text);
 
     Kind kind() const;

@@ -17,23 +17,54 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Up to this many members, finding a repeated name is faster without a table.
 constexpr std::size_t kSmallObject = 24;
 
-Json ToJson(dom::element element);
+/// Thrown where an object repeats a member that may not be repeated; each level on the way out puts its own step in
+/// front of the path.
+struct RepeatedMember {
+    std::string path;
+};
 
-Json ArrayToJson(dom::array array) {
+Json ToJson(dom::element element, Json::Repeats repeats);
+
+/// Gives the step to a repeated member that is found inside the value; it is only written out then.
+template <class Step, class Read>
+Json Within(Step step, Read read) {
+    try {
+        return read();
+    } catch (RepeatedMember& repeated) {
+        repeated.path.insert(0, step());
+        throw;
+    }
+}
+
+Json ArrayToJson(dom::array array, Json::Repeats repeats) {
     Json::Elements elements;
     elements.reserve(array.size());
-    for (const dom::element element : array)
-        elements.push_back(ToJson(element));
+    for (const dom::element element : array) {
+        if (repeats == Json::Repeats::Refused)
+            elements.push_back(
+                Within([&] { return Format("[{0}]", elements.size()); }, [&] { return ToJson(element, repeats); }));
+        else
+            elements.push_back(ToJson(element, repeats));
+    }
     return Json::Array(std::move(elements));
 }
 
-Json ObjectToJson(dom::object object) {
+Json MemberToJson(std::string_view name, dom::element value, Json::Repeats repeats) {
+    if (repeats == Json::Repeats::LastCounts)
+        return ToJson(value, repeats);
+    return Within([&] { return Format(".{0}", name); }, [&] { return ToJson(value, repeats); });
+}
+
+Json ObjectToJson(dom::object object, Json::Repeats repeats) {
     Json json = Json::Object();
     Json::Members& members = json.AsObject();
     members.reserve(object.size());
     if (object.size() <= kSmallObject) {
-        for (const auto [name, value] : object)
-            json.Set(name, ToJson(value));
+        for (const auto [name, value] : object) {
+            if (repeats == Json::Repeats::Refused && json.Find(name))
+                throw RepeatedMember{Format(".{0}", name)};
+            json.Set(name, MemberToJson(name, value, repeats));
+        }
         return json;
     }
     std::unordered_map<std::string_view, std::size_t> places(object.size());
@@ -41,15 +72,17 @@ Json ObjectToJson(dom::object object) {
         const auto [place, isNew] = places.try_emplace(name, members.size());
         if (isNew)
             members.emplace_back(std::string(name));
-        members[place->second].value = ToJson(value);
+        else if (repeats == Json::Repeats::Refused)
+            throw RepeatedMember{Format(".{0}", name)};
+        members[place->second].value = MemberToJson(name, value, repeats);
     }
     return json;
 }
 
-Json ToJson(dom::element element) {
+Json ToJson(dom::element element, Json::Repeats repeats) {
     switch (element.type()) {
-    case dom::element_type::ARRAY: return ArrayToJson(element.get_array().value_unsafe());
-    case dom::element_type::OBJECT: return ObjectToJson(element.get_object().value_unsafe());
+    case dom::element_type::ARRAY: return ArrayToJson(element.get_array().value_unsafe(), repeats);
+    case dom::element_type::OBJECT: return ObjectToJson(element.get_object().value_unsafe(), repeats);
     case dom::element_type::INT64: return element.get_int64().value_unsafe();
     case dom::element_type::UINT64: return element.get_uint64().value_unsafe();
     case dom::element_type::DOUBLE: return element.get_double().value_unsafe();
@@ -154,7 +187,7 @@ JsonToken JsonReader::Advance() {
     return end;
 }
 
-Json JsonReader::ReadValue() {
+Json JsonReader::ReadValue(Json::Repeats repeats) {
     switch (_token) {
     case JsonToken::None:
     case JsonToken::EndObject:
@@ -167,7 +200,11 @@ Json JsonReader::ReadValue() {
         break;
     default: break;
     }
-    return ToJson(_document->current);
+    try {
+        return ToJson(_document->current, repeats);
+    } catch (const RepeatedMember& repeated) {
+        throw JsonSyntaxError("the member is repeated", "$" + repeated.path);
+    }
 }
 
 } // namespace Engine

@@ -39,8 +39,8 @@ public:
     std::string_view text() const { return _text; }
 
     /// The value that starts at the current token; the reader is left on its last token.
-    /// Throws `JsonError` where no value starts.
-    Json ReadValue();
+    /// Throws `JsonError` where no value starts, and `JsonSyntaxError` for a refused repeated member.
+    Json ReadValue(Json::Repeats repeats = Json::Repeats::LastCounts);
 
 private:
     struct Document;

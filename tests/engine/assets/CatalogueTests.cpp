@@ -77,6 +77,8 @@ TEST_F(CatalogueTest, ABadFileGivesOneErrorWithItsPlace) {
         {"NoAsset", R"({"type": "Circle"})", "$.type: Circle is no Asset"},
         {"Field", R"({"type": "Note", "inner": {"txt": ""}})", R"($.inner.txt: Note has no field "txt")"},
         {"Kind", R"({"type": "Note", "text": 1})", "$.text: expected a string, found an integer"},
+        {"Twice", R"({"type": "Note", "inner": [{"text": "a", "text": "b"}]})",
+         "$.inner[0].text: the member is repeated"},
         {"Label", R"({"type": "Note", "$labels": "one"})", "$.$labels: expected an array, found a string"},
         {"Dangling", R"({"type": "Note", "next": "Gone"})", R"($.next: "Gone" leads nowhere: there is no such file)"},
         {"Other.book", R"({"bookmark": "Other.book"})", R"($.bookmark: "Other.book" leads nowhere: it is a Book)"},

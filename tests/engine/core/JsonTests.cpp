@@ -40,6 +40,21 @@ TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
     }
 }
 
+TEST(Json, ARepeatedMemberMayBeRefusedWithItsPath) {
+    for (const int others : {1, 100}) {
+        std::string text = R"({"list": [0, {"a": 1)";
+        for (int i = 0; i < others; ++i)
+            text += ",\"k" + std::to_string(i) + "\":0";
+        try {
+            Json::Parse(text + R"(, "a": 2}]})", Json::Repeats::Refused);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonSyntaxError& error) {
+            EXPECT_EQ(error.path, "$.list[1].a");
+        }
+    }
+    EXPECT_EQ(Json::Parse(R"({"a": {"b": 1}, "c": {"b": 2}})", Json::Repeats::Refused)["c"]["b"], 2);
+}
+
 TEST(Json, EditsAndCompares) {
     Json json;
     json.Set("list", {}).Add(1);
