@@ -279,11 +279,9 @@ void Quimble::OnPositionUpdated() {
 void Quimble::UpdateSpeedTrail(Vector3 direction) {
     if (direction == Vector3::zero)
         return _speedFx->Stop();
-    if (!_speedFx->sceneObject().activeSelf())
-        return;
 
     _speedFxTransform->setEulerAngles({0, Math::Atan2(-direction.x, -direction.z) * Math::RadToDeg, 0});
-    if (!_speedFx->isStopped())
+    if (!_speedFx->sceneObject().activeSelf() || !_speedFx->isStopped())
         return;
     _speedFx->Play();
     if (_speedSFX)
