@@ -2,6 +2,7 @@
 #include "framework/scene/GameEvent.h"
 #include "framework/scene/GameEventReference.h"
 #include "framework/script/BrindleScriptPlayer.h"
+#include "framework/state/ProgressStateReference.h"
 #include "framework/state/SharedVariableReference.h"
 
 namespace BrindleTools {
@@ -85,6 +86,18 @@ TEST_F(ScriptResponderTest, AResponderWithoutAPlayerNeverHears) {
     Run(R"([{"node": "Say", "text": "alone"}])");
     EXPECT_EQ(Said(), "alone");
     EXPECT_FALSE(SharedBoolReference("Story.playing").value());
+}
+
+TEST_F(ScriptResponderTest, TheObsoleteResponderAdvancesAMapOnceWhenItIsACondition) {
+    SceneObject& object = Spawn(R"({"components": [{"type": "BrindleScriptPlayer", "_asset": "Long.script"},
+        {"type": "AdvanceProgressBrindleScriptResponder", "_progressStateOnStart": "Tale.progress#Late",
+         "_addAsCondition": true}]})");
+    Step();
+    BrindleScriptPlayer& player = *object.GetComponent<BrindleScriptPlayer>();
+    ASSERT_TRUE(player.areConditionsSatisfied());
+    player.Begin();
+    EXPECT_TRUE(ProgressStateReference("Tale.progress", BTID::FromHashString("Late")).IsInState());
+    EXPECT_FALSE(player.areConditionsSatisfied());
 }
 
 } // namespace

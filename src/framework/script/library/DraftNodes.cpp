@@ -74,13 +74,13 @@ Routine DraftLinesNode::IEExecute(Shared<Execution>, std::string lines) {
             continue;
         if (_isSoftInterrupted || _isHardInterrupted)
             co_return;
+        const Ref<IDialogueService> service = RunningGame::FindService<IDialogueService>();
+        if (!service)
+            co_return;
         _playingLines.push_back(index);
         const Shared<LoadedDialogueLine> line = PlaceholderLine(parsed->first, parsed->second);
         const Shared<DraftLine> state = MakeShared<DraftLine>();
         const float startTime = Time::time();
-        const Ref<IDialogueService> service = RunningGame::FindService<IDialogueService>();
-        if (!service)
-            co_return;
         service->PlayDialogue(line, false, Bind(this, [this, index, state] {
                                   if (const auto found = std::ranges::find(_playingLines, index);
                                       found != _playingLines.end())
