@@ -15,6 +15,8 @@
 #include "game/ui/story/StoryPrompts.h"
 #include "game/ui/story/SystemMessagePanels.h"
 #include "game/world/core/WorldItemData.h"
+#include "game/world/core/WorldManager.h"
+#include "game/world/items/WorldInteractable.h"
 #include "support/TestDrawing.h"
 #include "support/TestLog.h"
 #include "support/TestUI.h"
@@ -208,6 +210,35 @@ TEST_F(StoryPanelTest, AShowAfterTheLimitRestartsTheBoxAtOnce) {
     EXPECT_EQ(TextAt(box, "Box/Limit").text(), "Maximum allowed: 5");
     StepSeconds(1);
     EXPECT_FALSE(box.IsVisible());
+}
+
+class IslandErrorTest : public StoryPanelTest {
+protected:
+    IslandErrorTest()
+        : StoryPanelTest({{"test/Dud.template", R"({ "extends": "world/items/tnt.template", "components": [
+            { "type": "WorldObjectTNT", "_ignitionCondition": false, "_ignitionErrorText": "TEST.PANELS#boom",
+              "_ignitionErrorTextLine2": "TEST.PANELS#boom2" } ] })"}}) {}
+};
+
+TEST_F(IslandErrorTest, TheIslandShowsTheBoxForALimitAndForADud) {
+    FakeErrorPanel& box = *ui().fakeErrorPanel();
+    WorldManager& world = manager<WorldManager>();
+    const Ref<WorldInteractable> dud = world.SpawnItem(*Assets::Load<SceneObject>("test/Dud.template"), {2, 0, 2});
+    Step();
+    EXPECT_FALSE(dud->CanTap());
+    StepSeconds(2);
+    EXPECT_TRUE(box.IsVisible());
+    EXPECT_EQ(TextAt(box, "Box/Error").text(), "Not here.");
+    EXPECT_EQ(TextAt(box, "Box/Limit").text(), "Not now.");
+
+    world.SpawnItem("egg", {-2, 0, 2});
+    Step();
+    auto& egg = *Assets::Load<BaseWorldItemData>("world/toolbar/egg");
+    EXPECT_FALSE(egg.OnExecuteAction(Vector2(Screen::size()) / 2));
+    ExpectWarning(">= max: 1", 2);
+    StepSeconds(2);
+    EXPECT_TRUE(box.IsVisible());
+    EXPECT_EQ(TextAt(box, "Box/Limit").text(), "Maximum allowed: 1") << "the dud's lines are gone";
 }
 
 TEST_F(StoryPanelTest, AreYouSureNeedsFivePressesOfNo) {
