@@ -477,6 +477,24 @@ TEST_F(StoryPanelTest, TheGameCaptchasLookRight) {
     }
 }
 
+TEST_F(StoryPanelTest, ACaptchaWithATimerTakesBackOneChoiceAtATime) {
+    auto& captcha = panel<CaptchaMinigame>();
+    captcha.SetCaptchaData(Assets::Load<CaptchaConfig>("ui/story/captcha/Danger"));
+    captcha.SetVisible(true);
+    const auto selected = [&] {
+        return std::ranges::count_if(captcha.captchaButtons(),
+                                     [](const Ref<CaptchaButton>& cell) { return cell->IsSelected(); });
+    };
+    captcha.captchaButtons()[1]->ToggleSelected();
+    captcha.captchaButtons()[4]->ToggleSelected();
+    StepSeconds(2.9);
+    EXPECT_EQ(selected(), 2);
+    StepSeconds(0.2);
+    EXPECT_EQ(selected(), 1);
+    StepSeconds(3);
+    EXPECT_EQ(selected(), 0);
+}
+
 TEST_F(StoryPanelTest, TheLoadingBarStepsAndStartsAgainWhenHidden) {
     LoadingBarAct3& bar = *ui().howFarLoadingBar();
     UIImage& fill = *bar.transform().Find("Box/Track/Fill")->GetComponent<UIImage>();

@@ -289,6 +289,10 @@ Routine VoidTextReadoutPanel::ShowTextPanel(TextLocalizationReference text) {
         co_yield NextFrame{};
 
     const Ref<Text> previous = _text;
+    if (!previous) {
+        Log::Error("The readout has no line to copy", this);
+        co_return;
+    }
     SceneObject& old = previous->sceneObject();
     Transform* parent = old.transform().parent();
     SceneObject& line = Instantiate(old, parent);
