@@ -19,11 +19,12 @@ Ref<TutorialManager> tutorials() {
     return ServiceLocator::Get<TutorialManager>();
 }
 
-/// Runs the tutorial as a routine of the game, which ends with the game instance, and waits for it.
-Routine IERunAsGameplay(Routine tutorial) {
+/// Runs the tutorial as a routine of the game, which ends with the game instance, and waits for it. An interruption
+/// ends the wait, and the tutorial runs on.
+Routine IERunAsGameplay(Routine tutorial, Shared<Execution> execution, Ref<IBrindleScriptNode> node) {
     const Shared<BWCoroutine> running = AsyncHelper::StartBWCoroutine(std::move(tutorial), CoroutineType::Gameplay);
-    if (running)
-        co_yield running;
+    while (running && running->isRunning() && !(execution && execution->IsNodeInterrupted(node)))
+        co_yield NextFrame{};
 }
 
 } // namespace
@@ -78,11 +79,11 @@ class ShowCameraPanTutorialNode final : public IEExecutionAction<> {
     REFLECTED(ShowCameraPanTutorialNode, IEExecutionAction);
 
 public:
-    Routine IEExecute(Shared<Execution>) override {
+    Routine IEExecute(Shared<Execution> execution) override {
         const Ref<TutorialManager> manager = tutorials();
         if (CheckInputForNull(manager))
             co_return;
-        co_yield IERunAsGameplay(manager->IEStartCameraPanTutorial());
+        co_yield IERunAsGameplay(manager->IEStartCameraPanTutorial(), execution, _node);
     }
 };
 
@@ -111,11 +112,11 @@ class ShowCameraPinchTutorialNode final : public IEExecutionAction<> {
     REFLECTED(ShowCameraPinchTutorialNode, IEExecutionAction);
 
 public:
-    Routine IEExecute(Shared<Execution>) override {
+    Routine IEExecute(Shared<Execution> execution) override {
         const Ref<TutorialManager> manager = tutorials();
         if (CheckInputForNull(manager))
             co_return;
-        co_yield IERunAsGameplay(manager->IEStartCameraPinchTutorial());
+        co_yield IERunAsGameplay(manager->IEStartCameraPinchTutorial(), execution, _node);
     }
 };
 
