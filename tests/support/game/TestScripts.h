@@ -18,7 +18,8 @@ struct ScriptSlot {
     std::string components = {};
 };
 
-/// Adds the script under `key` and begins it on the channel "Default", from a player whose children are the slots.
+/// Adds the script under `key` and begins it on the channel "Default", from a player whose children are the slots. Only
+/// the slots that the steps name are bound.
 /// The player's executions are empty once the script has ended.
 inline BrindleTools::BrindleScriptPlayer& PlayScript(const std::string& key, std::string_view steps,
                                                      const std::vector<ScriptSlot>& slots = {}) {
@@ -30,7 +31,8 @@ inline BrindleTools::BrindleScriptPlayer& PlayScript(const std::string& key, std
         children +=
             Engine::Format(R"({0}{{ "name": "{1}", "position": [{2}, {3}, {4}], "components": [{5}] }})", separator,
                            slot.name, slot.position.x, slot.position.y, slot.position.z, slot.components);
-        bindings += Engine::Format(R"({0}"{1}": "./{1}")", separator, slot.name);
+        if (steps.find(Engine::Format(R"("slot": "{0}")", slot.name)) != std::string_view::npos)
+            bindings += Engine::Format(R"({0}"{1}": "./{1}")", bindings.empty() ? "" : ", ", slot.name);
     }
     auto& player = *TestEngine::Spawn(Engine::Format(R"({{ "name": "{0}", "children": [{1}], "components": [
         {{ "type": "BrindleScriptPlayer", "_asset": "{0}.script", "_channel": "Default", "bindings": {{ {2} }} }} ] }})",
