@@ -4,6 +4,7 @@
 #include "audio/runtime/AudioPlayHelper.h"
 #include "audio/runtime/AudioPool.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
 #include "support/TestSound.h"
 
 namespace Murmel {
@@ -30,8 +31,12 @@ protected:
 
     /// Plays "steady.ogg" on the SFX bus, unless `members` say otherwise. Its key is "NAME.cue".
     static SoundCue* Cue(const std::string& name, const std::string& members = {}) {
-        const std::string usual = R"("_clip": "steady.ogg", "_bus": "audio/SFX.bus")";
-        return Author<SoundCue>(name + ".cue", members.empty() ? usual : usual + ", " + members);
+        Json cue = Json::Parse(R"({"_clip": "steady.ogg", "_bus": "audio/SFX.bus"})");
+        Json given = Json::Parse("{" + members + "}");
+        for (Json::Member& member : given.AsObject())
+            cue.Set(member.name, std::move(member.value));
+        AddContent({{name + ".cue", cue.ToString()}});
+        return Assets::Load<SoundCue>(name + ".cue");
     }
 
     static AudioManager& StartManager(const std::string& members = R"("sourcePoolSize": 4, "controllerPoolSize": 8)") {
