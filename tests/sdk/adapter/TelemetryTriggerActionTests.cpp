@@ -28,7 +28,6 @@ protected:
         return std::exchange(_sent, {});
     }
 
-private:
     std::string _sent;
 };
 
@@ -50,6 +49,14 @@ TEST_F(TelemetryTriggerActions, AStepIsSentWithAnEmptyDescription) {
     EXPECT_EQ(Send<FirstTimeUserExperienceStepCompleteTriggerAction>(
                   "Telemetry/FTUE Step Complete", R"({"_stepNumber": 3, "_stepName": "feed", "_stepDesc": "typed"})"),
               R"(game.inGame.FTUEStepComplete {"stepNumber":3.0,"stepName":"feed","stepDesc":""})");
+}
+
+TEST_F(TelemetryTriggerActions, DesignersPlaceThemByName) {
+    BrindleTools::TriggerActions actions;
+    Serialization::FromJson(Json::Parse(R"([{"type": "GameCompleteTriggerAction"}])"), Instance::Of(actions));
+    BrindleTools::TriggerActionExtensions::Trigger(actions);
+    EXPECT_EQ(std::exchange(_sent, {}), "game.inGame.GameComplete {}");
+    EXPECT_EQ(TakeLogged(LogLevel::Log, "Telemetry/Game Complete").size(), 1U);
 }
 
 } // namespace
