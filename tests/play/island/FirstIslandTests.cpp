@@ -6,20 +6,25 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "framework/instancing/Game.h"
+#include "framework/state/SharedVariableReference.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCharacteristics.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleStat.h"
 #include "game/story/chatter/PassiveDialogueManager.h"
+#include "game/story/console/ConsoleTextBox.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
 #include "game/ui/toolbar/MainToolbarDraggableIcon.h"
 #include "game/ui/toolbar/MainToolbarPanel.h"
+#include "game/ui/tutorials/CameraTutorials.h"
+#include "game/ui/tutorials/ToolbarInteractableTutorial.h"
 #include "game/world/core/WorldItemData.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/inventory/CurrencyItem.h"
 #include "game/world/inventory/InventoryManager.h"
 #include "game/world/items/WorldObjectEgg.h"
 #include "game/world/structures/WorldStructureBridgeStart.h"
+#include "game/world/tutorials/TutorialManager.h"
 #include "game/world/utility/CameraUtility.h"
 #include "support/TestFolder.h"
 #include "support/TestProcess.h"
@@ -59,14 +64,25 @@ public:
     }
 
     /// Opens it afresh, which brings the tabs that have been unlocked since it opened.
+    /// Taps a button of the HUD until `done`. The console may have more to say first, and the HUD waits while it
+    /// speaks.
+    static void TapHud(std::string_view path, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+            FollowStory("the console to close", [] { return !panel<ConsoleTextBox>().IsVisible(); }, 30);
+            Await(path, [&] { return IsOnHud(path); }, 5);
+            StepSeconds(0.5);
+            TapOn(*Hud(path));
+            StepSeconds(0.5);
+        }
+        EXPECT_TRUE(done()) << path;
+    }
+
     static void OpenToolbar() {
         if (toolbar().IsVisible()) {
             TapOn(*Hud("Toolbar Button/Button"));
             StepSeconds(0.5);
         }
-        TapOn(*Hud("Toolbar Button/Button"));
-        StepSeconds(0.5);
-        EXPECT_TRUE(toolbar().IsVisible());
+        TapHud("Toolbar Button/Button", [] { return toolbar().IsVisible(); });
     }
 
     /// The slot that shows the entry, after a tap on whichever tab has it; null when no tab has it.
@@ -135,6 +151,34 @@ public:
         return *dirtiest;
     }
 
+    /// Somewhere on the meadow, where a tap or a drag meets nothing.
+    static constexpr Vector2 kEmptyGround{900, 420};
+
+    /// How many of the camera's tutorials the player has followed.
+    static inline int tutorialsSeen = 0;
+
+    /// Goes along with the story until `done`: taps the console's lines on, and does what the camera's tutorials show.
+    static void FollowStory(std::string_view what, const std::function<bool()>& done, double maxSeconds) {
+        Await(
+            what,
+            [&] {
+                if (done())
+                    return true;
+                if (panel<CameraPanTutorial>().IsVisible()) {
+                    DragFinger(kEmptyGround, kEmptyGround - Vector2(240, 0), 30);
+                    ++tutorialsSeen;
+                } else if (panel<CameraPinchTutorial>().IsVisible()) {
+                    Pinch(300, 60);
+                    ++tutorialsSeen;
+                } else if (panel<ConsoleTextBox>().IsVisible()) {
+                    TapAt(kEmptyGround);
+                }
+                StepSeconds(0.4);
+                return done();
+            },
+            maxSeconds);
+    }
+
     /// Two fingers on either side of the middle of the screen, from that far apart to this far.
     static void Pinch(float fromApart, float toApart) {
         const Vector2 middle(640, 440);
@@ -183,16 +227,22 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         player.Tap("Start Screen/Menu/New Game");
         player.AwaitGame();
 
-        // An egg on a green island, and nothing in the toolbar yet.
+        // An egg on a green island, and no toolbar yet. The console greets the player, and teaches the camera.
         EXPECT_EQ(player.population(), 0);
         WorldObjectEgg* egg = player.First<WorldObjectEgg>("egg");
         ASSERT_TRUE(egg);
-        EXPECT_FALSE(player.FindSlot("apple"));
         EXPECT_EQ(player.Count("bridge_part"), 1) << "The bridge's first stretch waits for wood.";
+        ASSERT_TRUE(MusicManager::instance());
+        EXPECT_TRUE(MusicManager::instance()->musicIsPlaying());
+        EXPECT_THAT(MusicManager::instance()->songPlaying()->name(), HasSubstr("EDEN")) << "The green island's song.";
+        player.Await("the console", [&] { return player.panel<ConsoleTextBox>().IsVisible(); }, 5);
+        EXPECT_FALSE(player.toolbar().IsVisible());
+        const float size = CameraUtility::mainCamera()->orthographicSize();
+        player.FollowStory("the greeting", [] { return SharedBoolReference("FirstIsland.greeted").value(); }, 60);
+        EXPECT_GT(player.tutorialsSeen, 1) << "Both the pan and the pinch.";
+        EXPECT_GT(CameraUtility::mainCamera()->orthographicSize(), size) << "It stepped back to see more.";
 
-        // Taps hatch it.
-        TapOn(*player.Hud("Toolbar Button/Button"));
-        player.StepSeconds(0.5);
+        // Taps hatch the egg.
         const Vector3 eggAt = egg->transform().position();
         for (int tap = 0; tap < 2; ++tap) {
             TapAt(player.OnScreen(eggAt + Vector3(0, 0.3F, 0)));
@@ -200,13 +250,14 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         }
         player.WaitForColony(1, 5);
         player.Await("the shell to go", [&] { return player.Count("egg") == 0; }, 3);
-        ASSERT_TRUE(MusicManager::instance());
-        EXPECT_TRUE(MusicManager::instance()->musicIsPlaying());
-        EXPECT_THAT(MusicManager::instance()->songPlaying()->name(), HasSubstr("EDEN")) << "The green island's song.";
 
-        // Food comes first.
-        player.DragOut("apple", [&] { return player.SomeQuimble().cachedPosition() + Vector3(-1.5F, 0, 0); });
+        // The console shows how to feed it, and the toolbar opens with food in it.
+        player.FollowStory(
+            "the toolbar's tutorial", [&] { return player.panel<ToolbarInteractableTutorial>().IsVisible(); }, 60);
+        player.DragOut("apple", [&] { return player.SomeQuimble().cachedPosition() + Vector3(-1.2F, 0, 0); });
         EXPECT_EQ(player.Count("apple"), 1);
+        player.FollowStory(
+            "the end of the tutorial", [&] { return !player.manager<TutorialManager>().isRunning(); }, 10);
 
         // It splits, and washing comes. Time has dirtied them; the sponge cleans the dirtiest.
         player.WaitForColony(2, 120);
@@ -245,10 +296,6 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         // The axe fells trees, and they carry the wood across until the bridge reaches the islet.
         auto* bridge = player.First<WorldStructureBridgeStart>("bridge_start");
         ASSERT_TRUE(bridge);
-        // The rest of the trees are out of sight, so it steps back to see the whole island.
-        const float size = CameraUtility::mainCamera()->orthographicSize();
-        player.Pinch(300, 40);
-        EXPECT_GT(CameraUtility::mainCamera()->orthographicSize(), size);
         player.Await(
             "the bridge",
             [&] {
@@ -273,8 +320,7 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
             600);
 
         // The settings menu pauses the game and keeps the volumes and the look.
-        TapOn(*player.Hud("Pause/Button"));
-        player.StepSeconds(0.5);
+        player.TapHud("Pause/Button", [&] { return player.panel<SettingsMenuPanel>().IsVisible(); });
         ASSERT_TRUE(player.panel<SettingsMenuPanel>().IsVisible());
         EXPECT_EQ(Time::timeScale(), 0);
         const Slider& music =
@@ -310,6 +356,8 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         }
         player.Await("the colony", [&] { return player.population() > 0; }, 5);
         EXPECT_EQ(player.population(), population);
+        player.StepSeconds(3);
+        EXPECT_FALSE(player.panel<ConsoleTextBox>().IsVisible()) << "The story goes on from where it was.";
         EXPECT_EQ(player.gems().value(), gems);
         EXPECT_EQ(player.Count("egg"), 0);
         EXPECT_EQ(player.Count("dwelling"), 1);
