@@ -52,8 +52,12 @@ public:
             notif->ShowEmaug(config->GetLocalizedStringForNotification(), config->GetDominantQuality());
         }
         if (!config->GetSkipWaitForAnimation()) {
-            while (notif && notif->IsVisible() && !(execution && execution->IsNodeInterrupted(_node)))
+            while (notif && notif->IsVisible()) {
+                // An interrupted script leaves the flag as it was, and sets it when it comes here again.
+                if (execution && execution->IsNodeInterrupted(_node))
+                    co_return;
                 co_yield NextFrame{};
+            }
         }
         if (config)
             config->SetSharedBoolReference(true);
