@@ -71,10 +71,10 @@ void TarnGameController::HandleGameTransition(Ref<Checkpoint> checkpoint) {
     Log::Info("TarnGameController.HandleGameTransition begin");
     if (_isHandlingGameTransition)
         return Log::Error("TarnGameController is already handling a game transition");
-    if (!checkpoint)
-        return Log::Error("TarnGameController.HandleGameTransition(): No transition config provided.");
     SaveIfForced("TarnGameController.HandleGameTransition begin FORCE_SAVE_ON_ZONE_CHANGE save",
                  "FORCE_SAVE_ON_ZONE_CHANGE save complete ");
+    if (!checkpoint)
+        return Log::Error("TarnGameController.HandleGameTransition(): No transition config provided.");
 
     _isHandlingGameTransition = true;
     Log::Info("TarnGameController.HandleGameTransition set checkpoint");

@@ -110,6 +110,13 @@ Routine TarnGameIntro::IEPlayTechText() {
     co_yield kPauseBeforeVideo;
 }
 
+void TarnGameIntro::BWOnDestroy() {
+    for (const Ref<Button>& button : {_yesButton, _noButton}) {
+        if (button)
+            button->onClick.Clear();
+    }
+}
+
 void TarnGameIntro::ClearPrompt() {
     _notificationPromptText->setText("");
     _yesButton->sceneObject().SetActive(false);

@@ -36,6 +36,7 @@ public:
 
 private:
     void BWStart() { ClearPrompt(); }
+    void BWOnDestroy();
 
     Routine IEPlayNotificationPrompt();
     Routine IEPlayTechText();
