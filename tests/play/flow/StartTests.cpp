@@ -138,6 +138,45 @@ TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
 }
 
+TEST(Start, AStartFromOtherScenesAlsoAsksBeforeItDeletesADamagedSave) {
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Boot();
+        const std::string_view junk = "{ not a save";
+        tarn.sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+    });
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Launch();
+        Scenes::Load("scenes/TestIsland.scene");
+        tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Your save is damaged");
+        EXPECT_THAT(*tarn.sdk().blobStoreApi().GetPlayerBlobs().Get().data(), testing::Contains("save"));
+
+        tarn.Tap("UtilityScreen(Clone)/Window/Buttons/Second");
+        tarn.AwaitGame();
+        EXPECT_THAT(*tarn.sdk().blobStoreApi().GetPlayerBlobs().Get().data(), testing::Not(testing::Contains("save")));
+        TakeErrors();
+    });
+}
+
+TEST_F(TarnTest, WithoutItsTextsALoadErrorIsStillAskedAbout) {
+    const std::string configuration = R"({ "type": "TarnControllerConfiguration",
+        "_persistentObjectsScene": "scenes/PersistentObjects.scene", "_splashScreensScene": "scenes/Splash.scene",
+        "_gameIntroScene": "scenes/Intro.scene", "_mainMenuScene": "scenes/MainMenu.scene",
+        "_bootstrapAssetProvider": "config/AssetProvider", "_utilityScreenPrefab": "ui/menus/UtilityScreen.template" })";
+    AddContent({{"config/Controller", configuration}});
+    Boot();
+    const Pending<bool> retry;
+    controller().HandleLoadError(LoadOperationResult(LoadOperationResultType::UnknownFailure), retry.Callback());
+    EXPECT_FALSE(retry.isDone());
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Loading failed");
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/First/Label"), "Retry");
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/Second/Label"), "Delete");
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
+    EXPECT_TRUE(*retry);
+}
+
 TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     BeginGame();
     ASSERT_TRUE(SaveGame());
