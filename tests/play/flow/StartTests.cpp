@@ -44,6 +44,15 @@ int UserInt(std::string_view name) {
     return value;
 }
 
+void DamageTheSave() {
+    const std::string_view junk = "{ not a save";
+    TestTarn::sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+}
+
+std::vector<std::string> SaveNames() {
+    return *TestTarn::sdk().blobStoreApi().GetPlayerBlobs().Get().data();
+}
+
 TEST(Start, TheFirstGoesThroughSplashAndIntroAndTheSecondStraightIntoTheSave) {
     RunInProcess([] {
         TestTarn tarn;
@@ -100,8 +109,7 @@ TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
     RunInProcess([] {
         TestTarn tarn;
         tarn.BeginGame();
-        const std::string_view junk = "{ not a save";
-        tarn.sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+        DamageTheSave();
         tarn.controller().EndGameInstance();
 
         tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
@@ -142,8 +150,7 @@ TEST(Start, AStartFromOtherScenesAlsoAsksBeforeItDeletesADamagedSave) {
     RunInProcess([] {
         TestTarn tarn;
         tarn.Boot();
-        const std::string_view junk = "{ not a save";
-        tarn.sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+        DamageTheSave();
     });
     RunInProcess([] {
         TestTarn tarn;
@@ -151,11 +158,11 @@ TEST(Start, AStartFromOtherScenesAlsoAsksBeforeItDeletesADamagedSave) {
         Scenes::Load("scenes/TestIsland.scene");
         tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
         EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Your save is damaged");
-        EXPECT_THAT(*tarn.sdk().blobStoreApi().GetPlayerBlobs().Get().data(), testing::Contains("save"));
+        EXPECT_THAT(SaveNames(), testing::Contains("save"));
 
         tarn.Tap("UtilityScreen(Clone)/Window/Buttons/Second");
         tarn.AwaitGame();
-        EXPECT_THAT(*tarn.sdk().blobStoreApi().GetPlayerBlobs().Get().data(), testing::Not(testing::Contains("save")));
+        EXPECT_THAT(SaveNames(), testing::Not(testing::Contains("save")));
         TakeErrors();
     });
 }
