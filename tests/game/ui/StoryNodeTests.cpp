@@ -12,6 +12,7 @@
 #include "game/ui/story/StoryPrompts.h"
 #include "game/ui/story/SystemMessagePanels.h"
 #include "game/world/tutorials/TutorialManager.h"
+#include "support/TestDrawing.h"
 #include "support/TestLog.h"
 #include "support/TestUI.h"
 #include "support/game/TestScripts.h"
@@ -181,6 +182,7 @@ protected:
 };
 
 TEST_F(StoryNodeTest, AScriptWalksACreatureAndWaitsForATouchOnItsMessage) {
+    StartDrawing({1280, 720});
     Quimble& quimble = *manager<QuimbleManager>().SpawnNew({0.5F, 0, 0.5F});
     quimble.Wait(Math::Infinity, true);
     Step();
@@ -195,6 +197,8 @@ TEST_F(StoryNodeTest, AScriptWalksACreatureAndWaitsForATouchOnItsMessage) {
     Await("the walk", [&] { return ui().systemMessagePanel()->IsVisible(); });
     EXPECT_LT(Vector3::Distance(quimble.transform().position(), {-2.5F, 0, 2.5F}), 0.1F);
     EXPECT_EQ(MessageText(), "Fern has walked.");
+    StepSeconds(0.5);
+    KeepPicture("walk-message");
 
     StepSeconds(3);
     EXPECT_FALSE(Ended(player));
