@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Type.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/CharacterInstanceManager.h"
@@ -8,6 +9,7 @@
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleMovementHelper.h"
+#include "game/ui/story/Act3Panels.h"
 #include "game/ui/story/CaptchaMinigame.h"
 #include "game/ui/story/StoryPrompts.h"
 #include "game/ui/story/SystemMessagePanels.h"
@@ -225,6 +227,31 @@ TEST_F(StoryNodeTest, ANameIsStoredTrimmedAndTypedBackThroughItsVariable) {
     EXPECT_FALSE(names.IsVisible());
     EXPECT_EQ(MessageText(), "Hello, Ann.");
     EXPECT_FALSE(Ended(player));
+}
+
+TEST_F(StoryNodeTest, AFadeToNothingTurnsItsCanvasOffAndAReadoutIsLeftToHideByItself) {
+    Canvas& canvas = *ui().imageFadePanel()->GetComponent<Canvas>();
+    for (const auto& [alpha, stays] : {std::pair{"0.01", true}, {"0", false}}) {
+        const BrindleScriptPlayer& player =
+            PlayScript(Format("Fade{0}", stays),
+                       Format(R"([ {{ "node": "ImageFadeNode", "targetAlpha": {0}, "time": 1 }} ])", alpha));
+        StepSeconds(0.8);
+        EXPECT_TRUE(canvas.enabled() && !Ended(player)) << alpha;
+        ASSERT_TRUE(StepUntil([&] { return Ended(player); }, 0.5)) << alpha;
+        EXPECT_EQ(canvas.enabled(), stays) << alpha;
+    }
+
+    auto& readout = TestTarn::panel<VoidTextReadoutPanel>();
+    const BrindleScriptPlayer& show =
+        PlayScript("Read", R"([ { "node": "ShowUniqueTextReadout", "text": "TEST.NODES#walked", "isActive": true } ])");
+    ASSERT_TRUE(StepUntil([&] { return Ended(show); }, 10));
+    EXPECT_TRUE(readout.IsVisible());
+    const BrindleScriptPlayer& hide =
+        PlayScript("Unread", R"([ { "node": "ShowUniqueTextReadout", "isActive": false } ])");
+    Step(3);
+    EXPECT_TRUE(Ended(hide));
+    EXPECT_TRUE(readout.IsVisible());
+    EXPECT_TRUE(StepUntil([&] { return !readout.IsVisible(); }, 3));
 }
 
 TEST_F(StoryNodeTest, EveryNodeKindOfTheGameRunsOnceFromAScript) {
