@@ -13,6 +13,7 @@
 #include "game/ui/story/CaptchaMinigame.h"
 #include "game/ui/story/StoryPrompts.h"
 #include "game/ui/story/SystemMessagePanels.h"
+#include "game/ui/toolbar/ToolbarButtonPanel.h"
 #include "game/world/tutorials/TutorialManager.h"
 #include "support/TestDrawing.h"
 #include "support/TestLog.h"
@@ -252,6 +253,16 @@ TEST_F(StoryNodeTest, AFadeToNothingTurnsItsCanvasOffAndAReadoutIsLeftToHideByIt
     EXPECT_TRUE(Ended(hide));
     EXPECT_TRUE(readout.IsVisible());
     EXPECT_TRUE(StepUntil([&] { return !readout.IsVisible(); }, 3));
+}
+
+TEST_F(StoryNodeTest, TheToolbarHintComesWhateverItsSwitchSays) {
+    const auto& toolbar = TestTarn::panel<ToolbarButtonPanel>();
+    SceneObject& hint = toolbar.transform().Find("Button/Hint")->sceneObject();
+    hint.SetActive(false);
+    const BrindleScriptPlayer& player =
+        PlayScript("Hint", R"([ { "node": "EnableToolbarTutorial", "enable": false } ])");
+    ASSERT_TRUE(StepUntil([&] { return Ended(player); }, 1));
+    EXPECT_TRUE(hint.activeSelf());
 }
 
 TEST_F(StoryNodeTest, EveryNodeKindOfTheGameRunsOnceFromAScript) {
