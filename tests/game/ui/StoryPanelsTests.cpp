@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
@@ -523,6 +524,29 @@ TEST_F(StoryPanelTest, TheLoadingBarStepsAndStartsAgainWhenHidden) {
     bar.ConfigureText(true);
     bar.Step();
     EXPECT_EQ(TextAt(bar, "Box/Line").text(), "Weighing what you broke...");
+}
+
+class StagedBarTest : public StoryPanelTest {
+protected:
+    StagedBarTest()
+        : StoryPanelTest(
+              {{"test/Stages.animator", R"({ "parameters": { "Stage": "Int" }, "states": { "Rest": {} } })"}}) {}
+};
+
+TEST_F(StagedBarTest, WithAnAnimatorAStepOnlySetsTheStageAndTheBarStillFills) {
+    auto& bar = *Spawn(R"({ "extends": "ui/story/LoadingBar.template", "components": [
+        { "type": "Animator", "controller": "test/Stages.animator" }, { "type": "LoadingBarAct3", "_animator": "." } ] })")
+                     .GetComponent<LoadingBarAct3>();
+    ui().RegisterPanel(bar);
+    Step();
+    bar.ConfigureText(true);
+    bar.SetVisible(true);
+    bar.Step();
+    bar.Step();
+    EXPECT_EQ(bar.GetComponent<Animator>()->GetInt("Stage"), 2);
+    EXPECT_EQ(TextAt(bar, "Box/Line").text(), "Weighing what you broke...");
+    StepSeconds(2);
+    EXPECT_NEAR(bar.transform().Find("Box/Track/Fill")->GetComponent<UIImage>()->fillAmount(), 2.0F / 6, 0.01F);
 }
 
 class LayeringTest : public StoryPanelTest {
