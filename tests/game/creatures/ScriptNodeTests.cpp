@@ -131,5 +131,39 @@ TEST_F(CreatureNodeTest, PanicReachesTheCreaturesInTheCircleWhateverTheirGroup) 
     EXPECT_FALSE(far.characteristics().isPaniced);
 }
 
+/// Four cells of meadow in the sea, and a field far enough away from them.
+class CrowdedNodeTest : public CreatureTest {
+protected:
+    void SetUp() override {
+        BeginCreatures({.island = {.content = {{"test/Tiny.scene",
+                                                R"({ "objects": [ { "extends": "world/templates/Island.template",
+      "components": [ { "type": "PathFinder", "width": 32, "depth": 32 } ],
+      "overrides": {
+        "Confiner": { "components": [ { "type": "BoxCollider", "size": [28, 10, 24] } ] },
+        "Tiles": { "components": [ { "type": "TileMap", "origin": [-16, -16], "rows": [ "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~....~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~....~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~....~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~....~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~..~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~..~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" ] } ] } } } ] })"}},
+                                   .scene = "test/Tiny.scene"}});
+    }
+};
+
+TEST_F(CrowdedNodeTest, AGroupLargerThanThePlaceLeavesTheRestWhereTheyStand) {
+    for (int i = 0; i < 6; ++i)
+        SpawnWaitingQuimble({-13.5F + static_cast<float>(i % 3), 0, -12.5F - static_cast<float>(i / 3)});
+    Step();
+    const BrindleScriptPlayer& player = PlayScript("Crowd", R"([
+        { "node": "PossessQuimbleGroupByCount", "groupId": "Group4", "sourceLocation": { "slot": "field" }, "count": 6 },
+        { "node": "MoveQuimbleGroupNode", "groupId": "Group4", "destination": { "slot": "at" } } ])",
+                                                   {{"at", {0, 0, 0}}, {"field", {-13, 0, -13}}});
+    Step(3);
+    const std::vector<Ref<Quimble>> members = quimbles().GetQuimblePossessedGroup(QuimbleGroupId::Group4)->members;
+    ASSERT_EQ(members.size(), 6U);
+    const Vector3 left = members[5]->transform().position();
+    EXPECT_EQ(TakeLogged(LogLevel::Log, "not enough space "),
+              (std::vector<std::string>{"not enough space 4", "not enough space 5"}));
+    ASSERT_TRUE(StepUntil([&] { return Ended(player); }, 20));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(Vector3::Distance(members[i]->transform().position(), {0, 0, 0}), 1) << i;
+    EXPECT_EQ(members[5]->transform().position(), left);
+}
+
 } // namespace
 } // namespace Tarn
