@@ -72,7 +72,8 @@ TEST_F(WaitNodeTest, AnInterruptionResumesAtTheBookmark) {
         {"node": "Bookmark", "BookmarkName": "here"}, {"node": "CheckBookmark", "BookmarkName": "here",
         "True": {"node": "Say", "text": "true"}, "False": {"node": "Say", "text": "false"}},
         {"node": "ClearCurrentBookmark"}, {"node": "CheckBookmark", "BookmarkName": "here",
-        "True": {"node": "Say", "text": "true"}, "False": {"node": "Say", "text": "false"}}])");
+        "True": {"node": "Say", "text": "true"}, "False": {"node": "Say", "text": "false"}},
+        {"node": "CheckBookmark", "True": {"node": "Say", "text": "none"}}])");
     const BTID id = Begin(script);
     Step();
     EXPECT_EQ(Said(), "before");
@@ -82,7 +83,8 @@ TEST_F(WaitNodeTest, AnInterruptionResumesAtTheBookmark) {
     service().ResumeFromInterrupt(id, true);
     EXPECT_EQ(Said(), "");
     Step();
-    EXPECT_EQ(Said(), "true false");
+    // A check of no name finds no bookmark.
+    EXPECT_EQ(Said(), "true false none");
 }
 
 constexpr std::string_view kSave = R"([{"node": "SaveCurrentInstance", "Success": {"node": "Say", "text": "success"},

@@ -44,8 +44,8 @@ void CheckBookmark::RegisterPortsInternal(IBrindleScriptNode& node) {
 void CheckBookmark::Enter(Execution& execution) {
     std::optional<std::string> current;
     RunOrLeave(execution, [&] { current = BrindleScriptService::current()->GetCurrentBookmarkName(execution.id()); });
-    // A port's text is never absent, so an absent bookmark matches no name.
-    (current == _bookmarkName->GetValue(execution) ? _true : _false)->ExecuteNext(execution);
+    // A name left empty stands for none, which matches an execution without a bookmark.
+    (current.value_or("") == _bookmarkName->GetValue(execution) ? _true : _false)->ExecuteNext(execution);
 }
 
 std::string_view CheckBookmark::nodeDescription() const {

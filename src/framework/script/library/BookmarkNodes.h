@@ -23,7 +23,8 @@ public:
     bool drawDataPortNames() const override { return true; }
 };
 
-/// Fires "True" when the name is the execution's current bookmark, and "False" otherwise.
+/// Fires "True" when the name is the execution's current bookmark, and "False" otherwise. An empty name matches an
+/// execution that has none.
 class CheckBookmark final : public ExecutionInternalNode {
     REFLECTED(CheckBookmark, ExecutionInternalNode);
 
