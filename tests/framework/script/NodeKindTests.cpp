@@ -28,6 +28,9 @@ constexpr Row kRows[] = {
     {"Join", R"("Timeout": 1)", 1},
     {"WaitForInputPress", R"("key": "Space")", 0.5, KeyCode::Space},
     {"SaveCurrentInstance", {}, 1},
+    {"BeginBrindleScriptAndWait", R"("brindleScript": "Awaited.script")", 1.1},
+    {"BeginBrindleScriptAsIdle", R"("brindleScript": "Awaited.script")", 1.1},
+    {"BeginBrindleScript_v2", R"("brindleScript": "Awaited.script")", 1.1},
     {"ShowSubtitleNode", R"("duration": 1)", 1},
     {"ShowDialogueSubtitle", R"("duration": 1)", 1},
     {"DraftLinesNode", R"("lines": "Nobody: Hi.")", 2},
@@ -58,8 +61,11 @@ std::vector<const Type*> NodeKinds() {
     return kinds;
 }
 
+/// With "Awaited.script", which takes a second, for the nodes that begin a script and wait for it.
 class NodeKindTest : public ScriptTest {
 protected:
+    NodeKindTest() { Load(R"([{"node": "Wait", "time": 1}])", "Awaited"); }
+
     BrindleScript* LoadKind(const Type& kind) {
         const Row& row = RowOf(kind.name());
         const std::string inputs = row.inputs.empty() ? "" : Format(", {0}", row.inputs);

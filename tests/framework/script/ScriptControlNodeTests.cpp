@@ -167,6 +167,20 @@ TEST_F(ScriptControlNodeTest, InterruptingItsOwnScriptAndWaitingDoesNotHang) {
     }
 }
 
+TEST_F(ScriptControlNodeTest, InterruptingItsOwnPlayerAndWaitingDoesNotHang) {
+    Load(R"([{"node": "InterruptBrindleScriptPlayerWithCallback", "brindleScriptPlayer": {"slot": "self"},
+        "immediate": true}, {"node": "Say", "text": "complete"}])",
+         "Self");
+    BrindleScriptPlayer& player =
+        *Spawn(
+             R"({"components": [{"type": "BrindleScriptPlayer", "_asset": "Self.script", "bindings": {"self": "."}}]})")
+             .GetComponent<BrindleScriptPlayer>();
+    const BTID id = player.Begin();
+    Step(3);
+    EXPECT_EQ(service().GetExecutionState(id), ExecutionState::Interrupted);
+    EXPECT_EQ(Said(), "");
+}
+
 TEST_F(ScriptControlNodeTest, AChannelStaysBusyUntilItsInterruptedScriptsStop) {
     const BTID other = Begin(target, "Ambient");
     Step();

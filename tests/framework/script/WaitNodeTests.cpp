@@ -45,7 +45,7 @@ TEST_F(WaitNodeTest, AJoinFiresOnceItsLastLineHasArrived) {
     EXPECT_EQ(service().GetExecutionState(id), ExecutionState::Invalid);
 }
 
-TEST_F(WaitNodeTest, AJoinTimesOutAndWaitsAfreshAfterAnInterruption) {
+TEST_F(WaitNodeTest, AJoinTimesOut) {
     Run(R"([{"split": [[{"node": "Say", "text": "one"}], [{"node": "Dawdle", "frames": 0}]]},
         {"node": "Join", "Timeout": 2, "Timeout Reached": {"node": "Say", "text": "late"}},
         {"node": "Say", "text": "joined"}])");
@@ -54,6 +54,23 @@ TEST_F(WaitNodeTest, AJoinTimesOutAndWaitsAfreshAfterAnInterruption) {
     EXPECT_EQ(Said(), "");
     StepSeconds(0.2);
     EXPECT_EQ(Said(), "late");
+}
+
+TEST_F(WaitNodeTest, AnInterruptedJoinLeavesAtOnceAndWaitsAfreshAfterTheResumption) {
+    const BTID id = Run(R"([{"split": [[{"node": "Say", "text": "one"}], [{"node": "Pause", "frames": 3}]]},
+        {"node": "Join", "Timeout": 0}, {"node": "Say", "text": "joined"}])");
+    EXPECT_EQ(Said(), "one");
+    service().Interrupt(id, false);
+    Step();
+    EXPECT_EQ(service().GetExecutionState(id), ExecutionState::Interrupted);
+    // Without a bookmark it starts over, and the join counts both lines again.
+    service().ResumeFromInterrupt(id, false);
+    Step();
+    EXPECT_EQ(Said(), "one");
+    Step(2);
+    EXPECT_EQ(Said(), "");
+    Step(3);
+    EXPECT_EQ(Said(), "joined");
 }
 
 TEST_F(WaitNodeTest, AnIdleInterruptsItsLineAfterItsTime) {
