@@ -63,6 +63,15 @@ TEST_F(DialoguePackagePlayerTest, ADelayedUnloadWaitsAndEndsWithTheGame) {
     EXPECT_EQ(loaded(), 0);
 }
 
+TEST_F(DialoguePackagePlayerTest, ItUnloadsThePackageWhenItIsDestroyed) {
+    BrindleScriptPlayer& player = SpawnPlayer("");
+    Step(3);
+    EXPECT_EQ(loaded(), 1);
+    DestroyNow(player.sceneObject());
+    Step(3);
+    EXPECT_EQ(loaded(), 0);
+}
+
 class ConditionTypeTest : public DialoguePackagePlayerTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ConditionTypeTest, OnlyAConditionThatIsFollowedLoadsThePackageWhenItComesTrue) {
