@@ -95,6 +95,7 @@ void Subtitle::BeginCaption(std::string tag) {
     StopRoutines();
     _tag = std::move(tag);
     _hasHiddenItself = false;
+    ++_showCount;
 }
 
 void Subtitle::StopRoutines() {

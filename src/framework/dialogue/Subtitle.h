@@ -30,6 +30,8 @@ public:
     Text* characterNameText() const { return _characterNameText.Get(); }
     /// From the end of its duration until it is shown again.
     bool hasHiddenItself() const { return _hasHiddenItself; }
+    /// Counts every show, so that whoever showed a pooled caption can tell whether it still shows theirs.
+    int showCount() const { return _showCount; }
 
 private:
     static constexpr int LEFTMOST_TEXT_INDEX = 0;
@@ -57,6 +59,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     float _height = 0;
     bool _hasHiddenItself = false;
+    int _showCount = 0;
     Ref<BWCoroutine> _showLinesCoroutine;
     Ref<BWCoroutine> _fadeOutCoroutine;
     Ref<BWCoroutine> _fadeCoroutine;

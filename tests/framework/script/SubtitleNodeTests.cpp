@@ -88,6 +88,35 @@ TEST_F(SubtitleNodeTest, EachRunOfALineSubtitleHidesItsOwn) {
     EXPECT_EQ(Shown().size(), 0U);
 }
 
+TEST_F(SubtitleNodeTest, AStoppedScriptLeavesOnceTheCaptionsTimeIsUpAndHidesIt) {
+    for (const std::string_view steps :
+         {R"([{"node": "ShowSfxSubtitleNode", "sfxText": "TEST.SFX#rain", "duration": 1, "tag": "weather"}])",
+          R"([{"node": "ShowDialogueSubtitle", "dialogueLine": "TEST.TALK#one", "duration": 1}])"}) {
+        SCOPED_TRACE(steps);
+        const BTID id = Run(steps);
+        Step(3);
+        ASSERT_EQ(Shown().size(), 1U);
+        service().Stop(id, false);
+        StepSeconds(0.5);
+        EXPECT_NE(service().GetExecutionState(id), ExecutionState::Invalid);
+        StepSeconds(0.7);
+        EXPECT_EQ(service().GetExecutionState(id), ExecutionState::Invalid);
+        EXPECT_EQ(Shown(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(SubtitleNodeTest, ACaptionHiddenByItsTagAndShownAgainIsLeftToItsNewShow) {
+    Run(R"([{"node": "ShowSfxSubtitleNode", "sfxText": "TEST.SFX#rain", "duration": 8, "tag": "weather"}])");
+    Step(3);
+    Run(R"([{"node": "HideTaggedSubtitle", "tag": "weather"}])");
+    // Once back in the pool, the caption goes to one of these four, which take the whole pool.
+    StepSeconds(6);
+    for (int i = 0; i < 4; ++i)
+        Run(R"([{"node": "ShowSfxSubtitleNode", "sfxText": "TEST.SFX#hello", "duration": 0, "tag": "other"}])");
+    StepSeconds(3);
+    EXPECT_EQ(Shown(), std::vector<std::string>(4, "Hello."));
+}
+
 TEST_F(SubtitleNodeTest, LoadingALoadedPackageTakesAFrame) {
     Run(R"([{"node": "LoadDialoguePackage", "dialoguePackage": "TEST.TALK"}, {"node": "Say", "text": "loaded"},
             {"node": "ChooseDialogueOption"}])");

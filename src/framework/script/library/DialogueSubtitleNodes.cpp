@@ -25,12 +25,26 @@ bool subtitlesEnabled() {
     return service && service->subtitlesEnabled();
 }
 
-/// The subtitle that one run of `ShowDialogueSubtitle` shows, and whether the run is over.
+/// A caption as one run showed it. The captions are pooled: one that was hidden meanwhile may show another's text.
+struct ShownCaption {
+    Ref<Subtitle> subtitle;
+    int show = 0;
+
+    explicit ShownCaption(Ref<Subtitle> shown = {}) : subtitle(shown), show(shown ? shown->showCount() : 0) {}
+
+    void HideIfStillShown() const {
+        const Ref<SubtitleManager> subtitles = subtitleManager();
+        if (subtitles && subtitle && subtitle->showCount() == show)
+            subtitles->HideSubtitle(subtitle);
+    }
+};
+
+/// The caption that one run of `ShowDialogueSubtitle` shows, and whether the run is over.
 class SubtitleRun final : public Object {
     REFLECTED(SubtitleRun, Object);
 
 public:
-    Ref<Subtitle> subtitle;
+    ShownCaption caption;
     bool isOver = false;
 };
 
@@ -112,14 +126,12 @@ Routine ShowDialogueSubtitle::IEExecute(Shared<Execution>, DialogueLineReference
             if (run->isOver || !line || !subtitlesEnabled())
                 return;
             if (const Ref<SubtitleManager> subtitles = subtitleManager())
-                run->subtitle = subtitles->ShowSubtitle(*line, false);
+                run->caption = ShownCaption(subtitles->ShowSubtitle(*line, false));
         });
     }
     co_yield RealDelay{duration};
     run->isOver = true;
-    const Ref<SubtitleManager> subtitles = subtitleManager();
-    if (subtitles && run->subtitle)
-        subtitles->HideSubtitle(run->subtitle);
+    run->caption.HideIfStillShown();
 }
 
 DESCRIBE(ShowSfxSubtitleNode) {}
@@ -138,13 +150,12 @@ Routine ShowSfxSubtitleNode::IEExecute(Shared<Execution>, TextLocalizationRefere
     const Ref<SubtitleManager> subtitles = subtitleManager();
     if (!subtitles)
         co_return;
-    const Ref<Subtitle> subtitle =
-        subtitles->ShowSfxSubtitle(TextLocalizationReference::ProcessForDisplay(sfxText.cachedValue()), tag);
+    const ShownCaption caption(
+        subtitles->ShowSfxSubtitle(TextLocalizationReference::ProcessForDisplay(sfxText.cachedValue()), tag));
     if (!(duration > 0))
         co_return;
     co_yield RealDelay{duration};
-    if (const Ref<SubtitleManager> after = subtitleManager(); after && subtitle)
-        after->HideSubtitle(subtitle);
+    caption.HideIfStillShown();
 }
 
 DESCRIBE(HideTaggedSubtitle) {}
