@@ -123,6 +123,8 @@ void AutoBindAndPlayDirector::BindAudioTracks(PlayableDirector& director) {
 
 void AutoBindAndPlayDirector::Unbind(PlayableDirector& director, const PlayableDirectorData& data) {
     for (const PlayableBindingData& binding : data.automaticBindings) {
+        // TODO(#28): when `binding.animator` still exists and its object has an `Actor`, call the actor's
+        // `RefreshAnimatorCullingState()`, which undoes the always-animate mode that `Bind` set.
         if (binding.sourceObject)
             director.ClearBinding(*binding.sourceObject);
     }
