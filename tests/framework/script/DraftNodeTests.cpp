@@ -108,5 +108,18 @@ TEST_F(DraftNodeTest, AChoiceThatTimesOutIsSilent) {
     EXPECT_EQ(Said(), "silent complete");
 }
 
+TEST_F(DraftNodeTest, AStoppedChoiceEndsWhenItsTimeRunsOut) {
+    const BTID id = Run(R"([{"node": "DraftChoiceNode", "options": ["yes", "no"], "timer": 1,
+        "Silent": {"node": "Say", "text": "silent"}}, {"node": "Say", "text": "complete"}])");
+    Step();
+    service().Stop(id, false);
+    StepSeconds(0.5);
+    EXPECT_NE(service().GetExecutionState(id), ExecutionState::Invalid);
+    StepSeconds(1);
+    EXPECT_EQ(service().GetExecutionState(id), ExecutionState::Invalid);
+    EXPECT_EQ(Said(), "");
+    EXPECT_FALSE(choices().isChoiceAvailable());
+}
+
 } // namespace
 } // namespace BrindleTools

@@ -43,6 +43,21 @@ TEST_F(ObjectNodeTest, AFadeWritesTheTargetOnceTheTimeIsUp) {
     EXPECT_EQ(Said(), "faded");
 }
 
+TEST_F(ObjectNodeTest, AStoppedFadeRunsToItsEndAndCompletesNothing) {
+    BrindleScriptPlayer& player = Stage(R"([{"node": "LightFadeIntensity", "light": {"slot": "lamp"},
+        "intensity": 10, "duration": 1}, {"node": "Say", "text": "faded"}])",
+                                        R"({"lamp": "./Lamp"})");
+    player.Begin();
+    Step(2, 0.25);
+    player.StopAll(false);
+    Step(2, 0.25);
+    EXPECT_TRUE(player.isRunning());
+    Step(2, 0.25);
+    EXPECT_FALSE(player.isRunning());
+    EXPECT_EQ(Child(player, "Lamp").GetComponent<Light>()->intensity, 10);
+    EXPECT_EQ(Said(), "");
+}
+
 TEST_F(ObjectNodeTest, AFadeWithoutTimeLeavesTheLightAsItIs) {
     BrindleScriptPlayer& player = Stage(R"([{"node": "LightSetIntensity", "light": {"slot": "lamp"}, "intensity": 4},
         {"node": "LightFadeIntensity", "light": {"slot": "lamp"}, "intensity": 10, "duration": 0},
