@@ -307,6 +307,9 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
                 return bridge->GetPercentProgress() >= 1;
             },
             600);
+        player.FollowStory(
+            "the console's word on the bridge",
+            [] { return SharedBoolReference("FirstIsland.told_bridge_done").value(); }, 10);
 
         // They chatter, eat what they are given, and suffer when nobody feeds them.
         player.Await("chatter", [&] { return player.manager<PassiveDialogueManager>().numQuimblesSpeaking() > 0; }, 60);
