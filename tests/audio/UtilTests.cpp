@@ -3,6 +3,8 @@
 #include "audio/util/AudioUtil.h"
 #include "audio/util/FixedSizeFloatQueue.h"
 #include "audio/util/MathDistributionUtil.h"
+#include "engine/platform/Screen.h"
+#include "support/TestDrawing.h"
 
 namespace Murmel {
 namespace {
@@ -66,6 +68,9 @@ TEST_F(AudioTest, TheOverlayDrawsWhileItIsRegistered) {
     text.setEnabled(true);
     ExpectWarning("can't register IAudioGUI Audio GUI 3D Debug Text");
     DebugGui::onDraw().Fire();
+    StartDrawing(Screen::size());
+    Step();
+    KeepPicture("audio-overlay");
     text.setEnabled(false);
     EXPECT_FALSE(text.enabled());
 }
