@@ -20,6 +20,8 @@ using namespace Testing;
 class PresentationTest : public EngineTest {
 protected:
     PresentationTest() { MountContent("content"); }
+    // The cheats are global, and would tint every later picture of the program.
+    ~PresentationTest() override { TarnDebugCheats::COLOR_BLIND_MODE = TarnDebugCheats::ColorBlindMode::Normal; }
 
     static SpriteAnimator& SpawnAnimator() {
         AddContent({{"Test.sprites", R"({ "animations": {
