@@ -75,6 +75,21 @@ Value AsTakenBy(const Parameter& parameter, const Value& argument) {
     return whole && parameter.type == &TypeOf<float>() ? Value(static_cast<float>(*whole)) : argument;
 }
 
+/// Content's plain values: a method that wants one of them cannot take another.
+bool IsPlain(const Type* type) {
+    return type == &TypeOf<int>() || type == &TypeOf<float>() || type == &TypeOf<bool>() ||
+           type == &TypeOf<std::string>();
+}
+
+/// False for a method meant for another component: one "Play" takes a state's name, another a sound's index.
+bool Takes(const Member& method, const Value& argument) {
+    if (method.parameters.empty())
+        return true;
+    const Type* wanted = method.parameters.front().type;
+    const Type* given = AsTakenBy(method.parameters.front(), argument).type();
+    return !IsPlain(wanted) || !IsPlain(given) || wanted == given;
+}
+
 } // namespace
 
 Vector4 PropertyCurve::NumbersAt(float time) const {
@@ -103,7 +118,7 @@ void AnimationEvent::Send(SceneObject& receiver) const {
     bool isReceived = false;
     for (const Ref<Component>& component : receiver.components()) {
         const Member* member = component ? component->runtimeType().FindMember(method) : nullptr;
-        if (!member || member->kind != MemberKind::Method)
+        if (!member || member->kind != MemberKind::Method || !Takes(*member, argument))
             continue;
         isReceived = true;
         Guarded(&*component, [&] {

@@ -40,7 +40,7 @@ struct AnimationEvent {
     /// For a method that has a parameter.
     Value argument;
 
-    /// Calls it on every component that has it. It is an error when none has.
+    /// Calls it on every component that has it and can take the argument. It is an error when none has.
     void Send(SceneObject& receiver) const;
 };
 

@@ -211,6 +211,14 @@ TEST_F(AnimatorTest, SendsEachEventOncePerLoop) {
     EXPECT_THAT(dial->heard, ElementsAre("in", "out", "in", "out", "in", "out", "in"));
 }
 
+TEST_F(AnimatorTest, SendsAnEventOnlyToTheMethodsThatCanTakeItsArgument) {
+    Build(R"({ "states": { "Ring": { "events": [ { "method": "Play", "argument": 2 },
+        { "time": 0.05, "method": "Play", "argument": "Rest" } ] }, "Rest": {} } })");
+    Step(4);
+    EXPECT_EQ(dial->notch, 2) << "the animator's own Play wants a state's name, and errs on none";
+    EXPECT_TRUE(IsIn("Rest")) << "a dial cannot play a name";
+}
+
 TEST_F(AnimatorTest, SurvivesEventsThatEndIt) {
     Build(R"({ "states": {
         "Vanish": { "events": [ { "method": "Vanish" }, { "method": "Say", "argument": "late" } ] },

@@ -15,6 +15,8 @@ DESCRIBE(Dial) {
             "Say", [](Dial& self, const std::string& word) { self.heard.push_back(word); }, "word")
         .Method(
             "SetGlow", [](Dial& self, float glow) { self.glow = glow; }, "glow")
+        .Method(
+            "Play", [](Dial& self, int notch) { self.notch = notch; }, "notch")
         .Method("Vanish", [](Dial& self) { self.sceneObject().SetActive(false); })
         .Method("Die", [](Dial& self) { DestroyNow(self.sceneObject()); });
 }
