@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "framework/scene/GameEventReference.h"
 #include "framework/state/SharedVariableReference.h"
+#include "game/flow/audio/AnimationTaggingHolders.h"
 #include "game/ui/story/Act3Panels.h"
 #include "game/ui/story/CaptchaMinigame.h"
 #include "game/ui/story/StoryPrompts.h"
@@ -151,6 +152,9 @@ TEST_F(StoryPanelTest, UnlockCardsHideThemselvesAndComeBackForTheNextItem) {
             card->SetVisible(true);
             StepSeconds(0.6);
             EXPECT_TRUE(card->sceneObject().activeSelf());
+            const auto* sounds = card->GetComponent<AudioAssetAnimationTaggingHolder>();
+            ASSERT_TRUE(sounds && sounds->audioEvent) << "the card's animation plays its tagged sound";
+            EXPECT_EQ(sounds->audioEvent->asset(), sounds->audioAssets.front().Get());
             EXPECT_EQ(TextAt(*card, "Card/Ribbon/Title").text(), "New!");
             EXPECT_EQ(TextAt(*card, "Card/Message").text(), "It glows, Bo.");
             EXPECT_EQ(TextAt(*card, "Card/Button/Label").text(), "Nice");
@@ -258,6 +262,8 @@ TEST_F(StoryPanelTest, AreYouSureNeedsFivePressesOfNo) {
         EXPECT_LT(Vector3::Distance(no.transform().position(), ObjectAt(sure, target).transform().position()), 0.001F)
             << target;
         EXPECT_TRUE(sure.IsVisible());
+        if (target == targets[0])
+            Picture("are-you-sure-jumped");
     }
     EXPECT_EQ(TextAt(sure, "Window/No/Label").text(), "Yes");
     EXPECT_EQ(glitches.count, 4);
@@ -309,6 +315,8 @@ TEST_F(StoryPanelTest, TheNamePanelStoresATrimmedNameAndRefusesTheRest) {
         EXPECT_THAT(TextAt(names, "Window/Invalid/Message").text(), testing::HasSubstr(refusal.message))
             << refusal.name;
         EXPECT_EQ(input.text(), "");
+        if (refusal.name == std::string_view("Ann!"))
+            Picture("name-invalid");
         names.transform().Find("Window/Invalid/Back")->GetComponent<Button>()->onClick.Fire();
         EXPECT_TRUE(prompt.activeSelf());
         EXPECT_FALSE(invalid.activeSelf());
@@ -466,7 +474,7 @@ TEST_F(CaptchaTest, AllFalseAnswersWithNothingSelectedAreASuccess) {
 }
 
 TEST_F(StoryPanelTest, TheGameCaptchasLookRight) {
-    for (const char* name : {"Island", "Moods", "Weather"}) {
+    for (const char* name : {"Island", "Moods", "Weather", "Danger"}) {
         auto& captcha = panel<CaptchaMinigame>();
         captcha.SetCaptchaData(Assets::Load<CaptchaConfig>(std::string("ui/story/captcha/") + name));
         captcha.SetVisible(true);
