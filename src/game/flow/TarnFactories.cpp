@@ -4,6 +4,7 @@
 #include "framework/instancing/GameSettingCollection.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/flow/TarnServices.h"
+#include "game/services/TarnIntegrationsSupportService.h"
 #include "sdk/adapter/VantleSaveProvider.h"
 #include "sdk/adapter/VantleSocialPlatform.h"
 
@@ -59,6 +60,10 @@ Own<IAssetService> TarnServiceFactory::CreateAssetService() {
 
 Own<ICheckpointService> TarnServiceFactory::CreateCheckpointService() {
     return Make<TarnCheckpointService>();
+}
+
+Own<IIntegrationsSupportService> TarnServiceFactory::CreateIntegrationsSupportService() {
+    return Make<Service::TarnIntegrationsSupportService>();
 }
 
 DESCRIBE(TarnGameSettings) {}

@@ -31,7 +31,7 @@ public:
     Own<IZoneService> CreateZoneService() override;
     Own<IAssetService> CreateAssetService() override;
     Own<ICheckpointService> CreateCheckpointService() override;
-    // TODO(#27): CreateIntegrationsSupportService makes a TarnIntegrationsSupportService
+    Own<IIntegrationsSupportService> CreateIntegrationsSupportService() override;
 };
 
 /// Has a new user save the battery, whatever the configuration says.

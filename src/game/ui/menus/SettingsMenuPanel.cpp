@@ -8,9 +8,11 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameSettings.h"
 #include "framework/instancing/ISceneLoadingService.h"
+#include "framework/runtime/ServiceLocator.h"
 #include "game/flow/SaveUtility.h"
 #include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
+#include "game/services/TarnIntegrationsSupportService.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IAchievementsApi.h"
 
@@ -96,12 +98,14 @@ void SettingsMenuPanel::PlayIntroVideo() {
 
 void SettingsMenuPanel::ShowSupport() {
     BadgeMessageIcons(false);
-    // TODO(#27): open the support service's conversation screen; give the menu a button
+    if (_supportService)
+        _supportService->ShowSupport();
 }
 
 void SettingsMenuPanel::ShowSupportFAQ() {
     BadgeMessageIcons(false);
-    // TODO(#27): open the support service's FAQ screen; give the menu a button
+    if (_supportService)
+        _supportService->ShowSupportFAQ();
 }
 
 void SettingsMenuPanel::BadgeMessageIconsIfNeeded() {
@@ -140,13 +144,24 @@ void SettingsMenuPanel::LoadSettings() {
 }
 
 void SettingsMenuPanel::Setup() {
-    // TODO(#27): keep the TarnIntegrationsSupportService and subscribe: its unread count sets _shouldBadgeSupportIcons
-    // to count > 0, and a conversation that ends while the menu is visible asks for the count again
+    _supportService = Game::instance()->services()->GetService<Service::TarnIntegrationsSupportService>();
+    if (!_supportService)
+        return;
+    _supportService->onHelpshiftUnreadMessageCountUpdated.Add(this, &SettingsMenuPanel::OnUnreadMessageCountUpdated);
+    _supportService->onHelpshiftSessionEnded.Add(this, &SettingsMenuPanel::OnSupportSessionEnded);
 }
 
 void SettingsMenuPanel::TearDownPanel() {
     StopAllRoutines();
-    // TODO(#27): unsubscribe from the support service
+    if (!_supportService)
+        return;
+    _supportService->onHelpshiftUnreadMessageCountUpdated.Remove(this, &SettingsMenuPanel::OnUnreadMessageCountUpdated);
+    _supportService->onHelpshiftSessionEnded.Remove(this, &SettingsMenuPanel::OnSupportSessionEnded);
+}
+
+void SettingsMenuPanel::OnSupportSessionEnded() {
+    if (IsVisible() && _supportService)
+        _supportService->CheckForUnreadMessages();
 }
 
 void SettingsMenuPanel::OnStart() {
@@ -165,7 +180,8 @@ void SettingsMenuPanel::OnBecomeVisible() {
     SetGamePaused(true);
     SetActiveScreen();
     BadgeMessageIcons(false);
-    // TODO(#27): ask the support service to check for unread messages
+    if (_supportService)
+        _supportService->CheckForUnreadMessages();
 }
 
 void SettingsMenuPanel::OnBecomeHidden() {

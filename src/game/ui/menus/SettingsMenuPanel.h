@@ -12,6 +12,10 @@ class UIImage;
 
 namespace Tarn {
 
+namespace Service {
+class TarnIntegrationsSupportService;
+}
+
 /// One tab of the settings menu.
 struct SettingsTabScreens {
     REFLECTED(SettingsTabScreens);
@@ -57,6 +61,8 @@ private:
     void SetupTabButton(const SettingsTabScreens& tab);
     void SetActiveScreen();
     void SelectTab(SettingsTabScreens tab);
+    void OnUnreadMessageCountUpdated(int count) { _shouldBadgeSupportIcons = count > 0; }
+    void OnSupportSessionEnded();
 
     SettingsTabScreens _defaultTabScreen;
     Ref<Button> _closeBG;
@@ -73,6 +79,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     SettingsTabScreens _currentActiveTab;
     bool _shouldBadgeSupportIcons = false;
+    Ref<Service::TarnIntegrationsSupportService> _supportService;
 };
 
 } // namespace Tarn
