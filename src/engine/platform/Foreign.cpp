@@ -20,6 +20,11 @@ public:
 DESCRIBE(ForeignSystem) {}
 DESCRIBE(ForeignRuntime) {}
 
+ForeignValue ForeignRuntime::InvokeStatic(std::string_view className, std::string_view method,
+                                          const ForeignArguments&) {
+    throw ForeignError(Format("{0}.{1} cannot be called here.", className, method));
+}
+
 namespace {
 
 template <class T>

@@ -92,6 +92,9 @@ class ForeignRuntime : public Object {
 public:
     virtual ForeignValue Construct(std::string_view className, const ForeignArguments& arguments) = 0;
     virtual ForeignValue StaticField(std::string_view className, std::string_view name) = 0;
+    /// A static method. A runtime without them throws `ForeignError`.
+    virtual ForeignValue InvokeStatic(std::string_view className, std::string_view method,
+                                      const ForeignArguments& arguments);
 };
 
 namespace Foreign {
