@@ -6,6 +6,9 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Strings.h"
+#include "framework/script/BrindleScript.h"
+#include "framework/script/BrindleScriptNodeObject.h"
+#include "framework/script/nodes/DataPorts.h"
 #include "game/creatures/QuimbleAnimationHelper.h"
 #include "game/creatures/activities/CleaningActivities.h"
 #include "game/creatures/activities/ExpressiveActivities.h"
@@ -24,6 +27,7 @@
 #include "game/world/tools/WorldTool.h"
 #include "support/TestEngine.h"
 
+#include <map>
 #include <set>
 
 namespace Testing {
@@ -33,67 +37,46 @@ using namespace Engine;
 using namespace Tarn;
 
 /// The names that the code plays. What content names is read from the content.
-const std::vector<std::string> kCreatureAnimations = {"Static N",
-                                                      "Static W",
-                                                      "Static S",
-                                                      "Static E",
-                                                      "Walk Front NE",
-                                                      "Walk Back NE",
-                                                      "Idle Eye Direction N",
-                                                      "Idle Eye Direction NW",
-                                                      "Idle Eye Direction W",
-                                                      "Idle Eye Direction SW",
-                                                      "Idle Eye Direction S",
-                                                      "Idle Eye Direction SE",
-                                                      "Idle Eye Direction E",
-                                                      "Idle Eye Direction NE",
-                                                      "Bored Kick Rock E",
-                                                      "Full Rotund",
-                                                      "React to Killing E",
-                                                      "Defleshing",
-                                                      "Sing E",
-                                                      "Happy",
-                                                      "Bathing Loop",
-                                                      "Eat",
-                                                      "Blink",
-                                                      "Death",
-                                                      "EarWiggleStand",
-                                                      "Jump",
-                                                      "Jump Variant A",
-                                                      "Roundabout",
-                                                      "Mitosis No Blood",
-                                                      "Lift Prop",
-                                                      "Drop Prop",
-                                                      "Sad",
-                                                      "Panic Run",
-                                                      "Lift Idle",
-                                                      "Happy Walk",
-                                                      "Sad Walk",
-                                                      "Panic Run Fire",
-                                                      "Lift Walk",
-                                                      "Walk Homed NE",
-                                                      "Mitosis Cutscene",
-                                                      "Mitosis Cutscene No Blood",
-                                                      "Mitosis",
-                                                      "Idle Look At Player",
-                                                      "Jump Low"};
+// clang-format off
+const std::vector<std::string> kCreatureAnimations = {
+    "Static N", "Static W", "Static S", "Static E", "Walk Front NE", "Walk Back NE",
+    "Idle Eye Direction N", "Idle Eye Direction NW", "Idle Eye Direction W", "Idle Eye Direction SW",
+    "Idle Eye Direction S", "Idle Eye Direction SE", "Idle Eye Direction E", "Idle Eye Direction NE",
+    "Bored Kick Rock E", "Full Rotund", "React to Killing E", "Defleshing", "Sing E", "Happy",
+    "Bathing Loop", "Eat", "Blink", "Death", "EarWiggleStand", "Jump", "Jump Variant A", "Roundabout",
+    "Mitosis No Blood", "Lift Prop", "Drop Prop", "Sad", "Panic Run", "Lift Idle", "Happy Walk", "Sad Walk",
+    "Panic Run Fire", "Lift Walk", "Walk Homed NE", "Mitosis Cutscene", "Mitosis Cutscene No Blood", "Mitosis",
+    "Idle Look At Player", "Jump Low"};
 /// Those whose end a state waits for, or which stop on their last frame.
-const std::vector<std::string> kCreatureAnimationsPlayedOnce = {"Jump Variant A",
-                                                                "Lift Prop",
-                                                                "Drop Prop",
-                                                                "Mitosis No Blood",
-                                                                "Bored Kick Rock E",
-                                                                "Full Rotund",
-                                                                "React to Killing E",
-                                                                "Defleshing",
-                                                                "Death",
-                                                                "Mitosis",
-                                                                "Mitosis Cutscene",
-                                                                "Mitosis Cutscene No Blood",
-                                                                "Sing E",
-                                                                "Jump Low"};
+const std::vector<std::string> kCreatureAnimationsPlayedOnce = {
+    "Jump Variant A", "Lift Prop", "Drop Prop", "Mitosis No Blood", "Bored Kick Rock E", "Full Rotund",
+    "React to Killing E", "Defleshing", "Death", "Mitosis", "Mitosis Cutscene", "Mitosis Cutscene No Blood",
+    "Sing E", "Jump Low"};
+// clang-format on
 const std::vector<std::string> kEggAnimations = {
     "Idle", "Egg Wiggle", "Egg Wiggle Cracked", "Egg Sparkle", "Become Cracked", "Become Open", "Empty"};
+
+/// What the scripts' animation nodes name, where they name it themselves.
+std::vector<std::string> ScriptedAnimations() {
+    static const std::map<std::string, std::string, std::less<>> kInputOf = {{"QuimbleAnimNode", "animation"},
+                                                                             {"QuimbleGroupAnimNode", "animation"},
+                                                                             {"PlayChorusAnimation", "animationName"}};
+    std::vector<std::string> names;
+    for (const Ref<Object>& asset : Assets::Loaded(TypeOf<BrindleTools::BrindleScript>())) {
+        for (const Shared<BrindleTools::GraphNodeObject>& node : static_cast<BrindleTools::BrindleScript&>(*asset)) {
+            auto* scripted = dynamic_cast<BrindleTools::BrindleScriptNodeObject*>(node.Get());
+            const Type* type = scripted ? scripted->internalNodeType() : nullptr;
+            const auto input = type ? kInputOf.find(type->name()) : kInputOf.end();
+            if (input == kInputOf.end())
+                continue;
+            for (const Ref<BrindleTools::DataInputPortBase>& port : scripted->GetDataInputPorts()) {
+                if (port->name() == input->second && !port->hasConnection())
+                    names.push_back(port->storedValue().Get<std::string>());
+            }
+        }
+    }
+    return names;
+}
 
 void LoadEverything() {
     MountContent("content");
@@ -169,6 +152,8 @@ TEST(Names, EveryCreatureCanPlayWhatTheCodeAndTheActionsAskFor) {
         names.insert(names.end(), socialize.animationList.begin(), socialize.animationList.end());
         names.insert(names.end(), socialize.animationListSolo.begin(), socialize.animationListSolo.end());
     }
+    const std::vector<std::string> scripted = ScriptedAnimations();
+    names.insert(names.end(), scripted.begin(), scripted.end());
     std::erase(names, std::string());
 
     int creatures = 0;
