@@ -473,6 +473,13 @@ TEST_F(CaptchaTest, AllFalseAnswersWithNothingSelectedAreASuccess) {
     EXPECT_EQ(captcha().CalculateResults(), CaptchaVerifyResults::Success);
 }
 
+TEST_F(CaptchaTest, AGridMustFitTheAnswersUnlessItIsLeftOut) {
+    const Ref<CaptchaConfig> wide = Assets::Load<CaptchaConfig>("test/Wide");
+    EXPECT_TRUE(wide->ValidateTextGrid(wide->textGrid)) << "it has no words";
+    EXPECT_FALSE(wide->ValidateSpriteGrid(wide->spriteGrid)) << "one row of three pictures for four by four";
+    EXPECT_TRUE(wide->ValidateSpriteGrid(Array2D<Ref<Sprite>>()));
+}
+
 TEST_F(StoryPanelTest, TheGameCaptchasLookRight) {
     for (const char* name : {"Island", "Moods", "Weather", "Danger"}) {
         auto& captcha = panel<CaptchaMinigame>();

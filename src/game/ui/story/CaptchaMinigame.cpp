@@ -24,9 +24,19 @@
 namespace Tarn {
 namespace {
 
+/// Content that never wrote the grid left every row of it empty.
 template <class T>
-bool SameSize(const Array2D<T>& grid, const Array2D<bool>& answers) {
-    return grid.gridSize() == answers.gridSize();
+bool IsAbsent(const Array2D<T>& grid) {
+    for (int y = 0; y < grid.gridSize().y; ++y) {
+        if (grid.GetCellRow(y))
+            return false;
+    }
+    return true;
+}
+
+template <class T>
+bool FitsAnswers(const Array2D<T>& grid, const Array2D<bool>& answers) {
+    return IsAbsent(grid) || IsAbsent(answers) || grid.gridSize() == answers.gridSize();
 }
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
@@ -72,11 +82,11 @@ DESCRIBE(CaptchaConfig) {
 }
 
 bool CaptchaConfig::ValidateSpriteGrid(const Array2D<Ref<Sprite>>& grid) const {
-    return SameSize(grid, correctAnswers);
+    return FitsAnswers(grid, correctAnswers);
 }
 
 bool CaptchaConfig::ValidateTextGrid(const Array2DLocalizedText& grid) const {
-    return SameSize(grid, correctAnswers);
+    return FitsAnswers(grid, correctAnswers);
 }
 
 DESCRIBE(CaptchaButton) {
