@@ -29,6 +29,7 @@
 #include "game/flow/TarnGameInstance.h"
 #include "game/flow/TarnGameIntro.h"
 #include "game/flow/video/VideoData.h"
+#include "game/services/NotificationsManager.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/adapter/VantleSaveProvider.h"
 #include "sdk/api/ICrashReportingApi.h"
@@ -299,7 +300,8 @@ Routine TarnGameController::IEOnBeginGameInstance() {
     co_yield RunCore(_isAdhoc ? IEAdhocSetup()
                               : IEStandardSetup(services()->GetCheckpointService()->GetCurrentCheckpoint()));
     co_yield RunCore(IEBeginScenes());
-    // TODO(#27): cancel all local notifications
+    if (const Ref<NotificationsManager> notifications = NotificationsManager::instance())
+        notifications->CancelNotifications();
     _isStartingGameInstance = false;
     _isAdhoc = false;
 }

@@ -17,6 +17,7 @@
 #include "game/flow/TarnConfiguration.h"
 #include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
+#include "game/services/NotificationsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/menus/ChapterPanels.h"
 #include "game/ui/menus/GameOverPanels.h"
@@ -174,7 +175,8 @@ Routine TarnGameController::IEEndGameSequence() {
     co_yield MemoryHelper::ClearMemory();
 
     Log::Info("end game sequence - Schedule notifications");
-    // TODO(#27): schedule the local notifications
+    if (const Ref<NotificationsManager> notifications = NotificationsManager::instance())
+        notifications->ScheduleNotifications();
     Log::Info("end game sequence - end game instance");
     gameSessionController()->EndGameInstance();
     co_yield Until(IsGameGone);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/services/NotificationsManager.h"
 #include "uitools/util/ColorCard.h"
 
 namespace Tarn {
@@ -86,7 +87,9 @@ Routine TarnGameIntro::IEPlayVideo() {
 }
 
 Routine TarnGameIntro::IEPlayNotificationPrompt() {
-    // TODO(#27): end here unless the notification manager's permission status is HaveNotAsked
+    const Ref<NotificationsManager> notifications = NotificationsManager::instance();
+    if (!notifications || notifications->permissionStatus() != NotificationsPermission::Type::HaveNotAsked)
+        co_return;
     ClearPrompt();
     _notificationPrompt->sceneObject().SetActive(true);
     _textAnimator->Animate(_notificationPromptText, _notificationPromptTextRef,
@@ -131,7 +134,8 @@ void TarnGameIntro::OnNotificationPromptTextComplete() {
 void TarnGameIntro::HandleYesButtonClick() {
     DisableAnswers();
     SetNotificationsPromptComplete(1);
-    // TODO(#27): start the notification manager's request for the permission, on the desktop too
+    if (const Ref<NotificationsManager> notifications = NotificationsManager::instance())
+        notifications->StartRoutine(notifications->RequestNotificationsPermissions());
 }
 
 void TarnGameIntro::DisableAnswers() {
