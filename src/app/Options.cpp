@@ -54,6 +54,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     line.add_flag("--fullscreen", options.isFullScreen, "Fills the display");
     line.add_option("--screenshot", options.screenshotFile, "Saves the last frame as a PNG, also with --headless")
         ->type_name("FILE");
+    line.add_option("--open-link", options.openedLink, "Opens the game as a deep link to it would")->type_name("URL");
 
     try {
         line.parse(argc, argv);

@@ -23,6 +23,8 @@ struct Options {
     bool isFullScreen = false;
     /// Empty for none.
     std::string screenshotFile;
+    /// A deep link that opened the game, as a phone would hand it over.
+    std::optional<std::string> openedLink;
 };
 
 /// The options; or the exit status, when help, the version or a mistake has been printed instead.

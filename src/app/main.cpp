@@ -12,6 +12,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "framework/instancing/Game.h"
+#include "game/services/AttributionClient.h"
 #include "sdk/local/LocalLibrary.h"
 
 #include <chrono>
@@ -53,6 +54,7 @@ void Configure(const Options& options) {
         Frame::SetClock([] { return framesBegun * kHeadlessFrame.count(); });
     }
     Vantle::LocalLibrary::Install(TARN_VERSION);
+    Tarn::DesktopAttributionClient::OpenLink(options.openedLink);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { wasInterrupted = true; });
 }

@@ -19,8 +19,9 @@ Operations ReportingOperations() {
     return {
         {"sendCLEvent", OneWay, RecordEvent},
         {"logToEventSink", OneWay, RecordEvent},
-        // Nothing leaves the machine: there is no attribution, no push service, no account and no traffic.
-        {"shouldEnablePlayerAttribution", Query, Returning(false)},
+        // Nothing leaves the machine: there is no push service, no account and no traffic. Attribution is allowed, as
+        // the game's own client on the desktop only logs what it would send.
+        {"shouldEnablePlayerAttribution", Query, Returning(true)},
         {"registerMessagingToken", OneWay, Returning(nullptr)},
         {"notifyMessagingEvent", OneWay, Returning(nullptr)},
         {"handleDeepLink", OneWay, Returning(nullptr)},

@@ -1,0 +1,118 @@
+#include "engine/platform/Files.h"
+#include "framework/instancing/Game.h"
+#include "framework/instancing/IGameController.h"
+#include "framework/instancing/IGameSettings.h"
+#include "game/services/AppsFlyerManager.h"
+#include "support/TestLog.h"
+#include "support/game/TestTarn.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using BrindleTools::Game;
+using BrindleTools::SettingType;
+
+std::string GameContent(std::string_view name) {
+    return Engine::Files::Read(std::string(TARN_SOURCE_DIR) + "/content/" + std::string(name) + ".json");
+}
+
+/// The game's own controller and settings, with one video more.
+std::string ControllerWithAVideo() {
+    std::string json = GameContent("config/Controller");
+    json.insert(json.rfind('}'), R"(, "_videoData": ["test/Episode"])");
+    return json;
+}
+
+std::string SettingsWithAVideo() {
+    std::string json = GameContent("config/Settings");
+    const std::string_view anchor = R"({ "_settingName": "game_complete" },)";
+    json.insert(json.find(anchor) + anchor.size(),
+                R"({ "_settingName": "episode_one_unlocked" }, { "_settingName": "episode_one_watched" },)");
+    return json;
+}
+
+class DeepLinkTest : public TarnTest {
+protected:
+    explicit DeepLinkTest(std::optional<std::string> link = {}) {
+        AddContent({{"config/Controller", ControllerWithAVideo()},
+                    {"config/Settings", SettingsWithAVideo()},
+                    {"test/Episode", R"({ "type": "VideoData", "videoId": "episode_one",
+                        "settingUnlockedName": "episode_one_unlocked", "settingWatchedName": "episode_one_watched" })"}});
+        DesktopAttributionClient::OpenLink(std::move(link));
+        Boot();
+        controller().OnVideoUnlockedInLibrary.Add([this](const std::string& id) { unlocked.push_back(id); });
+    }
+
+    static bool IsUnlocked() {
+        bool isUnlocked = false;
+        return Game::instance()->gameController()->settings()->TryGetBool(SettingType::User, "episode_one_unlocked",
+                                                                          isUnlocked) &&
+               isUnlocked;
+    }
+
+    std::vector<std::string> unlocked;
+};
+
+class OpenedByALinkTest : public DeepLinkTest {
+protected:
+    OpenedByALinkTest() : DeepLinkTest("tarn://open?deep_link_value=episode_one&campaign=spring") {}
+};
+
+TEST_F(OpenedByALinkTest, ALinkUnlocksItsVideoOnce) {
+    EXPECT_TRUE(IsUnlocked());
+    ExpectInfo("AppsFlyerManager - HandleDirectDeepLink - Processing direct deep link.");
+    ExpectInfo("AppsFlyerManager - HandleDeepLinkBehavior - deep_linkValue = episode_one");
+    ExpectInfo("AppsFlyerManager - AppsFlyer SDK initialized.");
+    ExpectInfo("AppsFlyerManager initialized.");
+    EXPECT_TRUE(TakeLogged(LogLevel::Log, "with its key").empty());
+
+    AppsFlyerManager::instance()->OnDeepLink(
+        DesktopAttributionClient::ReadLink("tarn://open?deep_link_value=episode_one"));
+    Step();
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_TRUE(IsUnlocked());
+}
+
+class OpenedByAMalformedLinkTest : public DeepLinkTest {
+protected:
+    OpenedByAMalformedLinkTest() : DeepLinkTest("tarn://open?deep_link_value=%E") {}
+};
+
+TEST_F(OpenedByAMalformedLinkTest, AMalformedLinkUnlocksNothing) {
+    ExpectError("AppsFlyerManager - OnDeepLink - Deep link error!");
+    EXPECT_FALSE(IsUnlocked());
+    AppsFlyerManager::instance()->OnDeepLink({.status = DeepLinkStatus::NotFound});
+    ExpectError("AppsFlyerManager - OnDeepLink - Deep link not found!");
+    AppsFlyerManager::instance()->OnDeepLink(DesktopAttributionClient::ReadLink("tarn://open?campaign=spring"));
+    ExpectInfo("AppsFlyerManager - HandleDeepLinkBehavior - deep_linkValue = ");
+    AppsFlyerManager::instance()->OnDeepLink({.status = DeepLinkStatus::Found, .isDeferred = true});
+    ExpectInfo("AppsFlyerManager - HandleDeferredDeepLink - deepLinkParamsDictionary is null!");
+    Step();
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_FALSE(IsUnlocked());
+}
+
+TEST(DeepLinkReadingTest, ALinkIsASchemeAndItsQuery) {
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"tarn://open?deep_link_value=episode_one", "episode_one"},
+        {"https://tarn.example/v?a=1&deep_link_value=ep%20two+b#top", "ep two b"},
+        {"tarn://open", ""},
+        {"tarn://open?deep_link_value", ""},
+        {"episode_one", std::nullopt},
+        {"tarn://", std::nullopt},
+        {"://open?deep_link_value=x", std::nullopt},
+        {"tarn://open?deep_link_value=%zz", std::nullopt},
+        {"tarn://open?deep_link_value=a b", std::nullopt},
+        {"tarn://open?=x", std::nullopt},
+    };
+    for (const auto& [url, value] : cases) {
+        const DeepLinkEventsArgs args = DesktopAttributionClient::ReadLink(url);
+        EXPECT_EQ(args.status, value ? DeepLinkStatus::Found : DeepLinkStatus::Error) << url;
+        EXPECT_EQ(args.deepLinkValue, value.value_or("")) << url;
+        EXPECT_EQ(args.deepLinkParamsDictionary.has_value(), value.has_value()) << url;
+    }
+}
+
+} // namespace
+} // namespace Testing
