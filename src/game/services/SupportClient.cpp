@@ -27,8 +27,8 @@ std::string KeysOf(const SupportData& data) {
 
 void DesktopSupportClient::Install(const std::string& appId, const std::string& domain,
                                    const SupportInstallOptions& options) {
-    Log::Info(Format("Support: would install as \"{0}\" at \"{1}\" (logging {2}, in-app notifications {3}, "
-                     "orientation {4})",
+    Log::Info(Format("Support: would install as \"{0}\" at \"{1}\" with enableLogging {2}, "
+                     "enableInAppNotification {3}, screenOrientation {4}",
                      appId, domain, options.enableLogging, options.enableInAppNotification, options.screenOrientation));
 }
 
