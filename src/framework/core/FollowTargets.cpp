@@ -15,6 +15,9 @@ DESCRIBE(FollowCharacter) {
 void FollowCharacter::BWBeginScene() {
     _followObject = GetComponent<FollowObject>();
     _characterInstanceManager = RunningGame::FindManager<CharacterInstanceManager>();
+    // A game without characters has nothing to follow.
+    if (!_characterInstanceManager)
+        return;
     if (const Ref<CharacterInstance> instance = _characterInstanceManager->GetCharacterInstance(_character))
         OnCharacterSpawn(*instance);
     _characterInstanceManager->onCharacterSpawned.Add(this, &FollowCharacter::OnCharacterSpawn);

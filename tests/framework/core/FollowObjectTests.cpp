@@ -132,5 +132,23 @@ TEST_F(FollowObjectTest, CompanionsChooseTheTarget) {
     EXPECT_EQ(ofFern.targetObject(), nullptr);
 }
 
+class FollowCharacterTest : public GameTest {
+protected:
+    FollowCharacterTest() {
+        AddContent({{"SingletonAssets/SingletonCharacterDatabase",
+                     R"({ "type": "SingletonCharacterDatabase", "characters": { "Fern": {} } })"}});
+    }
+};
+
+TEST_F(FollowCharacterTest, WaitsInAGameThatHasNoCharacters) {
+    Boot();
+    BeginGame();
+    const SceneObject& follower = Spawn(
+        R"({ "components": [ { "type": "FollowObject" }, { "type": "FollowCharacter", "_character": "Fern" } ] })");
+    Step(4);
+    EXPECT_EQ(follower.GetComponent<FollowObject>()->targetObject(), nullptr);
+    EndGame();
+}
+
 } // namespace
 } // namespace BrindleTools
