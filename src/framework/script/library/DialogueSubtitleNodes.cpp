@@ -1,6 +1,7 @@
 #include "framework/script/library/DialogueSubtitleNodes.h"
 
 #include "engine/scene/Time.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/dialogue/LoadedDialogue.h"
 #include "framework/dialogue/Subtitle.h"
 #include "framework/dialogue/SubtitleManager.h"
@@ -72,7 +73,10 @@ void ChooseDialogueOption::Execute(Execution*, int) {
 DESCRIBE(PlayLineFromSelection) {}
 DESCRIBE(PlayRandomLine) {}
 DESCRIBE(PlayDialogueLines) {}
-DESCRIBE(PlayDialogueLinesWhilePaused) {}
+DESCRIBE(PlayDialogueLinesWhilePaused) {
+    type.Attribute(DepreciatedNodeAttribute{"This node no longer uses unscaled time. Instead, use the UnscaledTime "
+                                            "dialogue object data (compatible with this node)."});
+}
 DESCRIBE(ShowDialogueChoice) {}
 
 DESCRIBE(LoadDialoguePackage) {}

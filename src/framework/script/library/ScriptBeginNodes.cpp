@@ -1,10 +1,12 @@
 #include "framework/script/library/ScriptBeginNodes.h"
 
+#include "framework/core/NodeAttributes.h"
 #include "framework/script/BrindleScriptPlayer.h"
 
 namespace BrindleTools {
 namespace {
 
+constexpr const char* kUseNewBegin = "Please use the new Begin node.";
 const BrindleScriptChannelReference kDefaultChannel = BrindleScriptChannelReference::Create(0);
 
 BrindleScriptService& ScriptService() {
@@ -45,7 +47,10 @@ Ref<ExecutionOutputPort> OutcomePort(const BegunOutcomes& outcomes, BTID other, 
 
 } // namespace
 
-DESCRIBE(BeginBrindleScript) {}
+DESCRIBE(BeginBrindleScript) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScript_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 void BeginBrindleScript::Execute(Execution*, Ref<BrindleScript> brindleScript) {
     if (brindleScript)
@@ -56,7 +61,10 @@ std::string_view BeginBrindleScript::nodeDescription() const {
     return "Starts a BrindleScript without any context.";
 }
 
-DESCRIBE(BeginBrindleScriptPlayer) {}
+DESCRIBE(BeginBrindleScriptPlayer) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScriptPlayer_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 void BeginBrindleScriptPlayer::Execute(Execution*, Ref<BrindleScriptPlayer> brindleScriptPlayer) {
     if (brindleScriptPlayer)
@@ -67,7 +75,10 @@ std::string_view BeginBrindleScriptPlayer::nodeDescription() const {
     return "Starts a BrindleScriptPlayer, using the context for that particular player.";
 }
 
-DESCRIBE(BeginBrindleScriptAndWait) {}
+DESCRIBE(BeginBrindleScriptAndWait) {
+    type.Attribute(DepreciatedNodeAttribute{"Use the new Begin node.", &TypeOf<BeginBrindleScript_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 Routine BeginBrindleScriptAndWait::IEExecute(Shared<Execution>, Ref<BrindleScript> brindleScript) {
     if (!brindleScript)
@@ -89,7 +100,10 @@ std::string_view BeginBrindleScriptAndWait::nodeDescription() const {
     return "Begins a BrindleScript (without context) and then waits for the line of execution to complete.";
 }
 
-DESCRIBE(BeginBrindleScriptPlayerAndWait) {}
+DESCRIBE(BeginBrindleScriptPlayerAndWait) {
+    type.Attribute(DepreciatedNodeAttribute{"Use the new Begin node.", &TypeOf<BeginBrindleScriptPlayer_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 Routine BeginBrindleScriptPlayerAndWait::IEExecute(Shared<Execution>, Ref<BrindleScriptPlayer> brindleScriptPlayer) {
     if (!brindleScriptPlayer || !brindleScriptPlayer->brindleScript())
@@ -124,7 +138,10 @@ void ExecutionPairs::RemoveWithOther(BTID other) {
     _runningToSourceExecutions.erase(other);
 }
 
-DESCRIBE(BeginBrindleScriptAsIdle) {}
+DESCRIBE(BeginBrindleScriptAsIdle) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScript_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 Routine BeginBrindleScriptAsIdle::IEExecute(Shared<Execution> execution, Ref<BrindleScript> brindleScript) {
     if (!brindleScript)
@@ -154,7 +171,10 @@ std::string_view BeginBrindleScriptAsIdle::nodeDescription() const {
     return "Starts a BrindleScript without any context, and interrupts it if the node is interrupted";
 }
 
-DESCRIBE(BeginBrindleScriptPlayerAsIdle) {}
+DESCRIBE(BeginBrindleScriptPlayerAsIdle) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScriptPlayer_v2>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 Routine BeginBrindleScriptPlayerAsIdle::IEExecute(Shared<Execution> execution,
                                                   Ref<BrindleScriptPlayer> brindleScriptPlayer) {

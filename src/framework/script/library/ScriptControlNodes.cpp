@@ -1,5 +1,6 @@
 #include "framework/script/library/ScriptControlNodes.h"
 
+#include "framework/core/NodeAttributes.h"
 #include "framework/script/BrindleScriptPlayer.h"
 #include "framework/script/BrindleScriptSelector.h"
 
@@ -7,6 +8,9 @@
 
 namespace BrindleTools {
 namespace {
+
+constexpr const char* kPauseIsGone = "BrindleScript.Pause no longer exists (for now); node will do nothing.";
+constexpr const char* kUseNewInterrupt = "Please use the new Interrupt, which adds coroutine functionality.";
 
 BrindleScriptService& ScriptService() {
     return *BrindleScriptService::current();
@@ -23,12 +27,24 @@ bool IsSelf(const Shared<Execution>& execution, const Ref<IBrindleScriptNode>& n
 
 } // namespace
 
-DESCRIBE(PauseBrindleScript) {}
-DESCRIBE(PauseBrindleScriptPlayer) {}
-DESCRIBE(ResumeBrindleScriptFromPause) {}
-DESCRIBE(ResumeBrindleScriptPlayerFromPause) {}
-DESCRIBE(PauseChannels) {}
-DESCRIBE(ResumePausedChannels) {}
+DESCRIBE(PauseBrindleScript) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
+DESCRIBE(PauseBrindleScriptPlayer) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
+DESCRIBE(ResumeBrindleScriptFromPause) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
+DESCRIBE(ResumeBrindleScriptPlayerFromPause) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
+DESCRIBE(PauseChannels) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
+DESCRIBE(ResumePausedChannels) {
+    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+}
 
 std::string_view PauseBrindleScript::nodeDescription() const {
     return "Pauses all executions running on the specified BrindleScript.";
@@ -69,7 +85,9 @@ constexpr std::string_view kInterruptPlayerDescription =
 
 } // namespace
 
-DESCRIBE(InterruptBrindleScript) {}
+DESCRIBE(InterruptBrindleScript) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewInterrupt, &TypeOf<InterruptBrindleScriptWithCallback>()});
+}
 
 void InterruptBrindleScript::Execute(Execution*, Ref<BrindleScript> brindleScript, bool immediate) {
     if (brindleScript)
@@ -80,7 +98,9 @@ std::string_view InterruptBrindleScript::nodeDescription() const {
     return kInterruptScriptDescription;
 }
 
-DESCRIBE(InterruptBrindleScriptPlayer) {}
+DESCRIBE(InterruptBrindleScriptPlayer) {
+    type.Attribute(DepreciatedNodeAttribute{kUseNewInterrupt, &TypeOf<InterruptBrindleScriptPlayerWithCallback>()});
+}
 
 void InterruptBrindleScriptPlayer::Execute(Execution*, Ref<BrindleScriptPlayer> brindleScriptPlayer, bool immediate) {
     if (brindleScriptPlayer)

@@ -1,6 +1,7 @@
 #include "framework/script/library/ZoneNodes.h"
 
 #include "engine/core/Pending.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/instancing/Game.h"
 #include "framework/instancing/ZoneService.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
@@ -114,7 +115,10 @@ std::string_view DebugLoadZone::nodeDescription() const {
     return "Checks to see if there is no zone loaded and, if this is the case, will load the specified zone.";
 }
 
-DESCRIBE(TransitionToZone) {}
+DESCRIBE(TransitionToZone) {
+    type.Attribute(DepreciatedNodeAttribute{"Zone transitions are no longer handled through the Zone Service."})
+        .Attribute(HideNodeInMenu{});
+}
 
 void TransitionToZone::RegisterPortsInternal(IBrindleScriptNode& node) {
     IEExecutionAction::RegisterPortsInternal(node);
@@ -131,7 +135,10 @@ std::string_view TransitionToZone::nodeDescription() const {
            "Execution will continue when the transition has completely finished.";
 }
 
-DESCRIBE(IsTransitioning) {}
+DESCRIBE(IsTransitioning) {
+    type.Attribute(DepreciatedNodeAttribute{"Transitions are no longer handled through the Zone Service."})
+        .Attribute(HideNodeInMenu{});
+}
 
 std::string_view IsTransitioning::nodeDescription() const {
     return "Check whether or not a zone transition is happening.";
@@ -151,7 +158,11 @@ std::string_view SetProgressState::nodeDescription() const {
     return "Sets the Progress Map to the provided Progress State.";
 }
 
-DESCRIBE(CheckProgressState) {}
+DESCRIBE(CheckProgressState) {
+    type.Attribute(
+            DepreciatedNodeAttribute{"Please use the compute node version.", &TypeOf<CheckProgressStateComputeNode>()})
+        .Attribute(HideNodeInMenu{});
+}
 
 bool CheckProgressState::Execute(Execution&, ProgressStateReference progressStateReference,
                                  ProgressStateConditionType conditionType) {
