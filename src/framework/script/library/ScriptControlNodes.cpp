@@ -9,8 +9,14 @@
 namespace BrindleTools {
 namespace {
 
-constexpr const char* kPauseIsGone = "BrindleScript.Pause no longer exists (for now); node will do nothing.";
 constexpr const char* kUseNewInterrupt = "Please use the new Interrupt, which adds coroutine functionality.";
+
+/// What is left of pausing: nodes that old graphs still name.
+template <class Node>
+void MarkPauseAsGone(TypeBuilder<Node>& type) {
+    type.Attribute(DepreciatedNodeAttribute{"BrindleScript.Pause no longer exists (for now); node will do nothing."})
+        .Attribute(HideNodeInMenu{});
+}
 
 BrindleScriptService& ScriptService() {
     return *BrindleScriptService::current();
@@ -28,22 +34,22 @@ bool IsSelf(const Shared<Execution>& execution, const Ref<IBrindleScriptNode>& n
 } // namespace
 
 DESCRIBE(PauseBrindleScript) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 DESCRIBE(PauseBrindleScriptPlayer) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 DESCRIBE(ResumeBrindleScriptFromPause) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 DESCRIBE(ResumeBrindleScriptPlayerFromPause) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 DESCRIBE(PauseChannels) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 DESCRIBE(ResumePausedChannels) {
-    type.Attribute(DepreciatedNodeAttribute{kPauseIsGone}).Attribute(HideNodeInMenu{});
+    MarkPauseAsGone(type);
 }
 
 std::string_view PauseBrindleScript::nodeDescription() const {
