@@ -3,6 +3,7 @@
 #include "support/TestDrawing.h"
 #include "support/TestUI.h"
 #include "uitools/credits/Credits.h"
+#include "uitools/screens/UIMenu.h"
 #include "uitools/screens/UIUtilityScreen.h"
 #include "uitools/subtitles/SubtitleUI.h"
 #include "uitools/util/ColorCard.h"
@@ -34,6 +35,44 @@ TEST_F(PictureTest, TheMessageBoxOverTheGame) {
     KeepPicture("message-box");
     EXPECT_TRUE(At("Box/Window/Buttons/Second").activeInHierarchy());
     EXPECT_EQ(TextAt("Box/Window/Ribbon/Title"), "Saving failed");
+}
+
+TEST_F(PictureTest, AScreenCoveredByAMessage) {
+    input().setInputStyle(InputStyle::Controller);
+    ShowUI(R"([ { "name": "Game", "rect": {}, "image": "#4E8A5C" },
+        { "name": "Menu", "rect": {}, "components": [ { "type": "UIMenu", "_startEnabled": true, "_defaultScreen": "./Harbour" } ],
+          "children": [
+            { "name": "Harbour", "rect": {}, "group": {},
+              "components": [ { "type": "UIScreen", "_firstSelectedOrder": ["./Window/Buttons/Sail"] } ],
+              "children": [ { "name": "Window", "extends": "ui/menus/Window.template", "children": [
+                { "name": "Ribbon", "children": [ { "name": "Title", "text": { "text": "Harbour" } } ] },
+                { "name": "Buttons", "rect": [560, 200], "column": { "spacing": 20, "align": "Center" },
+                  "children": [
+                    { "name": "Sail", "extends": "ui/widgets/Button.template", "rect": [320, 72] },
+                    { "name": "Rest", "extends": "ui/widgets/Button.template", "rect": [320, 72] } ] } ] } ] },
+            { "name": "Alert", "extends": "ui/menus/UtilityScreen.template" } ] } ])");
+    Get<Text>("Menu/Harbour/Window/Buttons/Sail/Label").setText("Set sail");
+    Get<Text>("Menu/Harbour/Window/Buttons/Rest/Label").setText("Rest a while");
+    UIMenu& menu = Get<UIMenu>("Menu");
+    StepSeconds(0.5);
+    KeepPicture("screen-stack-top");
+    EXPECT_EQ(selectedName(), "Sail");
+
+    UIUtilityScreen& alert = Get<UIUtilityScreen>("Menu/Alert");
+    alert.Prep("Storm ahead", "The boats stay in until the wind drops.", "OK", [&menu] {
+        menu.PopScreen();
+        return false;
+    });
+    menu.PushScreen(alert);
+    StepSeconds(0.5);
+    KeepPicture("screen-stack-covered");
+    EXPECT_EQ(selectedName(), "First");
+    EXPECT_TRUE(At("Menu/Harbour/Window").activeInHierarchy());
+
+    alert.ButtonPressed(0);
+    StepSeconds(0.5);
+    KeepPicture("screen-stack-uncovered");
+    EXPECT_EQ(selectedName(), "Sail");
 }
 
 TEST_F(PictureTest, TheSettingsWidgets) {
