@@ -4,6 +4,7 @@
 
 #include <mcrypt.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -50,6 +51,36 @@ Bytes RandomBytes(std::size_t count) {
     if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
         throw InvalidOperation("The system has no random bytes to give.");
     return bytes;
+}
+
+Bytes Sha256(std::string_view data) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        throw InvalidOperation("SHA-256 is not available.");
+    digest.resize(size);
+    return digest;
+}
+
+Bytes HmacSha256(ByteView key, std::string_view data) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+              data.size(), digest.data(), &size))
+        throw InvalidOperation("HMAC-SHA256 is not available.");
+    digest.resize(size);
+    return digest;
+}
+
+std::string ToHex(ByteView bytes) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
 }
 
 Bytes DeriveKey(std::string_view passPhrase, ByteView salt, int iterations, std::size_t keySize) {

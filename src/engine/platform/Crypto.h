@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,13 @@ inline constexpr std::size_t kRijndaelSize = 32;
 
 /// From the system's cryptographic generator, which no seed replaces.
 Bytes RandomBytes(std::size_t count);
+
+/// SHA-256 of `data`, and HMAC-SHA256 of `data` under `key`: 32 bytes each.
+Bytes Sha256(std::string_view data);
+Bytes HmacSha256(ByteView key, std::string_view data);
+
+/// In lower-case hexadecimal.
+std::string ToHex(ByteView bytes);
 
 /// PBKDF2 (RFC 2898) with HMAC-SHA1.
 Bytes DeriveKey(std::string_view passPhrase, ByteView salt, int iterations, std::size_t keySize);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Tasks.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneSet.h"
@@ -160,6 +161,8 @@ bool Frame::isQuitting() {
 void Frame::Shutdown() {
     State().isQuitting = true;
     Broadcast(&ComponentHooks::OnApplicationQuit);
+    // What the requests' answers start, the workers finish.
+    Http::Shutdown();
     Tasks::Shutdown();
     Lifetime::DestroyPending();
     SceneSet::Get().CloseAll();

@@ -34,5 +34,11 @@ TEST(CryptoTest, MatchesThePublishedVectorForWideBlocks) {
     EXPECT_THROW(Crypto::DecryptRijndael(Crypto::Bytes(33), key, zeros), InvalidArgument);
 }
 
+TEST(CryptoTest, HashesAsTheStandardSays) {
+    EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256(Strings::AsBytes("key"), "The quick brown fox jumps over the lazy dog")),
+              "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+}
+
 } // namespace
 } // namespace Engine
