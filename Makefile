@@ -16,7 +16,7 @@ game: packages
 
 test: game
 	cmake --build build/$(PRESET) --target all_tests
-	ctest --test-dir build/$(PRESET) --parallel $(shell nproc) --output-on-failure $(ARGS)
+	tools/test-database run ctest --test-dir build/$(PRESET) --parallel $(shell nproc) --output-on-failure $(ARGS)
 
 bench: game
 	cmake --build build/$(PRESET) --target all_bench
@@ -46,6 +46,7 @@ art:
 
 packages:
 	@tools/install-packages
+	@tools/test-database install
 
 clean:
 	rm -rf build

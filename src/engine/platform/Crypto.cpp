@@ -65,8 +65,8 @@ Bytes Sha256(std::string_view data) {
 Bytes HmacSha256(ByteView key, std::string_view data) {
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned int size = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-              data.size(), digest.data(), &size))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data(), &size))
         throw InvalidOperation("HMAC-SHA256 is not available.");
     digest.resize(size);
     return digest;

@@ -70,8 +70,8 @@ bool Prepare(Transfer& transfer) {
     isOk &= curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     isOk &= curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     isOk &= curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds)) == CURLE_OK;
-    isOk &= curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds)) ==
-            CURLE_OK;
+    isOk &=
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds)) == CURLE_OK;
     isOk &= curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive) == CURLE_OK;
     isOk &= curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     isOk &= curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.errorText) == CURLE_OK;
@@ -161,7 +161,8 @@ private:
         }
     }
 
-    static void Start(CURLM* multi, std::unique_ptr<Transfer> transfer, std::vector<std::unique_ptr<Transfer>>& running) {
+    static void Start(CURLM* multi, std::unique_ptr<Transfer> transfer,
+                      std::vector<std::unique_ptr<Transfer>>& running) {
         if (!Prepare(*transfer) || curl_multi_add_handle(multi, transfer->handle) != CURLM_OK) {
             transfer->source.Complete(Response{.error = "The request could not be made."});
             return;

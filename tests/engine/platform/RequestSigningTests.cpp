@@ -34,12 +34,19 @@ TEST(RequestSigningTest, MatchesThePublishedExamples) {
         const char* authorization;
     };
     const Case cases[] = {
-        {"GET", "https://example.amazonaws.com/", {}, "us-east-1", "service",
+        {"GET",
+         "https://example.amazonaws.com/",
+         {},
+         "us-east-1",
+         "service",
          "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20150830/us-east-1/service/aws4_request, "
          "SignedHeaders=host;x-amz-date, "
          "Signature=5fa00fa31553b73ebf1942676e86291e8372ff2a2260956d9b8aae1d763fbf31"},
-        {"GET", "https://iam.amazonaws.com/?Version=2010-05-08&Action=ListUsers",
-         {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}}, "us-east-1", "iam",
+        {"GET",
+         "https://iam.amazonaws.com/?Version=2010-05-08&Action=ListUsers",
+         {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}},
+         "us-east-1",
+         "iam",
          "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20150830/us-east-1/iam/aws4_request, "
          "SignedHeaders=content-type;host;x-amz-date, "
          "Signature=5d672d79c15b13162d9279b0855cfba6789a8edb4c82c400e06b5924a6f2b5d7"},
@@ -65,8 +72,8 @@ TEST(RequestSigningTest, SignsTheSessionTokenAndReplacesAnEarlierSignature) {
     EXPECT_EQ(Header(request, "X-Amz-Security-Token"), "token");
     EXPECT_NE(Header(request, "Authorization"), first);
     EXPECT_NE(first.find("SignedHeaders=host;x-amz-date;x-amz-security-token,"), std::string::npos) << first;
-    EXPECT_EQ(std::ranges::count_if(request.headers, [](const auto& header) { return header.first == "Authorization"; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(request.headers, [](const auto& header) { return header.first == "Authorization"; }), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/DebugGui.h"
 #include "framework/core/RandomHelper.h"
 #include "game/debug/TarnDebugCheats.h"
+#include "game/services/AwsDataBridge.h"
 
 #include <algorithm>
 
@@ -149,7 +150,13 @@ const EmaugGroup* PlayerChoiceManager::GetEmaugGroup(const LocalizedEmaugBoolCon
 }
 
 void PlayerChoiceManager::GetRemoteDataAsync() {
-    // TODO(#27): start AwsDataBridge::GetPlayerChoiceData, and hand its answer to OnRemoteDataFetched.
+    const Ref<AwsDataBridge> bridge = AwsDataBridge::instance();
+    if (!bridge)
+        return;
+    bridge->GetPlayerChoiceData().ThenOnMainThread([manager = Ref<PlayerChoiceManager>(this)](const auto& done) {
+        if (manager)
+            manager->OnRemoteDataFetched(done.Get());
+    });
 }
 
 float PlayerChoiceManager::GetPercentageOfTotal(const LocalizedEmaugBoolConfig& emaug, bool isClamped) const {
@@ -219,7 +226,8 @@ void PlayerChoiceManager::IncrementTrueEmaugCountsInDatabase() {
             Log::Info("Skipping duplicate emaug: " + emaug->name(), this);
         } else if (emaug->HasPlayerAchieved()) {
             Log::Info(Format("Increment {0} in the database", emaug->name()), this);
-            // TODO(#27): start AwsDataBridge::IncrementValue(emaug->name(), 1).
+            if (const Ref<AwsDataBridge> bridge = AwsDataBridge::instance())
+                bridge->IncrementValue(emaug->name(), 1);
         }
     }
     _isIncrementingEmaugs = false;
