@@ -96,6 +96,16 @@ TEST_F(PlayerChoiceTest, ComparesWithOtherPlayers) {
     ExpectInfo("Skipping duplicate emaug: Zapped");
 }
 
+TEST_F(PlayerChoiceTest, FetchesNoCountersWhereNoCloudIsConfigured) {
+    choices().GetRemoteDataAsync();
+    Step();
+    EXPECT_EQ(choices().GetCompletedGameUserCount(), 0);
+    EXPECT_FLOAT_EQ(choices().GetPercentageOfGroup(flag("fed")), 0) << "the counters are there, and empty";
+    flag("fed").SetSharedBoolReference(true);
+    choices().IncrementTrueEmaugCountsInDatabase();
+    ExpectInfo("Increment fed in the database");
+}
+
 TEST_F(PlayerChoiceTest, AnnouncesThreeFlagsOneAfterAnother) {
     StartDrawing({1280, 720});
     auto& notice = panel<EmergentAugmentationNotif>();
