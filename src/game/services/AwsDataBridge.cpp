@@ -4,12 +4,12 @@
 
 #include <charconv>
 
-namespace Tarn {
+namespace Tarn::DataBridge {
 namespace {
 
 /// What one read needs, from page to page.
-class Scan final : public Object {
-    REFLECTED(Scan, Object);
+class CounterScan final : public Object {
+    REFLECTED(CounterScan, Object);
 
 public:
     Shared<CounterTableClient> client;
@@ -20,7 +20,7 @@ public:
     AwsDataBridge::Counters gathered;
 };
 
-DESCRIBE(Scan) {}
+DESCRIBE(CounterScan) {}
 
 const std::string& TypedValue(const Json& attribute, std::string_view type, std::string_view what) {
     const Json* value = attribute.Find(type);
@@ -37,7 +37,7 @@ int ParseCount(const std::string& text) {
     return count;
 }
 
-void ReadPage(const Shared<Scan>& scan, const Json& page) {
+void ReadPage(const Shared<CounterScan>& scan, const Json& page) {
     const Json& items = page["Items"];
     if (!items.isArray() && !items.isNull())
         throw CloudServiceError("The database's page has no list of items.");
@@ -50,7 +50,7 @@ void ReadPage(const Shared<Scan>& scan, const Json& page) {
     }
 }
 
-void ScanFrom(Shared<Scan> scan, std::optional<Json> startKey) {
+void ScanFrom(Shared<CounterScan> scan, std::optional<Json> startKey) {
     Json request = Json::Object({{"TableName", scan->tableName}});
     if (startKey)
         request.Set("ExclusiveStartKey", std::move(*startKey));
@@ -152,7 +152,7 @@ Task<AwsDataBridge::Counters> AwsDataBridge::GetPlayerChoiceData() {
 Task<AwsDataBridge::Counters> AwsDataBridge::GetAllItemsAsync() {
     if (!_dbClient)
         return Task<Counters>::Completed();
-    const Shared<Scan> scan = MakeShared<Scan>();
+    const Shared<CounterScan> scan = MakeShared<CounterScan>();
     scan->client = _dbClient;
     scan->tableName = _tableName;
     scan->partitionKey = _partitionKey;
@@ -191,4 +191,4 @@ Task<> AwsDataBridge::IncrementAttributeAsync(const std::string& key, const std:
     });
 }
 
-} // namespace Tarn
+} // namespace Tarn::DataBridge

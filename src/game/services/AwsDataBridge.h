@@ -4,7 +4,7 @@
 #include "engine/core/Tasks.h"
 #include "game/world/utility/ComponentSingleton.h"
 
-namespace Tarn {
+namespace Tarn::DataBridge {
 
 class CounterTableClient;
 class IdentityPoolCredentials;
@@ -56,4 +56,4 @@ private:
     Shared<CounterTableClient> _dbClient;
 };
 
-} // namespace Tarn
+} // namespace Tarn::DataBridge

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Tarn {
+namespace Tarn::DataBridge {
 namespace {
 
 /// Keys this close to their expiry are fetched again.
@@ -128,4 +128,4 @@ Task<Json> CounterTableClient::Call(std::string operation, Json body) const {
     });
 }
 
-} // namespace Tarn
+} // namespace Tarn::DataBridge

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-namespace Tarn {
+namespace Tarn::DataBridge {
 
 /// What a cloud service answered instead of a result, or why none came. Its text holds no credential.
 struct CloudServiceError : Exception {
@@ -90,4 +90,4 @@ private:
 /// `service` names it in messages.
 Json ReadServiceAnswer(const Http::Response& response, std::string_view service);
 
-} // namespace Tarn
+} // namespace Tarn::DataBridge

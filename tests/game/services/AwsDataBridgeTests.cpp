@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace Tarn {
+namespace Tarn::DataBridge {
 namespace {
 
 using namespace Testing;
@@ -250,4 +250,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace Tarn
+} // namespace Tarn::DataBridge

@@ -150,7 +150,7 @@ const EmaugGroup* PlayerChoiceManager::GetEmaugGroup(const LocalizedEmaugBoolCon
 }
 
 void PlayerChoiceManager::GetRemoteDataAsync() {
-    const Ref<AwsDataBridge> bridge = AwsDataBridge::instance();
+    const Ref<DataBridge::AwsDataBridge> bridge = DataBridge::AwsDataBridge::instance();
     if (!bridge)
         return;
     bridge->GetPlayerChoiceData().ThenOnMainThread([manager = Ref<PlayerChoiceManager>(this)](const auto& done) {
@@ -226,7 +226,7 @@ void PlayerChoiceManager::IncrementTrueEmaugCountsInDatabase() {
             Log::Info("Skipping duplicate emaug: " + emaug->name(), this);
         } else if (emaug->HasPlayerAchieved()) {
             Log::Info(Format("Increment {0} in the database", emaug->name()), this);
-            if (const Ref<AwsDataBridge> bridge = AwsDataBridge::instance())
+            if (const Ref<DataBridge::AwsDataBridge> bridge = DataBridge::AwsDataBridge::instance())
                 bridge->IncrementValue(emaug->name(), 1);
         }
     }
