@@ -120,7 +120,7 @@ TEST_F(BlobStore, AnswersInOrderFromAnotherThread) {
 
 TEST_F(BlobStore, NoNameLeadsOutOfItsFolder) {
     for (const std::string& name :
-         {""s, ".."s, "../save"s, "/tmp/save"s, "a/../../b"s, "a\\b"s, "a\0b"s, std::string(300, 'a')}) {
+         {""s, ".."s, "../save"s, "/tmp/save"s, "a/../../b"s, "a\\b"s, "a\0b"s, "a\x7F"s, std::string(300, 'a')}) {
         SCOPED_TRACE(name);
         constexpr int kInvalid = ErrorCodes::BlobStore::BlobNameInvalid;
         EXPECT_EQ(CodeOf(Store().WritePlayerBlob(name, Holding("x"))), kInvalid);

@@ -18,7 +18,7 @@ constexpr const char* kRemoteEnding = ".remote";
 constexpr std::size_t kMaxNameBytes = 200;
 
 bool IsValidName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == 0x7F || c == '/' || c == '\\'; };
     return !name.empty() && name.size() <= kMaxNameBytes && name.front() != '.' &&
            std::ranges::none_of(name, isForbidden);
 }
