@@ -67,10 +67,10 @@ TEST_F(Telemetry, TheJournalIsBoundedAndItsFailuresAreOnlyWarnings) {
 }
 
 TEST_F(Telemetry, AttributionIsAskedInTwoWays) {
-    EXPECT_FALSE(sdk().telemetryApi().ShouldEnablePlayerAttribution());
-    EXPECT_FALSE(sdk().telemetryApi().ShouldEnablePlayerAttributionAsync().Get().error());
-    library.AnswerNext("shouldEnablePlayerAttribution", Java::Success(true));
+    EXPECT_TRUE(sdk().telemetryApi().ShouldEnablePlayerAttribution());
     EXPECT_TRUE(sdk().telemetryApi().ShouldEnablePlayerAttributionAsync().Get().data());
+    library.AnswerNext("shouldEnablePlayerAttribution", Java::Success(false));
+    EXPECT_FALSE(sdk().telemetryApi().ShouldEnablePlayerAttributionAsync().Get().data());
 }
 
 class CrashReports : public SdkTest {
