@@ -5,6 +5,7 @@
 #include "game/services/TarnIntegrationsSupportService.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
 #include "sdk/adapter/VantleSocialPlatform.h"
+#include "support/TestDrawing.h"
 #include "support/TestLog.h"
 #include "support/game/TestTarn.h"
 
@@ -81,6 +82,24 @@ TEST_F(SupportServiceTest, TheGameInstallsTheDesktopClientAndTheMenuAsksForUnrea
     ExpectInfo("Support: would show the conversation");
     // The conversation's end, while the menu shows, asks again.
     ExpectInfo("Support: would ask for the unread message count", 1);
+}
+
+TEST_F(SupportServiceTest, TheSettingsMenuHasButtonsForHelpAndSupport) {
+    Boot();
+    Tap("Start Screen/Menu/Settings");
+    Tap("Start Screen/Settings/Window/Tabs/Extras");
+    StepSeconds(0.5);
+    if (std::getenv("TARN_TEST_PICTURES")) {
+        StartDrawing({1280, 720});
+        Step(2);
+        KeepPicture("settings-extras");
+    }
+    Tap("Start Screen/Settings/Window/Pages/Extras/Help");
+    ExpectInfo("Support: would show the FAQ");
+    Tap("Start Screen/Settings/Window/Pages/Extras/Support");
+    Step(3);
+    ExpectInfo("Support: would show the conversation");
+    ExpectInfo("Support: would ask for the unread message count", 2);
 }
 
 TEST_F(SupportServiceTest, InstallsWithoutShippedIdsAndLogsThePlayerIn) {

@@ -144,6 +144,12 @@ void SettingsMenuPanel::LoadSettings() {
 }
 
 void SettingsMenuPanel::Setup() {
+    ConnectSupportService();
+}
+
+void SettingsMenuPanel::ConnectSupportService() {
+    if (_supportService)
+        return;
     _supportService = Game::instance()->services()->GetService<Service::TarnIntegrationsSupportService>();
     if (!_supportService)
         return;
@@ -157,6 +163,7 @@ void SettingsMenuPanel::TearDownPanel() {
         return;
     _supportService->onHelpshiftUnreadMessageCountUpdated.Remove(this, &SettingsMenuPanel::OnUnreadMessageCountUpdated);
     _supportService->onHelpshiftSessionEnded.Remove(this, &SettingsMenuPanel::OnSupportSessionEnded);
+    _supportService = nullptr;
 }
 
 void SettingsMenuPanel::OnSupportSessionEnded() {
@@ -180,6 +187,8 @@ void SettingsMenuPanel::OnBecomeVisible() {
     SetGamePaused(true);
     SetActiveScreen();
     BadgeMessageIcons(false);
+    // The start screen's menu is shown without being set up.
+    ConnectSupportService();
     if (_supportService)
         _supportService->CheckForUnreadMessages();
 }

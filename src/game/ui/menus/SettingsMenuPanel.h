@@ -63,6 +63,7 @@ private:
     void SelectTab(SettingsTabScreens tab);
     void OnUnreadMessageCountUpdated(int count) { _shouldBadgeSupportIcons = count > 0; }
     void OnSupportSessionEnded();
+    void ConnectSupportService();
 
     SettingsTabScreens _defaultTabScreen;
     Ref<Button> _closeBG;
