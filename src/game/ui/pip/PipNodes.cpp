@@ -18,12 +18,8 @@ PipFrameManager& pip() {
     return *ServiceLocator::Get<PipFrameManager>();
 }
 
-/// While the panel plays its open animation, or its close animation.
-template <class Panel>
-Routine IEWhileAnimating(bool opening) {
-    const Ref<Panel> panel = ServiceLocator::Get<UIManager>()->GetPanel<Panel>();
-    while (panel && (opening ? panel->isPlayingOpenAnimation() : panel->isPlayingCloseAnimation()))
-        co_yield NextFrame{};
+UIManager& ui() {
+    return *ServiceLocator::Get<UIManager>();
 }
 
 constexpr std::string_view kZoomDescription =
@@ -59,7 +55,7 @@ public:
 
     Routine IEExecute(Shared<Execution>, Ref<SceneObject> tracker) override {
         pip().EnablePip(tracker);
-        co_yield IEWhileAnimating<PipCameraUIPanel>(true);
+        co_yield IEWhileAnimating(ui().GetPanel<PipCameraUIPanel>(), true);
     }
 };
 
@@ -77,7 +73,7 @@ public:
     EnablePipInputPassthrough() : ExecutionAction("enable") {}
 
     void Execute(Execution*, bool enable) override {
-        if (const Ref<PipCameraUIPanel> panel = ServiceLocator::Get<UIManager>()->GetPanel<PipCameraUIPanel>())
+        if (const Ref<PipCameraUIPanel> panel = ui().GetPanel<PipCameraUIPanel>())
             panel->setInputPassthroughEnabled(enable);
     }
 };
@@ -143,7 +139,7 @@ class HidePipFrameNodeAsync final : public IEExecutionAction<> {
 public:
     Routine IEExecute(Shared<Execution>) override {
         pip().DisablePip();
-        co_yield IEWhileAnimating<PipCameraUIPanel>(false);
+        co_yield IEWhileAnimating(ui().GetPanel<PipCameraUIPanel>(), false);
     }
 };
 
@@ -179,7 +175,7 @@ public:
 
     Routine IEExecute(Shared<Execution>, Ref<SceneObject> tracker) override {
         pip().EnableGlitchPip(tracker);
-        co_yield IEWhileAnimating<GlitchyPipPanel>(true);
+        co_yield IEWhileAnimating(ui().GetPanel<GlitchyPipPanel>(), true);
     }
 };
 

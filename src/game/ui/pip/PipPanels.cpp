@@ -87,4 +87,9 @@ Vector2 ConsolePipPanel::GetFullScreenPosition() const {
     return _fullScreenRect->anchoredPosition();
 }
 
+Routine IEWhileAnimating(Ref<BaseUIPanel> panel, bool opening) {
+    while (panel && (opening ? panel->isPlayingOpenAnimation() : panel->isPlayingCloseAnimation()))
+        co_yield NextFrame{};
+}
+
 } // namespace Tarn

@@ -92,4 +92,7 @@ private:
     Ref<RectTransform> _fullScreenRect;
 };
 
+/// While the panel plays its open animation, or its close animation. The nodes that show and hide a frame wait on it.
+Routine IEWhileAnimating(Ref<BaseUIPanel> panel, bool opening);
+
 } // namespace Tarn

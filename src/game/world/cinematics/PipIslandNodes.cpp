@@ -17,11 +17,8 @@ CinematicsManager& cinematics() {
     return *ServiceLocator::Get<CinematicsManager>();
 }
 
-/// While the frame's panel plays its open or its close animation.
-Routine IEWhilePipAnimates(bool opening) {
-    const Ref<PipCameraUIPanel> panel = ServiceLocator::Get<UIManager>()->GetPanel<PipCameraUIPanel>();
-    while (panel && (opening ? panel->isPlayingOpenAnimation() : panel->isPlayingCloseAnimation()))
-        co_yield NextFrame{};
+Ref<PipCameraUIPanel> pipFrame() {
+    return ServiceLocator::Get<UIManager>()->GetPanel<PipCameraUIPanel>();
 }
 
 } // namespace
@@ -40,7 +37,7 @@ public:
         const Ref<Transform> tracker = manager.GetIslandPipTracker(manager.quimbleChorusCharacter);
         ServiceLocator::Get<PipFrameManager>()->EnablePip(tracker ? Ref<SceneObject>(&tracker->sceneObject())
                                                                   : Ref<SceneObject>());
-        co_yield IEWhilePipAnimates(true);
+        co_yield IEWhileAnimating(pipFrame(), true);
     }
 };
 
@@ -55,7 +52,7 @@ class EndPipIsland final : public IEExecutionAction<> {
 public:
     Routine IEExecute(Shared<Execution>) override {
         ServiceLocator::Get<PipFrameManager>()->DisablePip();
-        co_yield IEWhilePipAnimates(false);
+        co_yield IEWhileAnimating(pipFrame(), false);
         CinematicsManager& manager = cinematics();
         manager.DeleteQuimbleChorus(manager.quimbleChorusCharacter);
     }
