@@ -6,6 +6,7 @@
 #include "framework/script/families/ExecutionAction.h"
 #include "framework/script/families/IEExecutionAction.h"
 #include "framework/state/Checkpoint.h"
+#include "game/flow/HeldSimulationPause.h"
 #include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/ui/BaseUIPanel.h"
@@ -44,31 +45,6 @@ DESCRIBE(EndGameAndDeleteNode) {
     type.Attribute(NodeCategoryAttribute{"Tarn/Transitions/End Game And Delete"});
 }
 
-namespace {
-
-/// One pause of the simulation, which it gives back once: when asked, or when the routine that holds it ends in any
-/// way. A game instance that has ended meanwhile is left alone.
-class HeldSimulationPause {
-public:
-    explicit HeldSimulationPause(Ref<TarnGameInstance> game) : _game(game) {
-        if (_game)
-            _game->PauseSimulation(true);
-    }
-    HeldSimulationPause(const HeldSimulationPause&) = delete;
-    HeldSimulationPause& operator=(const HeldSimulationPause&) = delete;
-    ~HeldSimulationPause() { Release(); }
-
-    void Release() {
-        if (const Ref<TarnGameInstance> game = std::exchange(_game, nullptr))
-            game->PauseSimulation(false);
-    }
-
-private:
-    Ref<TarnGameInstance> _game;
-};
-
-} // namespace
-
 /// Shows a film over everything while the island stands still.
 class PlayVideoClip final : public IEExecutionAction<Ref<VideoPlayer>> {
     REFLECTED(PlayVideoClip, IEExecutionAction);
@@ -80,7 +56,7 @@ public:
         if (CheckInputForNull(videoPlayer))
             co_return;
         const auto interrupted = [this, execution] { return execution && execution->IsNodeInterrupted(_node); };
-        HeldSimulationPause pause(TarnGameInstance::current());
+        HeldSimulationPause pause;
         videoPlayer->sceneObject().SetActive(true);
         videoPlayer->Prepare();
         bool failed = false;

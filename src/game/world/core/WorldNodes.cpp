@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/script/families/ComputeNode.h"
 #include "framework/script/families/ExecutionAction.h"
+#include "game/flow/HeldSimulationPause.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/items/WorldInteractable.h"
@@ -136,15 +137,14 @@ public:
         if (!objectsToDestroy)
             return Log::Warning("no object specified to destroy");
         const std::vector<Ref<WorldInteractable>> items = ItemsOfKind(objectsToDestroy->nameId());
-        const Ref<TarnGameInstance> game = TarnGameInstance::current();
-        if (items.empty() || !game)
+        if (items.empty() || !TarnGameInstance::current())
             return;
-        game->PauseSimulation(true);
+        // Given back also when an item fails to go.
+        const HeldSimulationPause pause;
         for (const Ref<WorldInteractable>& item : items) {
             if (item)
                 world().RemoveItem(*item);
         }
-        game->PauseSimulation(false);
     }
 };
 
