@@ -6,6 +6,7 @@
 #include "framework/scene/CharacterInstanceManager.h"
 #include "framework/script/BrindleScript.h"
 #include "framework/script/families/ComputeNode.h"
+#include "framework/script/families/IEExecutionAction.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleMovementHelper.h"
@@ -315,6 +316,22 @@ TEST_F(StoryNodeTest, EveryNodeKindOfTheGameRunsOnceFromAScript) {
         if (row.cleanup)
             row.cleanup();
         StepSeconds(0.5);
+
+        // A stop ends a wait for the player at once, and any other no later than the wait itself.
+        if (kind->IsA<BaseIEExecutionAction>()) {
+            BrindleScriptPlayer& stopped =
+                PlayScript(Format("Stopped{0}", index), Format(R"([ {{ "node": "{0}"{1} }} ])", kind->name(), inputs),
+                           {{"here", {0.5F, 0, 0.5F}}, {"there", {2.5F, 0, -1.5F}}, {"far", {-4.5F, 0, -4.5F}}});
+            Step(3);
+            StopScript(stopped);
+            EXPECT_TRUE(StepUntil([&] { return Ended(stopped); }, row.release ? 0.1 : row.seconds + 0.1))
+                << "its stop did not end it";
+            if (row.release)
+                row.release(stopped);
+            if (row.cleanup)
+                row.cleanup();
+            StepSeconds(0.5);
+        }
         const std::vector<std::string> errors = TakeErrors();
         if (row.error.empty())
             EXPECT_TRUE(errors.empty()) << Strings::Join(errors, "\n");
