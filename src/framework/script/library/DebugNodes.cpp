@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "framework/core/BuildManager.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/script/BrindleScript.h"
 #include "framework/script/IBrindleScriptNode.h"
 
@@ -9,7 +10,9 @@
 
 namespace BrindleTools {
 
-DESCRIBE(DebugLog) {}
+DESCRIBE(DebugLog) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void DebugLog::Execute(Execution* execution, std::string message, LogLevel logType) {
     const std::string text = Format("{0}: {1}", _node ? _node->id().ToString() : "", message);

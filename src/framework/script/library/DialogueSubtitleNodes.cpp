@@ -72,9 +72,12 @@ void ChooseDialogueOption::Execute(Execution*, int) {
 
 DESCRIBE(PlayLineFromSelection) {}
 DESCRIBE(PlayRandomLine) {}
-DESCRIBE(PlayDialogueLines) {}
+DESCRIBE(PlayDialogueLines) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 DESCRIBE(PlayDialogueLinesWhilePaused) {
-    type.Attribute(DepreciatedNodeAttribute{"This node no longer uses unscaled time. Instead, use the UnscaledTime "
+    type.Attribute(TimelineNodeAttribute{})
+        .Attribute(DepreciatedNodeAttribute{"This node no longer uses unscaled time. Instead, use the UnscaledTime "
                                             "dialogue object data (compatible with this node)."});
 }
 DESCRIBE(ShowDialogueChoice) {}

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/core/Timer.h"
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameController.h"
@@ -33,7 +34,9 @@ TimelineTrack* FindTrack(const Timeline& timeline, std::string_view name) {
 
 DESCRIBE(PlayableDirectorData) {}
 
-DESCRIBE(AutoBindAndPlayDirector) {}
+DESCRIBE(AutoBindAndPlayDirector) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 Routine AutoBindAndPlayDirector::IEExecute(Shared<Execution> execution, Ref<PlayableDirector> director,
                                            std::vector<CharacterReference> characters, bool unbindWhenFinished,
@@ -163,7 +166,9 @@ std::string_view AutoBindAndPlayDirector::nodeDescription() const {
            "unbound again afterwards.";
 }
 
-DESCRIBE(StopDirector) {}
+DESCRIBE(StopDirector) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void StopDirector::Execute(Execution*, Ref<PlayableDirector> director) {
     if (!CheckInputForNull(director))

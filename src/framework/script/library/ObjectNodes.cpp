@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/instancing/CheckpointService.h"
 #include "framework/instancing/Game.h"
 #include "framework/runtime/BWBaseBehaviour.h"
@@ -163,7 +164,9 @@ bool CheckConditionAssetNode::Execute(Execution&, Ref<ConditionAsset> condition)
     return !CheckInputForNull(condition) && condition->Evaluate();
 }
 
-DESCRIBE(FireEvent) {}
+DESCRIBE(FireEvent) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void FireEvent::Execute(Execution*, GameEventReference eventReference) {
     eventReference.FireEvent();

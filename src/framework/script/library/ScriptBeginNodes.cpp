@@ -48,7 +48,8 @@ Ref<ExecutionOutputPort> OutcomePort(const BegunOutcomes& outcomes, BTID other, 
 } // namespace
 
 DESCRIBE(BeginBrindleScript) {
-    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScript_v2>()})
+    type.Attribute(TimelineNodeAttribute{})
+        .Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScript_v2>()})
         .Attribute(HideNodeInMenu{});
 }
 
@@ -62,7 +63,8 @@ std::string_view BeginBrindleScript::nodeDescription() const {
 }
 
 DESCRIBE(BeginBrindleScriptPlayer) {
-    type.Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScriptPlayer_v2>()})
+    type.Attribute(TimelineNodeAttribute{})
+        .Attribute(DepreciatedNodeAttribute{kUseNewBegin, &TypeOf<BeginBrindleScriptPlayer_v2>()})
         .Attribute(HideNodeInMenu{});
 }
 
@@ -238,7 +240,9 @@ std::string_view DescriptionOfV2() {
 
 } // namespace
 
-DESCRIBE(BeginBrindleScript_v2) {}
+DESCRIBE(BeginBrindleScript_v2) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void BeginBrindleScript_v2::RegisterPortsInternal(IBrindleScriptNode& node) {
     IEExecutionAction::RegisterPortsInternal(node);
@@ -299,7 +303,9 @@ std::string_view BeginBrindleScript_v2::nodeDescription() const {
     return DescriptionOfV2();
 }
 
-DESCRIBE(BeginBrindleScriptPlayer_v2) {}
+DESCRIBE(BeginBrindleScriptPlayer_v2) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void BeginBrindleScriptPlayer_v2::RegisterPortsInternal(IBrindleScriptNode& node) {
     IEExecutionAction::RegisterPortsInternal(node);

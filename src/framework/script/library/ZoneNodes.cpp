@@ -144,7 +144,9 @@ std::string_view IsTransitioning::nodeDescription() const {
     return "Check whether or not a zone transition is happening.";
 }
 
-DESCRIBE(SetProgressState) {}
+DESCRIBE(SetProgressState) {
+    type.Attribute(TimelineNodeAttribute{});
+}
 
 void SetProgressState::Execute(Execution*, ProgressStateReference progressStateReference) {
     if (!progressStateReference.isLinked())
