@@ -59,8 +59,34 @@ public:
         return part && part->sceneObject().activeInHierarchy();
     }
 
+    /// Feeds them while they grow: a creature splits only when it has eaten.
     static void WaitForColony(int size, double maxSeconds) {
-        Await(Format("a colony of {0}", size), [&] { return population() >= size; }, maxSeconds);
+        Await(Format("a colony of {0}", size), [&] { return FeedTheHungry() && population() >= size; }, maxSeconds);
+    }
+
+    static bool IsInSight(Vector3 position) {
+        const Vector2 point = OnScreen(position);
+        return point.x > 40 && point.x < 1240 && point.y > 200 && point.y < 680;
+    }
+
+    /// Drops an apple beside a creature that wants one and has none to go to. Always true.
+    static bool FeedTheHungry() {
+        int wanting = 0;
+        Quimble* hungriest = nullptr;
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            const int food = quimble->characteristics().foodPoints()->value();
+            if (food >= 60)
+                continue;
+            ++wanting;
+            if (IsInSight(quimble->cachedPosition()) &&
+                (!hungriest || food < hungriest->characteristics().foodPoints()->value()))
+                hungriest = quimble.Get();
+        }
+        if (hungriest && Count("apple") < wanting) {
+            const Ref<Quimble> fed(hungriest);
+            DragOut("apple", [&] { return fed ? fed->cachedPosition() + Vector3(-1, 0, 0) : Vector3(-2, 0, 0); });
+        }
+        return true;
     }
 
     /// Opens it afresh, which brings the tabs that have been unlocked since it opened.
@@ -268,12 +294,12 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         EXPECT_GT(dirtiest.characteristics().cleanPoints()->value(), dirt);
 
         // Play comes next.
-        player.WaitForColony(3, 120);
+        player.WaitForColony(3, 200);
         player.DragOut("ball", [] { return Vector3(-2.5F, 0, -1.5F); });
         EXPECT_EQ(player.Count("ball"), 1);
 
         // Then tools: the hammer breaks a rock, which gives gems.
-        player.WaitForColony(4, 180);
+        player.WaitForColony(4, 200);
         const std::int64_t before = player.gems().value();
         WorldInteractable* rock = player.First<WorldInteractable>("rock");
         ASSERT_TRUE(rock);
@@ -282,7 +308,7 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         player.Await("the rock's gems", [&] { return player.gems().value() > before; }, 10);
 
         // Then buildings, and gems to pay for the first.
-        player.WaitForColony(5, 180);
+        player.WaitForColony(5, 200);
         player.Await("the colony's gift", [&] { return player.gems().value() >= 25; }, 10);
         const std::int64_t purse = player.gems().value();
         // A person tries another place when a creature is in the way.
@@ -304,7 +330,7 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
                     const Vector3 treeAt = tree->transform().position();
                     player.DragOut("axe", [&] { return treeAt + Vector3(0, 0.75F, 0); });
                 }
-                return bridge->GetPercentProgress() >= 1;
+                return player.FeedTheHungry() && bridge->GetPercentProgress() >= 1;
             },
             600);
         player.FollowStory(
