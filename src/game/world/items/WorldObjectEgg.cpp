@@ -126,7 +126,8 @@ void WorldObjectEgg::UpdateAnimationState() {
 }
 
 void WorldObjectEgg::HatchWithStinger() {
-    PlayOneShot(_eggHatchStingerAudio, Vector3::zero, this);
+    // Not the egg's own: the shell goes before the stinger ends, and would take it along.
+    PlayOneShot(_eggHatchStingerAudio);
     OnHatch();
 }
 
