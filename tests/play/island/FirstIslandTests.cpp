@@ -11,6 +11,7 @@
 #include "game/creatures/QuimbleCharacteristics.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleStat.h"
+#include "game/creatures/activities/GroupActivities.h"
 #include "game/story/chatter/PassiveDialogueManager.h"
 #include "game/story/console/ConsoleTextBox.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
@@ -69,11 +70,18 @@ public:
         return point.x > 40 && point.x < 1240 && point.y > 200 && point.y < 680;
     }
 
+    /// How many times the player has seen some of them sing together.
+    static inline int songsSeen = 0;
+    static inline bool singing = false;
+
     /// Drops an apple beside a creature that wants one and has none to go to. Always true.
     static bool FeedTheHungry() {
         int wanting = 0;
+        int singers = 0;
         Quimble* hungriest = nullptr;
         for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            if (quimble->GetCurrentState<QuimbleGroupSingActionState>())
+                ++singers;
             const int food = quimble->characteristics().foodPoints()->value();
             if (food >= 60)
                 continue;
@@ -82,6 +90,8 @@ public:
                 (!hungriest || food < hungriest->characteristics().foodPoints()->value()))
                 hungriest = quimble.Get();
         }
+        if (std::exchange(singing, singers >= 2) != singing && singing)
+            ++songsSeen;
         if (hungriest && Count("apple") < wanting) {
             const Ref<Quimble> fed(hungriest);
             DragOut("apple", [&] { return fed ? fed->cachedPosition() + Vector3(-1, 0, 0) : Vector3(-2, 0, 0); });
@@ -337,6 +347,9 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
             "the console's word on the bridge",
             [] { return SharedBoolReference("FirstIsland.told_bridge_done").value(); }, 10);
 
+        // They play with the ball and sing together.
+        EXPECT_GT(SharedIntReference("Quimbles.Activities.kicks").value(), 0);
+        EXPECT_GT(player.songsSeen, 0);
         // They chatter, eat what they are given, and suffer when nobody feeds them.
         player.Await("chatter", [&] { return player.manager<PassiveDialogueManager>().numQuimblesSpeaking() > 0; }, 60);
         player.Await("the apple to be eaten", [&] { return player.Count("apple") == 0; }, 300);
