@@ -1,0 +1,121 @@
+#include "engine/render/Graphics.h"
+#include "framework/instancing/Game.h"
+#include "game/creatures/QuimbleManager.h"
+#include "game/debug/TarnDebugCheats.h"
+#include "game/world/core/WorldManager.h"
+#include "sdk/local/LocalLibrary.h"
+#include "support/TestDrawing.h"
+#include "support/game/TestTarn.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Tarn {
+namespace {
+
+using Testing::TestEngine;
+using Testing::TestTarn;
+
+constexpr int kCreatureCount = 512;
+constexpr int kItemCount = 500;
+constexpr int kWarmUpFrames = 600;
+constexpr int kMeasuredFrames = 1200;
+constexpr float kSpread = 14;
+
+/// Frame times of the latest run, in milliseconds; the draw's figure takes the simulation's away.
+double simulationMean = 0;
+
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+/// A new game on the first island's content, crowded with creatures among its own kinds of item.
+void BeginCrowdedFirstIsland() {
+    if (BrindleTools::Game::doesInstanceExist())
+        return;
+    Vantle::LocalLibrary::Install();
+    Testing::MountContent("content");
+    TestTarn::BeginGame();
+    TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER = true;
+
+    WorldManager& world = TestTarn::manager<WorldManager>();
+    const std::array kinds{"world/nature/tree.template", "world/nature/rock.template", "world/nature/pine.template",
+                           "world/items/apple.template", "world/items/ball.template"};
+    for (int i = 0; static_cast<int>(world.GetAllWorldInteractables().size()) < kItemCount; ++i) {
+        const Vector3 place = QuimbleManager::GetRandomSpawnPos(Vector3::zero, kSpread, true);
+        world.SpawnItem(*Assets::Load<SceneObject>(kinds[i % kinds.size()]), place);
+    }
+    QuimbleManager& quimbles = TestTarn::manager<QuimbleManager>();
+    for (int frame = 1; frame <= kWarmUpFrames; ++frame) {
+        while (quimbles.GetActiveCount() < std::min(kCreatureCount, 2 * kCreatureCount * frame / kWarmUpFrames))
+            quimbles.SpawnNew(QuimbleManager::GetRandomSpawnPos(Vector3::zero, kSpread, true));
+        TestEngine::Step(1, 1.0 / 60);
+    }
+}
+
+void Measure(benchmark::State& state, bool withoutDriver) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TestEngine::Step(1, 1.0 / 60);
+        milliseconds.push_back(Milliseconds(start) - (withoutDriver ? Graphics::statistics().driverSeconds * 1000 : 0));
+    }
+    double sum = 0;
+    for (const double each : milliseconds)
+        sum += each;
+    std::ranges::sort(milliseconds);
+    state.counters["mean_ms"] = sum / static_cast<double>(milliseconds.size());
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["creatures"] = TestTarn::manager<QuimbleManager>().GetActiveCount();
+    state.counters["items"] = static_cast<double>(TestTarn::manager<WorldManager>().GetAllWorldInteractables().size());
+}
+
+/// A whole frame, without drawing.
+void SimulateCrowdedFirstIsland(benchmark::State& state) {
+    BeginCrowdedFirstIsland();
+    Measure(state, false);
+    simulationMean = state.counters["mean_ms"];
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_resident_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(SimulateCrowdedFirstIsland)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+/// The main thread's longest frame while the game saves, and the time of the call that starts it.
+void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
+    BeginCrowdedFirstIsland();
+    double longest = 0;
+    double call = 0;
+    for (auto _ : state) {
+        bool isDone = false;
+        auto start = std::chrono::steady_clock::now();
+        TestTarn::game().SaveGameCompletion([&](bool) { isDone = true; });
+        call = std::max(call, Milliseconds(start));
+        while (!isDone) {
+            start = std::chrono::steady_clock::now();
+            TestEngine::Step(1, 1.0 / 60);
+            longest = std::max(longest, Milliseconds(start));
+        }
+    }
+    state.counters["call_ms"] = call;
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(AutoSaveCrowdedFirstIsland)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// From here on the frames are drawn. Our own time to draw is the frame's, less the driver's and the simulation's.
+void DrawCrowdedFirstIsland(benchmark::State& state) {
+    BeginCrowdedFirstIsland();
+    Testing::StartDrawing({1280, 720});
+    TestEngine::Step(3, 1.0 / 60);
+    Testing::KeepPicture("CrowdedFirstIsland");
+    Measure(state, true);
+    state.counters["draw_ms"] = state.counters["mean_ms"] - simulationMean;
+    state.counters["drawCalls"] = Graphics::statistics().drawCalls;
+}
+BENCHMARK(DrawCrowdedFirstIsland)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tarn
