@@ -117,10 +117,11 @@ private:
     const Type& ReadType() {
         if (_json.Next() == JsonToken::Integer)
             return MappedType(_json.ReadValue().AsInt());
-        if (const std::optional<int> index = Strings::ParseInt(_json.text()))
-            return MappedType(*index);
+        // No type is named by a number, so the names, which most texts hold, are looked up first.
         if (const Type* type = TypeIdentifiers::GetType(_json.text()))
             return *type;
+        if (const std::optional<int> index = Strings::ParseInt(_json.text()))
+            return MappedType(*index);
         Fail("{0} Could not find type for string {1}. Token type: {2}", _json.text(), tokenName());
     }
 
