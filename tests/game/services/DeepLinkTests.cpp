@@ -20,7 +20,8 @@ std::string GameContent(std::string_view name) {
 /// The game's own controller and settings, with one video more.
 std::string ControllerWithAVideo() {
     std::string json = GameContent("config/Controller");
-    json.insert(json.rfind('}'), R"(, "_videoData": ["test/Episode"])");
+    const std::string_view anchor = R"("_videoData": [)";
+    json.insert(json.find(anchor) + anchor.size(), R"("test/Episode", )");
     return json;
 }
 

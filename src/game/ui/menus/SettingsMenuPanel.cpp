@@ -8,11 +8,14 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameSettings.h"
 #include "framework/instancing/ISceneLoadingService.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "game/flow/SaveUtility.h"
 #include "game/flow/TarnGameController.h"
 #include "game/flow/TarnGameInstance.h"
 #include "game/services/TarnIntegrationsSupportService.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/video/VideoLibraryPanel.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IAchievementsApi.h"
 
@@ -61,6 +64,7 @@ DESCRIBE(SettingsMenuPanel) {
         .Method("OnCreditsButtonClicked", &Self::OnCreditsButtonClicked)
         .Method("OnViewAchievementsButtonClicked", &Self::OnViewAchievementsButtonClicked)
         .Method("PlayIntroVideo", &Self::PlayIntroVideo)
+        .Method("ShowVideoLibrary", &Self::ShowVideoLibrary)
         .Method("ShowSupport", &Self::ShowSupport)
         .Method("ShowSupportFAQ", &Self::ShowSupportFAQ)
         .Method("BadgeMessageIconsIfNeeded", &Self::BadgeMessageIconsIfNeeded);
@@ -94,6 +98,14 @@ void SettingsMenuPanel::OnViewAchievementsButtonClicked() {
 
 void SettingsMenuPanel::PlayIntroVideo() {
     TarnGameController::current()->PlayIntroVideoFromSettings();
+}
+
+void SettingsMenuPanel::ShowVideoLibrary() {
+    const Ref<UIManager> ui = TarnGameInstance::current() ? RunningGame::FindManager<UIManager>() : nullptr;
+    const Ref<VideoLibraryPanel> library = ui ? ui->GetPanel<VideoLibraryPanel>() : nullptr;
+    if (!library)
+        return Log::Warning("The video library is only there during a game.");
+    library->SetVisible(true);
 }
 
 void SettingsMenuPanel::ShowSupport() {

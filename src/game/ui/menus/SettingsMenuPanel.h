@@ -37,6 +37,8 @@ public:
     void OnCreditsButtonClicked();
     void OnViewAchievementsButtonClicked();
     void PlayIntroVideo();
+    /// Over the menu; only during a game, which holds the library.
+    void ShowVideoLibrary();
     void ShowSupport();
     void ShowSupportFAQ();
     void BadgeMessageIconsIfNeeded();
