@@ -68,6 +68,7 @@ public:
     static QuimbleManager& quimbles() { return manager<QuimbleManager>(); }
     static MainToolbarPanel& toolbar() { return panel<MainToolbarPanel>(); }
     static double now() { return Time::frameCount() * kFrameSeconds; }
+    static bool IsInGame() { return TarnGameInstance::current() && controller().CanStopGameInstance(); }
 
     /// Into the saved game, or a new one when there is none.
     void Start() {
@@ -88,8 +89,22 @@ public:
     void Play(double seconds) {
         for (const double end = now() + seconds; now() < end;) {
             alarm(kHangSeconds);
-            Act();
-            Watch();
+            if (IsInGame()) {
+                // Any touch may end the game, by the settings menu or when the colony is lost.
+                Act();
+                if (IsInGame())
+                    Watch();
+            } else {
+                // Back at the start screen, by the settings menu: in again, as a person would.
+                _watched.clear();
+                for (const char* button : {"Start Screen/Menu/Continue", "Start Screen/Menu/New Game"}) {
+                    if (IsShown(button)) {
+                        TapOn(SceneObject::Find(button)->transform());
+                        break;
+                    }
+                }
+                StepSeconds(0.5);
+            }
         }
         alarm(0);
     }
@@ -105,12 +120,16 @@ private:
     static Vector2 OnScreen(Vector3 position) { return CameraUtility::mainCamera()->WorldToScreenPoint(position).xy(); }
     static Transform* Hud(std::string_view path) { return toolbar().transform().parent()->Find(path); }
     static bool IsOnHud(std::string_view path) {
+        if (!IsInGame())
+            return false;
         const Transform* part = Hud(path);
         return part && part->sceneObject().activeInHierarchy();
     }
 
     /// Somewhere that the player can see: a creature, an item, or anywhere.
     Vector2 SomethingInSight() {
+        if (!IsInGame())
+            return AnyPoint();
         const auto& creatures = quimbles().GetAllActiveQuimbles();
         const auto& items = world().GetAllWorldInteractables();
         const double roll = Roll();
@@ -166,11 +185,15 @@ private:
             TapOn(*Hud("Toolbar Button/Button"));
             StepSeconds(0.5);
         }
+        if (!IsInGame())
+            return;
         const std::string tab = Format("Toolbar/Bar/Tabs/{0}", 1 + Pick(8));
         if (Roll() < 0.5 && IsOnHud(tab)) {
             TapOn(*Hud(tab));
             StepSeconds(0.3);
         }
+        if (!IsInGame())
+            return;
         const std::string slot = Format("Toolbar/Bar/Tray/Icons/{0}", 1 + Pick(8));
         if (!IsOnHud(slot))
             return;
@@ -254,7 +277,7 @@ void PlayPart(unsigned seed, double seconds) {
         player.Play(seconds);
         player.Close();
         ExpectNoGrowth(player.samples);
-        if (!player.samples.empty())
+        if (!player.samples.empty() && RandomPlayer::IsInGame())
             std::printf("%zu samples; %d creatures, %d things and %d objects at the end\n", player.samples.size(),
                         player.quimbles().GetActiveCount(), player.samples.back().first, player.samples.back().second);
     });
