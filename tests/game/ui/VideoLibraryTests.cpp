@@ -109,6 +109,7 @@ TEST_F(VideoLibraryTest, ThePauseMenuOpensTheLibraryOverItself) {
     TapOn(menu.transform().Find("Window/Pages/Extras/Videos")->sceneObject().transform());
     StepSeconds(0.4);
     EXPECT_TRUE(videos().IsVisible());
+    Picture("video-library-over-the-pause-menu");
     EXPECT_TRUE(menu.IsVisible());
     videos().OnCloseButton();
     StepSeconds(0.4);
