@@ -29,14 +29,19 @@ void TriggerTracker::Update(ColliderSet& colliders, const LayerMatrix& layers) {
     if (!colliders.hasChanges())
         return;
 
-    _formerPairs = _pairs;
-    std::erase_if(_pairs, [&colliders](const Pair& pair) {
-        return colliders.HasChanged(pair.older) || colliders.HasChanged(pair.younger);
+    // The pairs kept from the last update are still in order; only those found again need sorting, and no pair is
+    // both kept and found again, since each is found again exactly when one of its colliders has changed.
+    _formerPairs.swap(_pairs);
+    _pairs.clear();
+    std::ranges::copy_if(_formerPairs, std::back_inserter(_pairs), [&colliders](const Pair& pair) {
+        return !colliders.HasChanged(pair.older) && !colliders.HasChanged(pair.younger);
     });
+    const auto kept = static_cast<std::ptrdiff_t>(_pairs.size());
     AddChangedPairs(entries, layers);
     colliders.ForgetChanges();
 
-    std::sort(_pairs.begin(), _pairs.end());
+    std::sort(_pairs.begin() + kept, _pairs.end());
+    std::inplace_merge(_pairs.begin(), _pairs.begin() + kept, _pairs.end());
     std::ranges::set_difference(_pairs, _formerPairs, std::back_inserter(_entered), std::less<Pair>());
     std::ranges::set_difference(_formerPairs, _pairs, std::back_inserter(_exited), std::less<Pair>());
 }
