@@ -3,7 +3,43 @@
 #include "engine/scene/SceneSet.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Engine {
+namespace {
+
+/// `component` as a `type`, or null. A class is found on the registered type's own line of bases; an interface takes
+/// the language's cast, which compares type names, so where it lies in each class is kept once found.
+void* AsType(const Component& component, const Type& type) {
+    const Instance whole(component);
+    if (!type.operations().fromObject)
+        return whole.As(type);
+
+    struct Key {
+        const std::type_info* dynamicClass;
+        const Type* type;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.dynamicClass) * 31 + std::hash<const void*>()(key.type);
+        }
+    };
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> offsets;
+
+    std::byte* const address = static_cast<std::byte*>(whole.address());
+    const auto [found, isNew] = offsets.try_emplace(Key{&typeid(component), &type}, kNone);
+    if (isNew) {
+        if (void* const cast = whole.As(type))
+            found->second = static_cast<std::byte*>(cast) - address;
+    }
+    return found->second == kNone ? nullptr : address + found->second;
+}
+
+} // namespace
 
 /// A walk over objects that gathers the components of one type, or stops at the first.
 class ComponentSearch {
@@ -38,7 +74,7 @@ private:
 
     void* InObject(const SceneObject& object) const {
         for (const Own<Component>& component : object._components) {
-            void* const match = component->isBeingDestroyed() ? nullptr : Instance(*component).As(_type);
+            void* const match = component->isBeingDestroyed() ? nullptr : AsType(*component, _type);
             if (match && !_all)
                 return match;
             if (match)

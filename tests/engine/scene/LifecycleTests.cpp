@@ -9,6 +9,12 @@ public:
     virtual ~IMarked() = default;
 };
 
+class IHeavy {
+public:
+    virtual ~IHeavy() = default;
+    double weight[3] = {};
+};
+
 class Early final : public Probe, public IMarked {
     REFLECTED(Early, Probe, IMarked);
 
@@ -18,6 +24,13 @@ class Early final : public Probe, public IMarked {
 DESCRIBE(Early) {
     type.Attribute(ExecutionOrder{-10});
 }
+
+/// Holds `IMarked` at another place than `Early` does.
+class Late final : public Component, public IHeavy, public IMarked {
+    REFLECTED(Late, Component, IHeavy, IMarked);
+};
+
+DESCRIBE(Late) {}
 
 class Watcher final : public Probe {
     REFLECTED(Watcher, Probe);
@@ -216,6 +229,22 @@ TEST_F(LifecycleTest, SearchesGoInHierarchyOrderAndSkipTheInactiveAndTheDoomed) 
 
     Destroy(deep.GetComponent<Probe>());
     EXPECT_EQ(deep.GetComponentInParent<Probe>(), root.GetComponent<Probe>());
+}
+
+TEST_F(LifecycleTest, InterfaceSearchesFindEachClassAtItsOwnPlace) {
+    SceneObject& object = SceneObject::Create("A");
+    Late& late = object.AddComponent<Late>();
+    Early& early = object.AddComponent<Early>();
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Ref<IMarked>> marked = object.GetComponents<IMarked>();
+        ASSERT_EQ(marked.size(), 2U);
+        EXPECT_EQ(marked[0].Get(), static_cast<IMarked*>(&late));
+        EXPECT_EQ(marked[1].Get(), static_cast<IMarked*>(&early));
+        EXPECT_EQ(object.GetComponent<IHeavy>(), static_cast<IHeavy*>(&late));
+    }
+    Destroy(&late);
+    EXPECT_EQ(object.GetComponent<IMarked>(), static_cast<IMarked*>(&early));
+    EXPECT_EQ(object.GetComponent<IHeavy>(), nullptr);
 }
 
 } // namespace
