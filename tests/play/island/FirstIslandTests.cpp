@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "framework/instancing/Game.h"
+#include "framework/script/BrindleScriptPlayer.h"
 #include "framework/state/SharedVariableReference.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCharacteristics.h"
@@ -405,6 +406,44 @@ TEST(FirstIsland, APlayerRaisesAColonyOnTheGreenIslandAndFindsItAgainAfterClosin
         EXPECT_EQ(player.Count("dwelling"), 1);
         EXPECT_TRUE(player.FindSlot("dwelling")) << "What was unlocked stays so.";
         EXPECT_EQ(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled(), crtOff);
+    });
+}
+
+/// A person taps the egg at once, while the console is still greeting them.
+TEST(FirstIsland, AnEggTappedDuringTheGreetingHasTheConsoleTellOfItAfterwardsAndNotAtOnce) {
+    RunInProcess([] {
+        Player player;
+        player.Boot();
+        player.Tap("Start Screen/Menu/New Game");
+        player.AwaitGame();
+        player.Await("the console", [&] { return player.panel<ConsoleTextBox>().IsVisible(); }, 5);
+        const Vector3 eggAt = player.First<WorldObjectEgg>("egg")->transform().position();
+        for (int tap = 0; tap < 2; ++tap) {
+            TapAt(player.OnScreen(eggAt + Vector3(0, 0.3F, 0)));
+            player.StepSeconds(0.6);
+        }
+        player.WaitForColony(1, 5);
+
+        const auto running = [](std::string_view script) {
+            return SceneObject::Find(Format("Story/{0}", script))->GetComponent<BrindleScriptPlayer>()->isRunning();
+        };
+        bool together = false;
+        player.FollowStory(
+            "the greeting",
+            [&] {
+                together = together || (running("Greeting") && running("Hatched"));
+                return SharedBoolReference("FirstIsland.greeted").value();
+            },
+            60);
+        EXPECT_FALSE(together) << "The console told of the creature in the middle of its greeting.";
+        player.FollowStory(
+            "the toolbar's tutorial",
+            [&] {
+                together = together || (running("Greeting") && running("Hatched"));
+                return player.panel<ToolbarInteractableTutorial>().IsVisible();
+            },
+            60);
+        EXPECT_FALSE(together);
     });
 }
 
