@@ -43,6 +43,20 @@ TEST_F(WindowTest, ClicksAndKeysArriveInTheSurfacesPixels) {
     }
 }
 
+TEST_F(WindowTest, TheSurfaceFollowsTheWindowInProportion) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    Screen::SetResolution({200, 100});
+    SDL_SetWindowSize(window, 800, 300);
+    Step(2);
+    EXPECT_EQ(Screen::display().windowSize, Vector2Int(800, 300));
+    EXPECT_EQ(Screen::size(), Vector2Int(400, 150));
+
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 400, .y = 75}});
+    ASSERT_EQ(Input::pointers().size(), 1U);
+    EXPECT_EQ(Vector2Int::RoundToInt(Input::pointers()[0].position), Vector2Int(200, 112));
+}
+
 TEST_F(WindowTest, AGamepadComesIsReadAndGoes) {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
