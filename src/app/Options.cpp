@@ -30,6 +30,14 @@ Engine::Vector2Int ParseSize(const std::string& text) {
     return size;
 }
 
+/// The language's own reading of an unsigned number wraps "-1" round and cuts what is too large.
+std::uint64_t ParseSeed(const std::string& text) {
+    if (const std::optional<std::uint64_t> seed = Engine::Strings::ParseUInt64(text))
+        return *seed;
+    throw CLI::ValidationError("--seed", Engine::Format("{0} is not a whole number from 0 to {1}", text,
+                                                        std::numeric_limits<std::uint64_t>::max()));
+}
+
 } // namespace
 
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
@@ -43,7 +51,10 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     line.add_option("--content", options.contentFolder, "Where the game's content is")->type_name("DIR");
     line.add_option("--data", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
     line.add_option("--scene", options.scene, "The scene to open in place of the first")->type_name("NAME");
-    line.add_option("--seed", options.seed, "Makes all random numbers repeatable")->type_name("N");
+    line.add_option_function<std::string>(
+            "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); },
+            "Makes all random numbers repeatable")
+        ->type_name("N");
     line.add_flag("--headless", options.isHeadless, "Runs without a window or sound; with --frames, at full speed");
     line.add_option("--frames", options.frames, "Quits after so many frames, and fails if an error was logged")
         ->type_name("N")
