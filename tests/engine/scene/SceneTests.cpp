@@ -27,27 +27,31 @@ protected:
     }
 };
 
-TEST_F(SceneTest, LoadsIsClonedAndUnloadsWithNothingLeft) {
+TEST_F(SceneTest, LoadsRunsIsClonedAndUnloadsWithNothingLeft) {
+    Testing::AddContent({{"places/Busy.scene", R"({ "objects": [{ "name": "Post", "components": [{ "type": "Ticker" }],
+        "children": [{ "extends": "Lamp.template" }] }] })"}});
     // The first round fills the catalogue.
-    Scenes::UnloadAsync(Scenes::Load("Yard"));
+    Scenes::UnloadAsync(Scenes::Load("Busy"));
     Step();
     TakeJournal();
     const int objectCount = Lifetime::objectCount();
 
-    const Scene yard = Scenes::Load("Yard");
+    const Scene busy = Scenes::Load("Busy");
     EXPECT_EQ(TakeJournal(), "Post.Awake Post.OnEnable Lamp.Awake Lamp.OnEnable Glow.Awake Glow.OnEnable");
-    EXPECT_EQ(yard.path(), "places/Yard.scene");
-    EXPECT_EQ(yard.buildIndex(), 1);
+    EXPECT_EQ(busy.path(), "places/Busy.scene");
+    EXPECT_EQ(busy.buildIndex(), -1);
+    Step();
+    EXPECT_EQ(TakeJournal(), "Post.Start Post.FixedUpdate Post.Update Post.LateUpdate");
 
     Instantiate(*SceneObject::Find("Lamp"));
     EXPECT_EQ(TakeJournal(), "Lamp(Clone).Awake Lamp(Clone).OnEnable Glow.Awake Glow.OnEnable");
-    Scenes::UnloadAsync(yard);
-    EXPECT_TRUE(yard.isLoaded());
+    Scenes::UnloadAsync(busy);
+    EXPECT_TRUE(busy.isLoaded());
     Step();
     EXPECT_EQ(TakeJournal(),
-              "Post.OnDisable Lamp.OnDisable Glow.OnDisable Post.OnDestroy Lamp.OnDestroy Glow.OnDestroy "
-              "Lamp(Clone).OnDisable Glow.OnDisable Lamp(Clone).OnDestroy Glow.OnDestroy");
-    EXPECT_FALSE(yard.IsValid());
+              "Post.FixedUpdate Post.Update Post.OnDisable Lamp.OnDisable Glow.OnDisable Post.OnDestroy Lamp.OnDestroy "
+              "Glow.OnDestroy Lamp(Clone).OnDisable Glow.OnDisable Lamp(Clone).OnDestroy Glow.OnDestroy");
+    EXPECT_FALSE(busy.IsValid());
     EXPECT_EQ(Lifetime::objectCount(), objectCount);
 }
 
@@ -58,6 +62,8 @@ TEST_F(SceneTest, ALoadWaitsForActivation) {
     EXPECT_TRUE(load->isReadyToActivate() && !load->isDone());
     EXPECT_EQ(Scenes::FindByName("Yard"), load->scene());
     EXPECT_TRUE(load->scene().IsValid() && !load->scene().isLoaded());
+    EXPECT_EQ(load->scene().path(), "places/Yard.scene");
+    EXPECT_EQ(load->scene().buildIndex(), 1);
     EXPECT_EQ(TakeJournal(), "");
 
     load->setAllowsActivation(true);
