@@ -1,6 +1,7 @@
 #include "framework/core/BuildManager.h"
 #include "framework/core/ScenarioDropdownFilter.h"
 #include "framework/core/VersionInformation.h"
+#include "framework/instancing/BWPref.h"
 #include "framework/instancing/BrindleToolsPreferences.h"
 #include "framework/instancing/ProjectPreferences.h"
 #include "support/TestLog.h"
@@ -36,6 +37,23 @@ TEST_F(ProjectData, PathsAreDerivedAndFiltered) {
     for (const char* path : {"Packages/A", "Assets/Plugins/A", "Assets/Test/A", "Assets/One"})
         EXPECT_FALSE(filter.IsValidPath(path)) << path;
     EXPECT_TRUE(filter.IsValidPath("Assets/One/A"));
+}
+
+TEST_F(ProjectData, APreferenceKeyIsTakenOncePerTypeAndOnlyChangesAreReported) {
+    BWPref<bool> first("BT_Test", false);
+    const BWPref<bool> second("BT_Test", true);
+    ExpectError("Duplicate Preference Key BT_Test");
+    const BWPref<int> ofAnotherType("BT_Test", 3);
+    EXPECT_EQ(second.value(), true);
+
+    std::vector<bool> changes;
+    first.onChanged = [&](const bool& value) { changes.push_back(value); };
+    first.setValue(false);
+    first.Set(false, true);
+    first.setValue(true);
+    first.setValue(true);
+    EXPECT_EQ(changes, (std::vector{false, true}));
+    EXPECT_FALSE(static_cast<bool>(first));
 }
 
 TEST_F(ProjectData, AConditionalObjectHidesItselfWhenItsConditionIsFalse) {

@@ -60,6 +60,26 @@ protected:
     static bool IsOpen(std::string_view sceneName) { return Scenes::FindByName(sceneName).IsValid(); }
 };
 
+using Content = EngineTest;
+
+TEST_F(Content, WithoutPreferencesNothingStartsAndTheNextLookTriesAgain) {
+    EXPECT_FALSE(Game::instance());
+    ExpectError("Failed to load ProjectPreferences from addressables. Aborting...");
+    EXPECT_FALSE(Game::instance());
+    ExpectError("Failed to load ProjectPreferences from addressables. Aborting...");
+
+    AddContent({{"Counts", R"({ "type": "BWBehaviourRegistrySceneConfiguration" })"},
+                {"Registry", R"({ "type": "BWBehaviourRegistryConfiguration", "_sceneConfiguration": "Counts" })"},
+                {"ProjectPreferences",
+                 R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "Registry" })"}});
+    const Ref<Game> game = Game::instance();
+    ExpectError("Failed to load BrindleToolsVersionInformation from addressables.");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->bwBehaviourRegistry());
+    EXPECT_FALSE(game->brindleToolsVersionData());
+    EXPECT_FALSE(game->gameController());
+}
+
 TEST_F(StartUp, BringsUpNineteenServicesInOrderAndThePersistentScene) {
     Boot();
 
