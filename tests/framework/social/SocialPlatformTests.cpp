@@ -46,6 +46,23 @@ TEST_F(SocialPlatform, KnowsUsersByTheirLocalId) {
     EXPECT_THAT(*events, ElementsAre("added fern", "fern", "nobody", "removed 0"));
 }
 
+TEST_F(SocialPlatform, TheBaseHooksAnswerAtOnce) {
+    std::vector<bool> answers;
+    const Action<bool> note = [&](bool success) { answers.push_back(success); };
+    fern->LoadFriends(note);
+    platform().LoadFriends(*fern, note);
+    fern->Authenticate(note);
+    platform().ReportProgress("builder", 100, note);
+    EXPECT_EQ(answers, std::vector(4, true));
+
+    const Shared<GameAchievement> achievement = platform().GetAchievement("builder");
+    EXPECT_NE(achievement, platform().GetAchievement("builder"));
+    achievement->percentCompleted = 99.99;
+    EXPECT_FALSE(achievement->completed());
+    achievement->percentCompleted = 100;
+    EXPECT_TRUE(achievement->completed());
+}
+
 TEST_F(SocialPlatform, NoticesTheLossOfTheLastController) {
     const auto losses = std::make_shared<int>();
     platform().onLocalUserLostController.Add([losses] { ++*losses; });
