@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace Testing {
@@ -74,6 +75,37 @@ TEST_F(WindowTest, AGamepadComesIsReadAndGoes) {
     SDL_JoystickDetachVirtual(index);
     Step();
     EXPECT_FALSE(gamepad);
+}
+
+TEST_F(WindowTest, RumbleAndTheCursorReachTheDesktop) {
+    static std::array<Uint16, 4> felt;
+    SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                        .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                        .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                        .nbuttons = SDL_CONTROLLER_BUTTON_MAX};
+    description.Rumble = [](void*, Uint16 low, Uint16 high) {
+        felt[0] = low;
+        felt[1] = high;
+        return 0;
+    };
+    description.RumbleTriggers = [](void*, Uint16 left, Uint16 right) {
+        felt[2] = left;
+        felt[3] = right;
+        return 0;
+    };
+    SDL_JoystickAttachVirtualEx(&description);
+    Step();
+    Gamepad* gamepad = Input::gamepad();
+    ASSERT_TRUE(gamepad && gamepad->hasTriggerMotors());
+    gamepad->setMotorSpeeds({1, 0.5, 0.25, 0});
+    Step();
+    EXPECT_EQ(felt, (std::array<Uint16, 4>{UINT16_MAX, UINT16_MAX / 2, UINT16_MAX / 4, 0}));
+
+    Input::setIsCursorVisible(false);
+    Step();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    Send({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 10}});
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(WindowTest, MinimisingPausesAndClosingPausesSomeFramesBeforeItQuits) {
