@@ -13,11 +13,12 @@ class LocatorBase {
 public:
     int objectCount() const { return static_cast<int>(_objectLookupContainer.size()); }
 
-    /// The first object, in the order of registration, that is a `T`; empty when there is none.
+    /// The first living object, in the order of registration, that is a `T`; empty when there is none.
     template <class T>
     Ref<T> GetObject() const {
         constinit static Answer<T> last;
-        if (last.version != _version) [[unlikely]]
+        // An answer that has been destroyed since is sought afresh, as a search passes over the dead.
+        if (last.version != _version || last.object.IsDestroyed()) [[unlikely]]
             last = {_version, Search<T>()};
         return last.object;
     }

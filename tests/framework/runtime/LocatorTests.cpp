@@ -76,6 +76,19 @@ TEST_F(Locators, FindTheFirstMatchAlsoAfterChanges) {
     EXPECT_TRUE(second);
 }
 
+TEST_F(Locators, PassOverAFoundManagerThatIsGone) {
+    Own<Weather<1>> first = Make<Weather<1>>();
+    const auto second = Make<Weather<2>>();
+    const auto managers = Make<ManagerLocator>();
+    managers->RegisterManager(first);
+    managers->RegisterManager(second);
+    EXPECT_EQ(managers->GetManager<IWeather>(), first);
+
+    first = nullptr;
+    EXPECT_EQ(managers->GetManager<IManager>(), second);
+    EXPECT_EQ(managers->GetManager<IWeather>(), second) << "A kept answer agrees with a fresh search.";
+}
+
 TEST_F(Locators, AManagerThatThrowsDoesNotStopTheNext) {
     const auto first = Make<Weather<1>>();
     const auto second = Make<Weather<2>>();
