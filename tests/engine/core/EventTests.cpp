@@ -102,6 +102,48 @@ TEST(Event, SkipsListenersWhoseOwnerIsGone) {
     EXPECT_FALSE(event.hasListeners());
 }
 
+/// Drops the one owner that it has, itself, when it hears anything.
+class Quitter final : public Object {
+    REFLECTED(Quitter, Object);
+
+public:
+    void Hear() {
+        ++heard;
+        _self = nullptr;
+    }
+
+    static Ref<Quitter> Create() {
+        Own<Quitter> own = Make<Quitter>();
+        Quitter& quitter = *own;
+        quitter._self = std::move(own);
+        return quitter;
+    }
+
+    int heard = 0;
+
+private:
+    Own<Quitter> _self;
+};
+
+DESCRIBE(Quitter) {}
+
+TEST(Event, AListenerMayDestroyItselfWhileItHears) {
+    const Ref<Quitter> quitter = Quitter::Create();
+    int othersHeard = 0;
+    Event<> event;
+    event.Add(quitter.Get(), &Quitter::Hear);
+    event.Add(quitter.Get(), &Quitter::Hear);
+    event.Add([&] { ++othersHeard; });
+
+    event.Fire();
+    EXPECT_TRUE(quitter.IsDestroyed());
+    EXPECT_EQ(quitter->heard, 1);
+    Lifetime::FreeDestroyed();
+    event.Fire();
+    EXPECT_EQ(othersHeard, 2);
+    EXPECT_EQ(event.listenerCount(), 1);
+}
+
 TEST(Event, FiresOverASnapshotWhileItIsChangedRefiredAndDestroyed) {
     auto event = std::make_unique<Event<int>>();
     std::string trace;
