@@ -102,16 +102,25 @@ void InputField::OnDeselect() {
 }
 
 bool InputField::OnKeyboard() {
-    if (!IsOperable())
-        Unfocus();
-    if (!_isFocused)
+    if (!IsTyping())
         return false;
     Type(Input::keyboard().text());
-    for (const KeyCode key : Input::keyboard().strokes())
+    // A listener may lock, hide or destroy the field: the rest of the frame's keys are then no longer its own.
+    for (const KeyCode key : Input::keyboard().strokes()) {
+        if (!IsTyping())
+            return true;
         Strike(key);
-    ReadEndingKeys();
+    }
+    if (IsTyping())
+        ReadEndingKeys();
     ShowCaret();
     return true;
+}
+
+bool InputField::IsTyping() {
+    if (!IsOperable())
+        Unfocus();
+    return _isFocused;
 }
 
 void InputField::OnEnable() {

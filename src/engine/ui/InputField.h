@@ -53,6 +53,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Whether keys still go into it; a field that can no longer be used stops typing.
+    bool IsTyping();
     void Strike(KeyCode key);
     void ReadEndingKeys();
     void Type(std::string_view typed);

@@ -182,6 +182,36 @@ TEST_F(GalleryTest, TypingKeepsItsOrderThroughASlowFrame) {
     EXPECT_EQ(field.text(), "Fir");
 }
 
+TEST_F(GalleryTest, AFieldLockedOrHiddenByItsOwnChangeTakesNoMoreKeys) {
+    InputField& field = At<InputField>("Widgets/Name");
+    const std::function<void()> endings[] = {[&field] { field.setInteractable(false); },
+                                             [&field] { field.sceneObject().SetActive(false); }};
+    for (const auto& end : endings) {
+        std::vector<std::string> heard;
+        field.onValueChanged.Add([&](const std::string& text) {
+            heard.push_back("change " + text);
+            end();
+        });
+        field.onSubmit.Add([&heard](const std::string&) { heard.push_back("submit"); });
+        field.onEndEdit.Add([&heard](const std::string& text) { heard.push_back("end " + text); });
+        field.Focus();
+        Input::Post(InputEvents::Text{"ab"});
+        for (const KeyCode key : {KeyCode::Backspace, KeyCode::Enter}) {
+            Input::Post(InputEvents::Key{key, true});
+            Input::Post(InputEvents::Key{key, false});
+        }
+        Step(2);
+        EXPECT_THAT(heard, ElementsAre("change ab", "end ab"));
+
+        field.onValueChanged.Clear();
+        field.onSubmit.Clear();
+        field.onEndEdit.Clear();
+        field.SetTextWithoutNotify("");
+        field.setInteractable(true);
+        field.sceneObject().SetActive(true);
+    }
+}
+
 TEST_F(GalleryTest, ALongLineScrollsToKeepItsCaretInSight) {
     At<InputField>("Widgets/Name").Focus();
     TypeText(std::string(60, 'w'));
