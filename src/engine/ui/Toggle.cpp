@@ -16,15 +16,12 @@ DESCRIBE(Toggle) {
 void Toggle::setIsOn(bool isOn) {
     if (isOn == _isOn)
         return;
-    SetIsOnWithoutNotify(isOn);
+    Set(isOn, true);
     onValueChanged.Fire(isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool isOn) {
-    _isOn = isOn;
-    ShowValue(isActiveAndEnabled() ? colors().fadeSeconds : 0);
-    if (isOn && _group)
-        _group->SwitchOffAllBut(*this);
+    Set(isOn, false);
 }
 
 Graphic* Toggle::checkmark() const {
@@ -51,6 +48,13 @@ void Toggle::OnEnable() {
 void Toggle::OnDisable() {
     Selectable::OnDisable();
     LeaveGroup();
+}
+
+void Toggle::Set(bool isOn, bool notifies) {
+    _isOn = isOn;
+    ShowValue(isActiveAndEnabled() ? colors().fadeSeconds : 0);
+    if (isOn && _group)
+        _group->SwitchOffAllBut(*this, notifies);
 }
 
 void Toggle::Flip() {
@@ -87,10 +91,10 @@ Toggle* ToggleGroup::activeToggle() const {
     return found == _toggles.end() ? nullptr : found->Get();
 }
 
-void ToggleGroup::SwitchOffAllBut(const Toggle& kept) const {
+void ToggleGroup::SwitchOffAllBut(const Toggle& kept, bool notifies) const {
     for (const Ref<Toggle>& toggle : std::vector(_toggles)) {
         if (toggle && toggle != &kept)
-            toggle->setIsOn(false);
+            notifies ? toggle->setIsOn(false) : toggle->SetIsOnWithoutNotify(false);
     }
 }
 

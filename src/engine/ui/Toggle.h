@@ -17,6 +17,7 @@ public:
     bool isOn() const { return _isOn; }
     /// The others of its group go off first. Code may switch off the only one that is on, whatever the group allows.
     void setIsOn(bool isOn);
+    /// The same, with no word from it or from the others of its group.
     void SetIsOnWithoutNotify(bool isOn);
 
     /// What is visible only while it is on, or null.
@@ -31,6 +32,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Set(bool isOn, bool notifies);
     void Flip();
     void JoinGroup();
     void LeaveGroup();
@@ -55,7 +57,7 @@ public:
 private:
     friend class Toggle;
 
-    void SwitchOffAllBut(const Toggle& kept) const;
+    void SwitchOffAllBut(const Toggle& kept, bool notifies) const;
 
     std::vector<Ref<Toggle>> _toggles;
 };

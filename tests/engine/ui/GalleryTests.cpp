@@ -68,6 +68,8 @@ TEST_F(GalleryTest, AToggleGroupKeepsOneOn) {
 
     At<Toggle>("Widgets/Night").setIsOn(false);
     At<Toggle>("Widgets/Night").setIsOn(true);
+    At<Toggle>("Widgets/Day").SetIsOnWithoutNotify(true);
+    EXPECT_FALSE(At<Toggle>("Widgets/Night").isOn());
     EXPECT_THAT(changes, ElementsAre("DayFalse", "NightTrue", "NightFalse", "NightTrue"));
 }
 
