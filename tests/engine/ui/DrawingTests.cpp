@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -55,6 +57,23 @@ TEST_F(UIDrawingTest, ACustomMeshFollowsSizeAndColourOnACameraCanvas) {
     At<Wedge>("A").setColor(Color::green);
     Step();
     EXPECT_THAT(ScreenPixel(40, 40), IsColor(Color::green));
+}
+
+TEST_F(UIDrawingTest, AnImageDrawsWithItsOwnMaterialAndItsProperties) {
+    Show(R"({"name": "A", "image": "#ffffff"})");
+    const Own<Shader> shader = Make<Shader>("Tinted", "uniform vec4 _Mult;\nvec4 Shade() { return color * _Mult; }");
+    const Own<Material> material = Make<Material>(Ref<Shader>(shader));
+    material->SetColor("_Mult", Color::green);
+    At<UIImage>("A").setMaterial(material.Get());
+    Step();
+    EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::green));
+
+    material->SetColor("_Mult", Color::blue);
+    Step();
+    EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::blue));
+    At<UIImage>("A").setMaterial(nullptr);
+    Step();
+    EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::white));
 }
 
 TEST_F(UIDrawingTest, MagnifiedTextHasSharpEdgesAndSurvivesAClearedCache) {
