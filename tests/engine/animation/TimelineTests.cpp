@@ -9,6 +9,9 @@
 namespace Engine {
 namespace {
 
+/// What the graphs of a test have made, in order.
+std::vector<std::string> made;
+
 /// Notes its hooks on the director's dial, and may do something to the director as it begins to play.
 class Cue final : public PlayableBehaviour {
     REFLECTED(Cue, PlayableBehaviour);
@@ -47,7 +50,10 @@ class CueClip final : public PlayableAsset {
 public:
     Own<Cue> cue = Make<Cue>();
 
-    Own<PlayableBehaviour> CreatePlayable(SceneObject&) override { return CopyOf(*cue); }
+    Own<PlayableBehaviour> CreatePlayable(SceneObject&) override {
+        made.push_back(cue->name);
+        return CopyOf(*cue);
+    }
 };
 
 DESCRIBE(CueClip) {
@@ -71,7 +77,10 @@ DESCRIBE(LevelMixer) {}
 class CueTrack final : public TimelineTrack {
     REFLECTED(CueTrack, TimelineTrack);
 
-    Own<PlayableBehaviour> CreateTrackMixer(SceneObject&, int) override { return Make<LevelMixer>(); }
+    Own<PlayableBehaviour> CreateTrackMixer(SceneObject&, int inputCount) override {
+        made.push_back(Format("mixer of {0}", inputCount));
+        return Make<LevelMixer>();
+    }
 };
 
 DESCRIBE(CueTrack) {
@@ -125,6 +134,7 @@ TEST_F(TimelineTest, CallsTheHooksInOrderUpToTheNaturalEnd) {
         R"({ "duration": 0.04, "cue": { "name": "a" } }, { "start": 0.045, "duration": 0.01, "cue": { "name": "b" } },
                  { "start": 0.06, "duration": 0.04, "cue": { "name": "c" } })");
     director->Play();
+    EXPECT_EQ(Strings::Join(made, " "), "mixer of 3 a b c");
     EXPECT_EQ(TakeNotes(), "a.start b.start c.start played");
     for (const char* expected : {"a.play", "", "a.pause", "b.play b.pause c.play", ""}) {
         Step();
