@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "framework/instancing/GameSessionController.h"
 #include "framework/instancing/Manager.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/runtime/AsyncHelper.h"
@@ -115,6 +116,34 @@ TEST_F(Session, TakesItsManagersThroughAGame) {
     EXPECT_FALSE(probe);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(Session, WithoutAGameTheTagsStillStopTimeAndEveryRequestIsReported) {
+    BootAndListen();
+    const auto& tags = dynamic_cast<const GameSessionController&>(session());
+    session().PauseGameInstance("menu");
+    session().PauseGameInstance("video");
+    session().ResumeGameInstance("menu");
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(tags.pauseStackDebug(), "video/");
+
+    session().ResumeGameInstance("video");
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(tags.pauseStackDebug(), "");
+    Time::setTimeScale(0.5F);
+    session().ResumeGameInstance("never held");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    session().SaveGameInstance();
+    session().EndGameInstance();
+    session().RestartGameInstanceFromLastSave();
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("no currently running game instance to pause."),
+                                    HasSubstr("no currently running game instance to resume."),
+                                    HasSubstr("no currently running game instance to resume."),
+                                    HasSubstr("no currently running game instance to save."),
+                                    HasSubstr("no currently running game instance to save."),
+                                    HasSubstr("no currently running game instance to restart.")));
+    EXPECT_EQ(shutdowns, 0);
 }
 
 TEST_F(Session, AManagerThatThrowsFailsTheGameForGood) {
