@@ -69,6 +69,32 @@ TEST_F(Settings, StartFromDefaultsAndAreSavedRevertedAndRestored) {
     EXPECT_EQ(Int(Global, "volume"), 7);
 }
 
+TEST_F(Settings, OfTwoWithOneNameTheFirstCountsAndBothAreKept) {
+    Boot({.settings = R"({ "_globalSettings": { "_intSettings": { "_settings": [
+        { "_settingName": "a", "_settingData": 1 }, { "_settingName": "a", "_settingData": 2 },
+        { "_settingName": "b", "_settingData": 3 } ] } } })"});
+    EXPECT_EQ(Int(Global, "a"), 1);
+    EXPECT_TRUE(settings().TrySetInt(Global, "a", 5));
+    EXPECT_EQ(Int(Global, "a"), 5);
+
+    std::vector<std::string> applied;
+    const Action<const ApplySettingResult&> note = [&](const ApplySettingResult& result) {
+        if (result.settingType == Global)
+            applied.push_back(result.settingName);
+    };
+    settings().onApplySetting.Add(note);
+    EXPECT_TRUE(Run(&IGameSettings::RevertSettings));
+    settings().onApplySetting.Remove(note);
+    EXPECT_THAT(applied, ElementsAre("a", "b"));
+    EXPECT_EQ(Int(Global, "a"), 1);
+    EXPECT_FALSE(TakeErrors("Found multiple settings with name a.").empty());
+
+    EXPECT_TRUE(Run(&IGameSettings::SaveSettings));
+    const std::string stored = Files::Read(GlobalPath());
+    EXPECT_NE(stored.find(R"("_settingData":2)"), std::string::npos) << stored;
+    TakeErrors("Found multiple settings with name a.");
+}
+
 TEST_F(Settings, AStoredGroupIsReconciledWithTheConfiguration) {
     WriteFile(GlobalPath(), R"({"sdata":{"data":{"global-settings":{"t":"BrindleTools.RuntimeGameSettingCollection","v":
         {"_intSettings":{"_settings":[{"_settingName":"gone","_settingData":1},
@@ -139,6 +165,7 @@ TEST_F(Settings, EachUserHasTheirOwn) {
     GameSocialPlatform& platform = *session().socialPlatformController()->socialPlatform();
     settings().TrySetInt(User, "language_text", 0);
     EXPECT_TRUE(Run(&IGameSettings::SaveSettings));
+    EXPECT_TRUE(Files::Exists(Platform::dataFolder() + "/saves/settings_user___adhoc_user-settings.bts"));
 
     platform.SetLocalUser(MakeShared<SocialPlatforms::Standalone::StandaloneUser>("Fern", "fern"));
     Step(10);
