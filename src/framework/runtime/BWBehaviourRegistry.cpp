@@ -170,8 +170,18 @@ void BWBehaviourRegistry::QueueEnable(const BWBehaviour& behaviour, const HookTa
     if (_instanceIdsToDisable.erase(instanceId))
         ForEachEnabledDependentCollection([=](auto& records) { records.SetStagedInstanceIdEnabled(instanceId, true); });
     _instanceIdsToEnable.insert(instanceId);
-    if (hooks[BWHook::BeginScene] && behaviour.hasStartBeenCalled() && !behaviour.hasBeginSceneBeenCalled())
+    if (IsWaitingToBegin(behaviour, hooks))
         _stagedInstanceIdsToBegin.insert(instanceId);
+}
+
+bool BWBehaviourRegistry::IsWaitingToBegin(const BWBehaviour& behaviour, const HookTable& hooks) {
+    return hooks[BWHook::BeginScene] && behaviour.hasStartBeenCalled() && !behaviour.hasBeginSceneBeenCalled();
+}
+
+void BWBehaviourRegistry::StageBeginIfWaiting(const InstanceData& instance) {
+    const BWBehaviour& behaviour = *instance.bwBehaviour;
+    if (IsWaitingToBegin(behaviour, *instance.hooks) && IsActiveAndEnabled(&behaviour))
+        _stagedInstanceIdsToBegin.insert(behaviour.instanceId());
 }
 
 void BWBehaviourRegistry::QueueDisable(int instanceId) {
@@ -199,6 +209,8 @@ void BWBehaviourRegistry::MoveBehaviourToScene(SceneMove move) {
         return;
     instance->sceneHash = move.sceneHash;
     ForEachCollection([=](auto& collection) { collection.MoveBehaviourToScene(move.instanceId, move.sceneHash); });
+    // It waits for the beginning of its new scene, which may be over.
+    StageBeginIfWaiting(*instance);
 }
 
 void BWBehaviourRegistry::RegisterStartMethods(int instanceId) {

@@ -128,6 +128,10 @@ private:
     void TakeReport(BWBehaviour& behaviour, Report report);
     void QueueEnable(const BWBehaviour& behaviour, const HookTable& hooks);
     void QueueDisable(int instanceId);
+    /// Whether it has started and waits for its `BWBeginScene`.
+    static bool IsWaitingToBegin(const BWBehaviour& behaviour, const HookTable& hooks);
+    /// Has the next update begin it, if its scene has begun by then.
+    void StageBeginIfWaiting(const InstanceData& instance);
     void MoveBehaviourToScene(SceneMove move);
 
     void RegisterStartMethods(int instanceId);

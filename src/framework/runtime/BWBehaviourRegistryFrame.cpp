@@ -73,6 +73,9 @@ void BWBehaviourRegistry::ProcessGameInstanceRunningChange() {
         ForEachEnabledDependentCollection([&](auto& collection) {
             collection.SetInstanceIdOnHoldForGameInstance(instance.bwBehaviour->instanceId(), !_isGameInstanceRunning);
         });
+        // Its scene may have begun while it was held.
+        if (_isGameInstanceRunning)
+            StageBeginIfWaiting(instance);
     });
     if (!_isGameInstanceRunning)
         return;

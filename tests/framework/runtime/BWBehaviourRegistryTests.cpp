@@ -185,6 +185,31 @@ TEST_F(Registry, HoldsUpdatesFromASceneEndToItsNextBegin) {
     EXPECT_TRUE(registry().IsSceneBegun(scene()));
 }
 
+TEST_F(Registry, BeginsABehaviourThatEndedWithItsSceneOnceItIsInABegunOne) {
+    const Scene other = TrackNewScene("Other");
+    FullProbe& a = SpawnIn<FullProbe>(other, "A");
+    registry().BeginScene(other);
+    Step(3);
+    registry().EndScene(other, false);
+    Step();
+    EXPECT_EQ(TakeCalls(), "A.Awake A.OnEnable A.Start A.Begin A.Fixed A.Update A.Late A.Fixed A.End");
+
+    a.SetParent(&SceneObject::Create("Home").transform());
+    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update A.Late");
+}
+
+TEST_F(Registry, BeginsWhatASceneBeganWhileItWasHeldForTheGameInstance) {
+    SpawnRunning<FullProbe>("A");
+    registry().EndScene(scene(), false);
+    EXPECT_EQ(StepAndTakeCalls(), "A.Fixed A.End");
+    registry().SignalEndGameInstance();
+    registry().BeginScene(scene());
+    EXPECT_EQ(StepAndTakeCalls(), "");
+
+    registry().SignalBeginGameInstance();
+    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update A.Late");
+}
+
 TEST_F(Registry, CarriesOutOnlyTheLastRequestForAScene) {
     const Scene other = TrackNewScene("Other");
     SpawnIn<FullProbe>(other, "A");
