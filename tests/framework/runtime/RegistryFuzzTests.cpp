@@ -1,0 +1,246 @@
+// Random lives for many behaviours, and what must hold whatever happens to them.
+
+#include "Probes.h"
+
+#include <random>
+
+namespace BrindleTools {
+namespace {
+
+using namespace Testing;
+
+/// What a behaviour has been through.
+struct Life {
+    int awakes = 0;
+    int starts = 0;
+    int updates = 0;
+    bool destroyed = false;
+    bool isEnabled = false;
+    /// As the frame began.
+    bool wasEnabled = false;
+    /// Its hooks and what happened to it, for the failure message.
+    std::string history;
+};
+
+/// By instance id.
+inline std::map<int, Life> lives;
+inline std::vector<std::string> violations;
+inline bool isInstanceRunning = true;
+inline bool wasInstanceRunning = true;
+/// Set while the hooks meddle.
+inline std::mt19937* chaos = nullptr;
+/// Roots in the two scenes that behaviours are moved under.
+inline std::vector<Ref<Transform>> holders;
+
+void Note(std::string_view what, int instanceId = 0) {
+    for (auto& [id, life] : lives) {
+        if (instanceId == 0 || id == instanceId)
+            life.history.append(" ").append(what);
+    }
+}
+
+class Fuzzed : public BWBehaviour {
+    REFLECTED(Fuzzed, BWBehaviour);
+
+public:
+    static inline std::vector<Ref<Fuzzed>> all;
+
+private:
+    Life& life() { return lives[instanceId()]; }
+
+    void Check(bool isRight, std::string_view what) {
+        if (!isRight)
+            violations.push_back(Format("{0} {1}:{2}", name(), what, life().history));
+    }
+
+    void Alive(std::string_view hook) {
+        Check(!life().destroyed, Format("{0} after its destruction", hook));
+        if (!hook.ends_with("Update"))
+            Note(hook, instanceId());
+    }
+
+    void Updating(std::string_view hook) {
+        Alive(hook);
+        Check(hasStartBeenCalled() && hasBeginSceneBeenCalled(), Format("{0} before its begin", hook));
+        Check(life().wasEnabled, Format("{0} though off as the frame began", hook));
+        Check(wasInstanceRunning, Format("{0} without a game instance", hook));
+        ++life().updates;
+        Meddle();
+    }
+
+    /// Does something that a hook may do. What is switched on takes effect in the next frame.
+    void Meddle() {
+        if (!chaos || all.empty())
+            return;
+        std::mt19937& random = *chaos;
+        const Ref<Fuzzed> other = all[random() % all.size()];
+        switch (random() % 10) {
+        case 0: setEnabled(false); break;
+        case 1: DestroyNow(*this); break;
+        case 2:
+            if (other)
+                DestroyNow(other->sceneObject());
+            break;
+        case 3: SetParent(holders[random() % holders.size()].Get()); break;
+        case 4:
+            if (other)
+                other->setEnabled(true);
+            break;
+        default: break;
+        }
+    }
+
+    void BWAwake() {
+        Alive("Awake");
+        Check(++life().awakes == 1, "woke twice");
+    }
+    void BWOnEnable() {
+        Alive("OnEnable");
+        Check(!std::exchange(life().isEnabled, true), "enabled twice");
+    }
+    void BWOnDisable() {
+        Alive("OnDisable");
+        Check(std::exchange(life().isEnabled, false), "disabled twice");
+    }
+    void BWOnDestroy() {
+        Alive("OnDestroy");
+        life().destroyed = true;
+    }
+    void BWStart() {
+        Alive("Start");
+        Check(++life().starts == 1, "started twice");
+        Check(IsActiveAndEnabled(this), "started while off");
+    }
+    void BWBeginScene() {
+        Alive("Begin");
+        Check(hasStartBeenCalled(), "began before its start");
+    }
+    void BWEndScene(bool) { Alive("End"); }
+    void BWUpdate(float) { Updating("Update"); }
+    void BWLateUpdate(float) { Updating("LateUpdate"); }
+    void BWFixedUpdate() {
+        Alive("FixedUpdate");
+        Check(hasStartBeenCalled() && hasBeginSceneBeenCalled(), "FixedUpdate before its begin");
+    }
+};
+DESCRIBE(Fuzzed) {}
+
+class RegistryFuzz : public FrameworkTest {
+protected:
+    RegistryFuzz() {
+        for (const Scene place : scenes) {
+            for (int i = 0; i < 2; ++i) {
+                SceneObject& holder = SceneObject::Create("Holder");
+                Scenes::Move(holder, place);
+                holders.emplace_back(holder.transform());
+            }
+        }
+    }
+
+    void StepFrame() {
+        for (auto& [id, life] : lives) {
+            life.wasEnabled = life.isEnabled;
+            life.updates = 0;
+        }
+        wasInstanceRunning = isInstanceRunning;
+        Note("|");
+        Step();
+    }
+
+    static std::vector<Ref<Fuzzed>> Living() {
+        std::vector<Ref<Fuzzed>> living;
+        std::ranges::copy_if(Fuzzed::all, std::back_inserter(living),
+                             [](const Ref<Fuzzed>& one) { return static_cast<bool>(one); });
+        return living;
+    }
+
+    void Act(std::mt19937& random) {
+        const std::vector<Ref<Fuzzed>> living = Living();
+        Fuzzed* some = living.empty() ? nullptr : living[random() % living.size()].Get();
+        const Scene place = scenes[random() % scenes.size()];
+        switch (random() % 11) {
+        case 0:
+        case 1: Fuzzed::all.emplace_back(SpawnIn<Fuzzed>(place, Format("F{0}", Fuzzed::all.size()))); break;
+        case 2:
+            if (some) {
+                some->setEnabled(!some->enabled());
+                Note(some->enabled() ? "[enabled]" : "[disabled]", some->instanceId());
+            }
+            break;
+        case 3:
+            if (some) {
+                some->SetActive(!some->sceneObject().activeSelf());
+                Note(some->sceneObject().activeSelf() ? "[active]" : "[inactive]", some->instanceId());
+            }
+            break;
+        case 4:
+            if (some)
+                random() % 2 ? DestroyNow(some->sceneObject()) : Destroy(some->sceneObject());
+            break;
+        case 5:
+            if (some) {
+                some->SetParent(random() % 3 ? holders[random() % holders.size()].Get() : nullptr);
+                Note(Format("[to {0}]", some->sceneObject().scene()), some->instanceId());
+            }
+            break;
+        case 6:
+            registry().EndScene(place, false);
+            Note(Format("[end {0}]", place));
+            break;
+        case 7:
+            registry().BeginScenes({place});
+            Note(Format("[begin {0}]", place));
+            break;
+        case 8:
+            isInstanceRunning = !isInstanceRunning;
+            isInstanceRunning ? registry().SignalBeginGameInstance() : registry().SignalEndGameInstance();
+            Note(isInstanceRunning ? "[instance]" : "[no instance]");
+            break;
+        default: StepFrame(); break;
+        }
+    }
+
+    /// Everything that lives is switched on, and must be updating after a few frames.
+    void ExpectAllToGetGoing() {
+        chaos = nullptr;
+        if (!std::exchange(isInstanceRunning, true))
+            registry().SignalBeginGameInstance();
+        for (const Ref<Fuzzed>& behaviour : Living()) {
+            behaviour->SetActive(true);
+            behaviour->setEnabled(true);
+        }
+        for (int i = 0; i < 5; ++i) {
+            registry().BeginScenes(scenes);
+            StepFrame();
+        }
+        for (const Ref<Fuzzed>& behaviour : Living()) {
+            const Life& life = lives[behaviour->instanceId()];
+            if (life.updates != 2)
+                violations.push_back(Format("{0} does not update:{1}", behaviour->name(), life.history));
+        }
+    }
+
+    const std::vector<Scene> scenes{scene(), TrackNewScene("Other")};
+};
+
+TEST_F(RegistryFuzz, KeepsEveryBehaviourInStepWhateverHappens) {
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        std::mt19937 random(seed);
+        chaos = seed % 2 == 0 ? &random : nullptr;
+        for (int i = 0; i < 300; ++i)
+            Act(random);
+        ExpectAllToGetGoing();
+        EXPECT_TRUE(violations.empty()) << "seed " << seed << ":\n" << Strings::Join(violations, "\n");
+
+        for (const Ref<Fuzzed>& behaviour : Living())
+            DestroyNow(behaviour->sceneObject());
+        Fuzzed::all.clear();
+        violations.clear();
+        std::erase_if(lives, [](const auto& entry) { return entry.second.destroyed; });
+        for (auto& [id, life] : lives)
+            life.history.clear();
+    }
+}
+
+} // namespace
+} // namespace BrindleTools
