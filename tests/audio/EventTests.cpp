@@ -249,6 +249,9 @@ TEST_F(Events, TheNextSongSoundsOnlyAfterTheLastHasFaded) {
     music.Stop(-1);
     StepSeconds(1);
     EXPECT_EQ(VoiceCount(), 0);
+    music.PlaySong("Left");
+    ExpectWarning("already loaded", 0);
+    EXPECT_TRUE(music.musicIsPlaying());
     music.PlayAutomatic(0);
     ExpectError("Song name string not matching");
 }

@@ -80,7 +80,9 @@ void MusicManager::PlaySong(AudioAsset* song) {
         Log::Info("The song attempting to play is already playing");
         return;
     }
-    LoadSong(song);
+    // A song played by name is already loaded; one played directly is added, so that names find it later.
+    if (std::ranges::count(_songs, Ref(song)) == 0)
+        _songs.emplace_back(song);
     current() = MakeShared<AudioEvent>(song);
     if (_musicIsPlaying)
         ChangeTo(*song);
