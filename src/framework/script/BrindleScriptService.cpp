@@ -336,6 +336,7 @@ void BrindleScriptService::TeardownInternal() {
 }
 
 void BrindleScriptService::OnShutdownGameInstanceInternal(IGameInstance&) {
+    _isShuttingDown = true;
     std::vector<BTID> stopped;
     for (int channelIndex = 0; channelIndex < std::ssize(_channelRegistry->channels()); ++channelIndex) {
         MapExecution(channelIndex, [&](BTID executionId, BrindleScript*) {
@@ -355,6 +356,10 @@ BrindleScriptService::Record BrindleScriptService::StartExecution(BrindleScript*
                                                                   const BrindleScriptCallbackInfo& callbackInfo) {
     if (!Ref(script)) {
         Log::Warning("Tried to play a null BrindleScript.");
+        return nullptr;
+    }
+    if (_isShuttingDown) {
+        Log::Info(Format("Not beginning {0}, as the game instance is shutting down.", script->name()), script);
         return nullptr;
     }
     script->InterruptDeserializeAndDeserializeImmediately();

@@ -114,13 +114,15 @@ protected:
     void InitializeInternal(Action<bool> onComplete) override;
     void SetupInternal(Action<bool> onComplete) override;
     void TeardownInternal() override;
+    void OnEndGameInstanceInternal(IGameInstance&) override { _isShuttingDown = false; }
     void OnShutdownGameInstanceInternal(IGameInstance& gameInstance) override;
 
 private:
     using Record = Shared<BrindleScriptExecutionInfo>;
     using Scripts = OrderedMap<BTID, Ref<BrindleScript>>;
 
-    /// All of a begin up to its entry node. Empty, with a warning, for no script.
+    /// All of a begin up to its entry node. Empty, with a warning, for no script, and while a game instance shuts
+    /// down.
     Record StartExecution(BrindleScript* script, Channel channel, const Shared<SceneContext>& sceneContext,
                           const BrindleScriptCallbackInfo& callbackInfo);
     Record CreateExecutionInfo(BrindleScript& script, Channel channel, const Shared<SceneContext>& sceneContext,
@@ -143,6 +145,8 @@ private:
     Ref<BrindleScriptChannelRegistry> _channelRegistry;
     Records _scriptExecutions;
     Ref<IDebugService> _debugService;
+    /// From the shutdown of a game instance to its end: what its stops and unloads set off begins nothing.
+    bool _isShuttingDown = false;
 };
 
 } // namespace BrindleTools

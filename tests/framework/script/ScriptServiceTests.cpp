@@ -123,10 +123,20 @@ TEST_F(ScriptServiceTest, ControlIsHeldBackWhileAPartIsInterrupted) {
 
 TEST_F(ScriptServiceTest, NoExecutionSurvivesItsGameInstance) {
     RunWithEvents(R"([{"node": "Dawdle", "frames": 0}])", "Story");
+    // Such as a script that waits for the channel to clear: what the stop sets off begins nothing.
+    BrindleScript* next = Load(R"([{"node": "Say", "text": "next"}, {"node": "Pause", "frames": 100}])");
+    service().onChannelExecutionCountChanged.Add([next](int, int count) {
+        if (count == 0)
+            service().Begin(next, Channel("Story"));
+    });
     EndGame();
     EXPECT_EQ(Said(), "stop!");
     EXPECT_TRUE(service().scriptExecutions().empty());
     EXPECT_EQ(service().GetExecutionCountOnChannel(Channel("Story")), 0);
+
+    service().Begin(Load(R"([{"node": "Say", "text": "again"}])"));
+    Step();
+    EXPECT_EQ(Said(), "again");
 }
 
 TEST_F(ScriptServiceTest, BeginsAtABookmarkOrAtANode) {
