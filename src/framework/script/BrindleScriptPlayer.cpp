@@ -251,6 +251,9 @@ bool BrindleScriptPlayer::AdmitsBegin() const {
         return refuse("could not be played; it has no BrindleScript assigned.");
     if (!sceneObject().activeInHierarchy())
         return false;
+    // What the end of a game sets off, such as a channel that its stops clear.
+    if (const Ref<BrindleScriptService> scripts = service(); scripts && scripts->isShuttingDown())
+        return false;
     if (_triggerType == BrindleScriptPlayerTriggerType::OncePerSceneLoad && _hasRunSinceSceneStartup)
         return refuse("has already run since a scene load.");
     if (_triggerType == BrindleScriptPlayerTriggerType::WhenIdle && isRunning() && !_isTrackedScript)

@@ -106,6 +106,8 @@ public:
     ExecutionState GetExecutionState(BTID executionId) const;
     std::vector<BTID> GetAllCurrentExecutions(const BrindleScript& script) const;
     const Records& scriptExecutions() const { return _scriptExecutions; }
+    /// From the shutdown of a game instance to its end, when nothing begins.
+    bool isShuttingDown() const { return _isShuttingDown; }
     Ref<BrindleScriptChannelRegistry> channelRegistry() const { return _channelRegistry; }
     /// The names of the running scripts, one a line.
     std::string brindleScripts() const;

@@ -88,23 +88,27 @@ void QuimbleManager::OnZoneLoaded(Ref<Zone> zone) {
 }
 
 void QuimbleManager::TeardownForCheckpoint() {
+    TeardownQuimbles(true);
+}
+
+void QuimbleManager::TeardownQuimbles(bool stillAlive) {
     for (const Ref<Quimble>& quimble : _activeQuimbles.ToList()) {
         if (quimble && !quimble->isInPool())
             SendToPool(*quimble);
     }
-    DestroyPooledQuimbles();
+    DestroyPooledQuimbles(stillAlive);
     _activeQuimbles.clear();
     _moveLockedQuimbles.clear();
     _quimblePossessedGroups.clear();
     _interactingWithQuimbleCount.clear();
 }
 
-void QuimbleManager::DestroyPooledQuimbles() {
+void QuimbleManager::DestroyPooledQuimbles(bool stillAlive) {
     for (const auto& [nameId, pool] : _inactiveQuimbles) {
         for (const Ref<Quimble>& quimble : pool) {
             if (quimble)
                 Destroy(quimble->sceneObject());
-            else
+            else if (stillAlive)
                 Log::Warning("on teardown - pooled quimble has already been destroyed");
         }
     }

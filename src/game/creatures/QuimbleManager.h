@@ -145,7 +145,8 @@ private:
 
     void InitializeInternal(Action<bool> onComplete) override;
     void SetupInternal() override;
-    void TeardownInternal() override { TeardownForCheckpoint(); }
+    /// At the end of a game, whose shutdown has already destroyed the creatures with the rest of its objects.
+    void TeardownInternal() override { TeardownQuimbles(false); }
 
     void UpdatePositioningInterval(float dt);
     void UpdateQuimbleCharacteristics(float dt);
@@ -157,7 +158,9 @@ private:
     Quimble& TryGetPooledOrCreateNew(const SceneObject& original);
     void CountBirths(int count);
     void SendToPool(Quimble& quimble);
-    void DestroyPooledQuimbles();
+    /// `stillAlive` when nothing but this may have destroyed the creatures.
+    void TeardownQuimbles(bool stillAlive);
+    void DestroyPooledQuimbles(bool stillAlive);
 
     Ref<QuimbleManagerConfig> _config;
     const QuimbleZoneSpecificConfig* _zoneConfig = nullptr;

@@ -50,6 +50,18 @@ TEST_F(ScriptPlayerTest, EachCopyBindsItsOwnObjectsAndABindingOutlastsItsExecuti
     EXPECT_EQ(service().GetExecution(id)->GetSceneForContextOwner(), player.sceneObject().scene());
 }
 
+TEST_F(ScriptPlayerTest, APlayerAskedToBeginAsTheGameEndsQuietlyDoesNot) {
+    BrindleScriptPlayer& player = SpawnPlayer(R"("bindings": {"door": "./Door"}, "_channel": "Story")");
+    player.Begin();
+    // As one that waits for its channel to clear would be, by the stop of the other.
+    service().onChannelExecutionCountChanged.Add([again = Ref(&player)](int, int count) {
+        if (count == 0 && again)
+            again->Begin();
+    });
+    EndGame();
+    EXPECT_TRUE(service().scriptExecutions().empty());
+}
+
 TEST_F(ScriptPlayerTest, AnUnknownSlotOrChannelIsAContentError) {
     AddContent({{"Slot.template", TemplateOf(R"("bindings": {"window": "./Door"})")},
                 {"Channel.template", TemplateOf(R"("_channel": "Lost")")}});

@@ -39,6 +39,10 @@ TEST_F(ColonyTest, ACreatureThatDiesInTheMidstOfItsLifeLeavesNoClaimBehind) {
     EXPECT_EQ(manager<PerformanceStatsManager>().numAiCalculationsRunning(), 0);
     for (const GridNode& node : PathingUtility::GetNodesInRange(Vector3::zero, 200, -1))
         EXPECT_NE(node.tag(), PathingUtility::TAG_QUIMBLE) << node.ToString();
+
+    // The end of the game takes the dead in their pool with everything else.
+    EndGame();
+    Testing::ExpectWarning("pooled quimble", 0);
 }
 
 TEST_F(ColonyTest, ItComesBackWhenTheGameIsContinued) {
