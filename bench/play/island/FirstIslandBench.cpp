@@ -25,9 +25,6 @@ constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 1200;
 constexpr float kSpread = 14;
 
-/// Frame times of the latest run, in milliseconds; the draw's figure takes the simulation's away.
-double simulationMean = 0;
-
 double Milliseconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
@@ -56,28 +53,37 @@ void BeginCrowdedFirstIsland() {
     }
 }
 
-void Measure(benchmark::State& state, bool withoutDriver) {
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TestEngine::Step(1, 1.0 / 60);
-        milliseconds.push_back(Milliseconds(start) - (withoutDriver ? Graphics::statistics().driverSeconds * 1000 : 0));
-    }
+/// Sets NAME_mean_ms and NAME_p99_ms.
+void Summarize(benchmark::State& state, const std::string& name, std::vector<double> milliseconds) {
     double sum = 0;
     for (const double each : milliseconds)
         sum += each;
     std::ranges::sort(milliseconds);
-    state.counters["mean_ms"] = sum / static_cast<double>(milliseconds.size());
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters[name + "mean_ms"] = sum / static_cast<double>(milliseconds.size());
+    state.counters[name + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+/// The frame's time without the driver's calls, and our own processor time in drawing it.
+void Measure(benchmark::State& state) {
+    std::vector<double> frames;
+    std::vector<double> drawing;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TestEngine::Step(1, 1.0 / 60);
+        const DrawStatistics statistics = Graphics::statistics();
+        frames.push_back(Milliseconds(start) - statistics.driverSeconds * 1000);
+        drawing.push_back(statistics.ownSeconds * 1000);
+    }
+    Summarize(state, "", frames);
+    Summarize(state, "draw_", drawing);
     state.counters["creatures"] = TestTarn::manager<QuimbleManager>().GetActiveCount();
     state.counters["items"] = static_cast<double>(TestTarn::manager<WorldManager>().GetAllWorldInteractables().size());
 }
 
-/// A whole frame, without drawing.
+/// A whole frame, without a device: what is visible is still worked out (`draw_mean_ms`).
 void SimulateCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
-    Measure(state, false);
-    simulationMean = state.counters["mean_ms"];
+    Measure(state);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_resident_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
@@ -105,14 +111,14 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
 }
 BENCHMARK(AutoSaveCrowdedFirstIsland)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// From here on the frames are drawn. Our own time to draw is the frame's, less the driver's and the simulation's.
+/// From here on the frames are drawn. `draw_mean_ms` is our own processor time in drawing, the driver's calls aside.
 void DrawCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
     Testing::StartDrawing({1280, 720});
     TestEngine::Step(3, 1.0 / 60);
     Testing::KeepPicture("CrowdedFirstIsland");
-    Measure(state, true);
-    state.counters["draw_ms"] = state.counters["mean_ms"] - simulationMean;
+    Measure(state);
+    state.counters["driver_thread_ms"] = Graphics::statistics().driverThreadSeconds * 1000;
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
 }
 BENCHMARK(DrawCrowdedFirstIsland)->Iterations(100)->Unit(benchmark::kMillisecond);

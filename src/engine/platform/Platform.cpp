@@ -7,6 +7,7 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ void Platform::setCurrent(RuntimePlatform platform) {
 
 bool Platform::isMobile() {
     return current() == RuntimePlatform::Android || current() == RuntimePlatform::IOS;
+}
+
+double Platform::threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 bool Platform::isDebugBuild() {

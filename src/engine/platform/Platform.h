@@ -34,6 +34,9 @@ void setCurrent(RuntimePlatform platform);
 /// Whether `current` is a phone or a tablet.
 bool isMobile();
 
+/// The processor time that the calling thread has used, in seconds.
+double threadSeconds();
+
 /// Whether the debug facilities are built in.
 bool isDebugBuild();
 /// There is no editor: the game is always playing.

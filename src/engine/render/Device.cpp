@@ -1,5 +1,6 @@
 #include "engine/render/Device.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/BuiltIns.h"
 #include "engine/scene/Time.h"
@@ -18,13 +19,17 @@ class DriverTimer {
 public:
     explicit DriverTimer(DrawStatistics& statistics) : _statistics(statistics) {}
     DriverTimer(const DriverTimer&) = delete;
-    ~DriverTimer() { _statistics.driverSeconds += std::chrono::duration<double>(Clock::now() - _start).count(); }
+    ~DriverTimer() {
+        _statistics.driverSeconds += std::chrono::duration<double>(Clock::now() - _start).count();
+        _statistics.driverThreadSeconds += Platform::threadSeconds() - _threadStart;
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     DrawStatistics& _statistics;
     Clock::time_point _start = Clock::now();
+    double _threadStart = Platform::threadSeconds();
 };
 
 struct Attribute {

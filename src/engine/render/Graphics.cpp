@@ -33,7 +33,10 @@ DeviceInfo deviceInfo() {
 }
 
 DrawStatistics statistics() {
-    return isDrawing() ? FindSystem<Device>()->statistics() : DrawStatistics();
+    DrawStatistics statistics = isDrawing() ? FindSystem<Device>()->statistics() : DrawStatistics();
+    if (const Pipeline* pipeline = FindSystem<Pipeline>())
+        statistics.ownSeconds = pipeline->ownSeconds();
+    return statistics;
 }
 
 Image ReadScreen() {

@@ -42,6 +42,11 @@ struct DrawStatistics {
     int triangles = 0;
     /// The part of the frame's time that went into the driver's calls.
     double driverSeconds = 0;
+    /// The processor time of the drawing thread in the driver's calls.
+    double driverThreadSeconds = 0;
+    /// The processor time of the drawing thread in our own drawing: from the scene to what is handed to the driver,
+    /// the driver's calls aside. It is counted without a device too.
+    double ownSeconds = 0;
 };
 
 /// The pipeline as a whole. In each frame it draws the cameras with their stacks and passes, and then the overlay.

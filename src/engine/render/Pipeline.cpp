@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugShapeSystem.h"
@@ -48,6 +49,7 @@ GraphicsSettings& Pipeline::settings() {
 }
 
 void Pipeline::DrawFrame() {
+    const double start = Platform::threadSeconds();
     if (_surface->size() != Screen::size())
         _surface = Make<RenderTexture>(Screen::size());
     if (_device)
@@ -66,6 +68,7 @@ void Pipeline::DrawFrame() {
 
     _target = nullptr;
     drawables.ReportVisibility();
+    _ownSeconds = Platform::threadSeconds() - start - (_device ? _device->statistics().driverThreadSeconds : 0);
 }
 
 void Pipeline::SortBaseCameras() {

@@ -26,6 +26,8 @@ public:
     GraphicsSettings& settings();
     /// The latest frame.
     const RenderTexture& surface() const { return *_surface; }
+    /// Of the latest frame: see `DrawStatistics::ownSeconds`.
+    double ownSeconds() const { return _ownSeconds; }
 
 private:
     void DrawFrame();
@@ -50,6 +52,7 @@ private:
     std::vector<Ref<RenderPass>> _passes;
     /// Where passes copy pictures to, one for each size; the oldest is first.
     std::vector<Own<RenderTexture>> _scratches;
+    double _ownSeconds = 0;
 };
 
 } // namespace Engine

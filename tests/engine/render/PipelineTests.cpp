@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/StageTest.h"
@@ -118,6 +119,19 @@ TEST_F(PipelineTest, TheSurfaceFollowsTheResolutionAndIsClearedWithoutACamera) {
     camera.setEnabled(false);
     Step();
     EXPECT_THAT(ScreenPixel(16, 8), IsColor(Color::black));
+}
+
+TEST_F(PipelineTest, OwnTimeIsPartOfTheFrameAndLeavesTheDriversCallsOut) {
+    for (int i = 0; i < 50; ++i)
+        AddSquare(Color::red, {0, static_cast<float>(i % 5), 0});
+    Step();
+    const double start = Platform::threadSeconds();
+    Step();
+    const double frame = Platform::threadSeconds() - start;
+    const DrawStatistics statistics = Graphics::statistics();
+    EXPECT_GT(statistics.ownSeconds, 0);
+    EXPECT_GT(statistics.driverThreadSeconds, 0);
+    EXPECT_LE(statistics.ownSeconds + statistics.driverThreadSeconds, frame);
 }
 
 TEST_F(QualityTest, LevelsStartAtTheHighestAndAreClamped) {
