@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// How many drawables ahead to fetch from memory.
+constexpr std::size_t kLookAhead = 4;
+
+} // namespace
 
 bool DrawableSet::Placed::operator<(const Placed& other) const {
     if (key.layer != other.key.layer)
@@ -18,7 +24,7 @@ bool DrawableSet::Placed::operator<(const Placed& other) const {
 
 void DrawableSet::Add(Drawable& drawable) {
     drawable._indexInSet = _entries.size();
-    _entries.push_back({drawable, _nextTurn++});
+    _entries.push_back({drawable, &drawable, _nextTurn++});
 }
 
 void DrawableSet::Remove(Drawable& drawable) {
@@ -32,7 +38,14 @@ void DrawableSet::Remove(Drawable& drawable) {
 
 void DrawableSet::Collect(const View& view) {
     _collected.clear();
-    for (Entry& entry : _entries) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        // The drawables lie all over memory: ask for those to come while this one is placed.
+        if (i + kLookAhead < _entries.size()) {
+            const Entry& ahead = _entries[i + kLookAhead];
+            __builtin_prefetch(&ahead.drawable.handle().slot());
+            __builtin_prefetch(ahead.address);
+        }
+        Entry& entry = _entries[i];
         Drawable& drawable = *entry.drawable;
         std::optional<SortKey> key;
         Guarded(&drawable, [&] { key = drawable.Place(view); });
@@ -46,8 +59,12 @@ void DrawableSet::Collect(const View& view) {
 
 void DrawableSet::DrawCollected(Batcher& batcher) {
     std::sort(_collected.begin(), _collected.end());
-    for (const Placed& placed : _collected)
-        Guarded(placed.drawable, [&] { placed.drawable->Draw(batcher); });
+    for (std::size_t i = 0; i < _collected.size(); ++i) {
+        if (i + kLookAhead < _collected.size())
+            __builtin_prefetch(_collected[i + kLookAhead].drawable);
+        Drawable* drawable = _collected[i].drawable;
+        Guarded(drawable, [&] { drawable->Draw(batcher); });
+    }
 }
 
 void DrawableSet::ReportVisibility() {

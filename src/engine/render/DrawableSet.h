@@ -22,6 +22,8 @@ public:
 private:
     struct Entry {
         Ref<Drawable> drawable;
+        /// Only to fetch it from memory ahead of time: `drawable` tells whether it lives.
+        const void* address = nullptr;
         /// Rises with each `Add`.
         std::uint32_t turn = 0;
         bool isSeen = false;
