@@ -93,8 +93,11 @@ bool GlobalVariableBank::Declares(const Type& type, std::string_view id) const {
 }
 
 SharedVariableBase* GlobalVariableBank::FindToSetByName(const Type& type, std::string_view categoryAndName) {
+    // A variable of another class, which a search for a compound class meets, counts as none found.
     SharedVariableBase* variable = Locate(categoryAndName, variableNamespaceDelimiters).Find(type);
-    return variable ? variable : Locate(categoryAndName, backwardsCompatibleVariableNamespaceDelimiters).Find(type);
+    if (!variable || !variable->runtimeType().IsA(type))
+        variable = Locate(categoryAndName, backwardsCompatibleVariableNamespaceDelimiters).Find(type);
+    return variable;
 }
 
 auto GlobalVariableBank::Locate(std::string_view categoryAndName, std::string_view delimiters) const -> Address {

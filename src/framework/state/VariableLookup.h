@@ -27,16 +27,17 @@ public:
         return dynamic_cast<T*>(FindByName(TypeOf<T>(), categoryAndName));
     }
 
-    /// Does nothing when there is no such variable.
+    /// Does nothing when there is no such variable, as the get would find none: also not for one of another class
+    /// that a search for a compound class meets.
     template <class T>
     void SetSharedVariableById(std::string_view id, const typename T::ValueType& value) {
-        if (auto* variable = static_cast<T*>(FindToSetById(TypeOf<T>(), id)))
+        if (auto* variable = dynamic_cast<T*>(FindToSetById(TypeOf<T>(), id)))
             variable->setValue(value);
     }
 
     template <class T>
     void SetSharedVariableByName(std::string_view categoryAndName, const typename T::ValueType& value) {
-        if (auto* variable = static_cast<T*>(FindToSetByName(TypeOf<T>(), categoryAndName)))
+        if (auto* variable = dynamic_cast<T*>(FindToSetByName(TypeOf<T>(), categoryAndName)))
             variable->setValue(value);
     }
 

@@ -109,6 +109,11 @@ TEST_F(AuthoredBankTest, FindsVariablesByEitherKindOfName) {
     EXPECT_TRUE(global().GetSharedVariableByName<SharedBool>("Story_Flags_seen"));
     global().SetSharedVariableByName<SharedBool>("Story.Flags.met_keeper", true);
     EXPECT_TRUE(global().GetSharedVariableByName<SharedBool>("Story.Flags.met_keeper")->value());
+    // A search for a compound class passes over the plain bools that it meets.
+    global().SetSharedVariableByName<SharedCompoundNotBool>("Story_Flags_seen", false);
+    global().SetSharedVariableByName<SharedCompoundNotBool>("Story.Flags.met_keeper", false);
+    EXPECT_TRUE(global().GetSharedVariableByName<SharedBool>("Story_Flags_seen")->value());
+    EXPECT_TRUE(global().GetSharedVariableByName<SharedBool>("Story.Flags.met_keeper")->value());
 
     EXPECT_FALSE(global().GetSharedVariableByName<SharedBool>("Nowhere.seen"));
     EXPECT_FALSE(global().GetSharedVariableByName<SharedInt>("Story.Flags.seen"));
