@@ -175,7 +175,9 @@ void BWBehaviourRegistry::QueueEnable(const BWBehaviour& behaviour, const HookTa
 }
 
 bool BWBehaviourRegistry::IsWaitingToBegin(const BWBehaviour& behaviour, const HookTable& hooks) {
-    return hooks[BWHook::BeginScene] && behaviour.hasStartBeenCalled() && !behaviour.hasBeginSceneBeenCalled();
+    // Without a `BWBeginScene`, one waits only when it has ended with its scene.
+    return (hooks[BWHook::BeginScene] || hooks[BWHook::EndScene]) && behaviour.hasStartBeenCalled() &&
+           !behaviour.hasBeginSceneBeenCalled();
 }
 
 void BWBehaviourRegistry::StageBeginIfWaiting(const InstanceData& instance) {

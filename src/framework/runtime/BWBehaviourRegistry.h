@@ -159,6 +159,8 @@ private:
     void QueueSceneRequest(SceneRequest request);
     void ExecuteSceneRequest(const SceneRequest& request);
     void ResumeBehavioursWithoutBeginHook(int sceneHash);
+    /// Releases the updates of one that has ended with its scene, unless it is held for the game instance.
+    void ResumeWithoutBeginHook(const InstanceData& instance);
     bool IsSceneReadyToBegin(int sceneHash) const;
     int GetDelayedStartCount(int sceneHash) const;
 

@@ -103,6 +103,10 @@ void BWBehaviourRegistry::ProcessInstanceIdsToBegin() {
         const Scene scene = instance ? instance->bwBehaviour->sceneObject().scene() : Scene();
         if (!IsSceneBegun(scene))
             continue;
+        if (!(*instance->hooks)[BWHook::BeginScene]) {
+            ResumeWithoutBeginHook(*instance);
+            continue;
+        }
         const auto* tables =
             _beginSceneInvocationDataCollection.TablesOfScene(SceneExtensions::GetSceneHashCode(scene));
         if (const BeginSceneInvocationData* record = tables->enabledMethods.Find(instanceId))

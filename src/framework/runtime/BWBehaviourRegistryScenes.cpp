@@ -126,11 +126,17 @@ void BWBehaviourRegistry::ExecuteSceneRequest(const SceneRequest& request) {
 
 void BWBehaviourRegistry::ResumeBehavioursWithoutBeginHook(int sceneHash) {
     _instanceIdMapping.ForEach([&](const InstanceData& instance) {
-        const BWBehaviour& behaviour = *instance.bwBehaviour;
-        const bool hasEnded = behaviour.hasStartBeenCalled() && !behaviour.hasBeginSceneBeenCalled();
-        if (hasEnded && instance.sceneHash == sceneHash && !(*instance.hooks)[BWHook::BeginScene])
-            OnSceneBegun(behaviour.instanceId());
+        if (instance.sceneHash == sceneHash)
+            ResumeWithoutBeginHook(instance);
     });
+}
+
+void BWBehaviourRegistry::ResumeWithoutBeginHook(const InstanceData& instance) {
+    const BWBehaviour& behaviour = *instance.bwBehaviour;
+    // Its updates wait in the hold of the scene, which the game instance's hold does not reach.
+    const bool isHeld = behaviour.requiresGameInstance() && !_isGameInstanceRunning;
+    if (!(*instance.hooks)[BWHook::BeginScene] && IsWaitingToBegin(behaviour, *instance.hooks) && !isHeld)
+        OnSceneBegun(behaviour.instanceId());
 }
 
 void BWBehaviourRegistry::SignalBeginGameInstance() {

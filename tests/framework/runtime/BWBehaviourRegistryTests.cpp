@@ -188,26 +188,30 @@ TEST_F(Registry, HoldsUpdatesFromASceneEndToItsNextBegin) {
 TEST_F(Registry, BeginsABehaviourThatEndedWithItsSceneOnceItIsInABegunOne) {
     const Scene other = TrackNewScene("Other");
     FullProbe& a = SpawnIn<FullProbe>(other, "A");
+    EndOnly& b = SpawnIn<EndOnly>(other, "B");
     registry().BeginScene(other);
     Step(3);
     registry().EndScene(other, false);
     Step();
-    EXPECT_EQ(TakeCalls(), "A.Awake A.OnEnable A.Start A.Begin A.Fixed A.Update A.Late A.Fixed A.End");
+    TakeCalls();
 
-    a.SetParent(&SceneObject::Create("Home").transform());
-    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update A.Late");
+    Transform& home = SceneObject::Create("Home").transform();
+    a.SetParent(&home);
+    b.SetParent(&home);
+    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update B.Update A.Late");
 }
 
 TEST_F(Registry, BeginsWhatASceneBeganWhileItWasHeldForTheGameInstance) {
     SpawnRunning<FullProbe>("A");
+    SpawnRunning<EndOnly>("B");
     registry().EndScene(scene(), false);
-    EXPECT_EQ(StepAndTakeCalls(), "A.Fixed A.End");
+    EXPECT_EQ(StepAndTakeCalls(), "A.Fixed A.End B.End");
     registry().SignalEndGameInstance();
     registry().BeginScene(scene());
     EXPECT_EQ(StepAndTakeCalls(), "");
 
     registry().SignalBeginGameInstance();
-    EXPECT_EQ(StepAndTakeCalls(), "A.Begin A.Update A.Late");
+    EXPECT_EQ(StepAndTakeCalls(), "A.Begin B.Update A.Update A.Late");
 }
 
 TEST_F(Registry, CarriesOutOnlyTheLastRequestForAScene) {

@@ -45,7 +45,7 @@ class Fuzzed : public BWBehaviour {
 public:
     static inline std::vector<Ref<Fuzzed>> all;
 
-private:
+protected:
     Life& life() { return lives[instanceId()]; }
 
     void Check(bool isRight, std::string_view what) {
@@ -111,10 +111,6 @@ private:
         Check(++life().starts == 1, "started twice");
         Check(IsActiveAndEnabled(this), "started while off");
     }
-    void BWBeginScene() {
-        Alive("Begin");
-        Check(hasStartBeenCalled(), "began before its start");
-    }
     void BWEndScene(bool) { Alive("End"); }
     void BWUpdate(float) { Updating("Update"); }
     void BWLateUpdate(float) { Updating("LateUpdate"); }
@@ -124,6 +120,16 @@ private:
     }
 };
 DESCRIBE(Fuzzed) {}
+
+class FuzzedWithBegin : public Fuzzed {
+    REFLECTED(FuzzedWithBegin, Fuzzed);
+
+    void BWBeginScene() {
+        Alive("Begin");
+        Check(hasStartBeenCalled(), "began before its start");
+    }
+};
+DESCRIBE(FuzzedWithBegin) {}
 
 class RegistryFuzz : public FrameworkTest {
 protected:
@@ -160,7 +166,12 @@ protected:
         const Scene place = scenes[random() % scenes.size()];
         switch (random() % 11) {
         case 0:
-        case 1: Fuzzed::all.emplace_back(SpawnIn<Fuzzed>(place, Format("F{0}", Fuzzed::all.size()))); break;
+        case 1: {
+            const std::string name = Format("F{0}", Fuzzed::all.size());
+            Fuzzed::all.emplace_back(random() % 3 ? SpawnIn<FuzzedWithBegin>(place, name)
+                                                  : SpawnIn<Fuzzed>(place, name));
+            break;
+        }
         case 2:
             if (some) {
                 some->setEnabled(!some->enabled());
