@@ -1,5 +1,6 @@
 #include "engine/navigation/GridNodeMap.h"
 #include "engine/navigation/PathFinder.h"
+#include "engine/navigation/PathQueue.h"
 #include "support/Allocations.h"
 #include "support/TestEngine.h"
 
@@ -26,6 +27,7 @@ class DistanceFlood final : public FloodPath {
 DESCRIBE(DistanceFlood) {}
 
 /// Times whole searches on this thread, from taking the path to its return to the pool, each after a change of tag.
+/// `search_us` is the calculation alone, without the frame that delivers it.
 template <class Construct>
 void TimeSearches(benchmark::State& state, Construct construct) {
     SceneObject& object = TestEngine::Spawn(
@@ -49,9 +51,12 @@ void TimeSearches(benchmark::State& state, Construct construct) {
         search();
 
     const std::int64_t before = Testing::AllocationCount();
+    const PathQueue::Statistics start = GetSystem<PathQueue>().statistics();
     for (auto _ : state)
         search();
     const auto allocations = static_cast<double>(Testing::AllocationCount() - before);
+    const PathQueue::Statistics end = GetSystem<PathQueue>().statistics();
+    state.counters["search_us"] = (end.seconds - start.seconds) * 1e6 / (end.delivered - start.delivered);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["nodes"] = static_cast<double>(nodeCount);
     DestroyNow(object);

@@ -57,24 +57,18 @@ public:
     template <class Step>
     void ForEachStep(int cell, int tagMask, Step step) const {
         const int row = stride();
-        const auto tryStep = [&](int offset, std::uint32_t cost) {
-            const bool isOpen = IsOpen(cell + offset, tagMask);
-            if (isOpen)
-                step(cell + offset, cost);
-            return isOpen;
-        };
-        const bool south = tryStep(-row, kStraightCost);
-        const bool east = tryStep(1, kStraightCost);
-        const bool north = tryStep(row, kStraightCost);
-        const bool west = tryStep(-1, kStraightCost);
+        const bool south = TryStep(cell - row, kStraightCost, tagMask, step);
+        const bool east = TryStep(cell + 1, kStraightCost, tagMask, step);
+        const bool north = TryStep(cell + row, kStraightCost, tagMask, step);
+        const bool west = TryStep(cell - 1, kStraightCost, tagMask, step);
         if (south && east)
-            tryStep(1 - row, kDiagonalCost);
+            TryStep(cell + 1 - row, kDiagonalCost, tagMask, step);
         if (north && east)
-            tryStep(1 + row, kDiagonalCost);
+            TryStep(cell + 1 + row, kDiagonalCost, tagMask, step);
         if (north && west)
-            tryStep(-1 + row, kDiagonalCost);
+            TryStep(cell - 1 + row, kDiagonalCost, tagMask, step);
         if (south && west)
-            tryStep(-1 - row, kDiagonalCost);
+            TryStep(cell - 1 - row, kDiagonalCost, tagMask, step);
     }
 
 private:
@@ -82,6 +76,15 @@ private:
     static constexpr std::uint8_t kUnwalkable = kTagCount;
 
     int stride() const { return _width + 2; }
+
+    /// Left to itself, the compiler calls this, and every search then takes more than twice as long.
+    template <class Step>
+    [[gnu::always_inline]] bool TryStep(int cell, std::uint32_t cost, int tagMask, Step& step) const {
+        const bool isOpen = IsOpen(cell, tagMask);
+        if (isOpen)
+            step(cell, cost);
+        return isOpen;
+    }
 
     int _width;
     int _depth;
