@@ -125,6 +125,24 @@ TEST_F(Bodies, WakeWhenTheirSupportGoesOrTheyAreMoved) {
     EXPECT_NEAR(bodies[2]->transform().position().x, 20, 0.05F);
 }
 
+TEST_F(Bodies, AreHitByWhatIsPutAgainstThemWhileTheySleep) {
+    PlaceGround();
+    BoxCollider& wall = Place("Wall", {5, 0.5F, 0});
+    Rigidbody& pusher = AddBody(Place("Pusher", {15, 0.5F, 0}));
+    pusher.setIsKinematic(true);
+    ContactLog* logs[2];
+    for (int i = 0; i < 2; ++i) {
+        logs[i] = &Watch(AddBody(Place("Crate", {10.0F * i, 0.5F, 0})));
+        logs[i]->setEnabled(false);
+    }
+    StepSeconds(3);
+    wall.transform().setPosition({0.95F, 0.5F, 0});
+    pusher.transform().setPosition({10.95F, 0.5F, 0});
+    Step(2);
+    EXPECT_THAT(logs[0]->Take(), ElementsAre("hit Ground", "hit Wall"));
+    EXPECT_THAT(logs[1]->Take(), ElementsAre("hit Ground", "hit Pusher"));
+}
+
 TEST_F(Bodies, AreMadeOfTheirChildrenEachWithItsLayer) {
     PlaceGround().sceneObject().setLayer(6);
     Physics::SetLayersCollide(6, 12, false);
