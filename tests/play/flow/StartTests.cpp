@@ -1,3 +1,6 @@
+#include "audio/runtime/AudioManager.h"
+#include "audio/runtime/AudioPool.h"
+#include "audio/runtime/AudioSourceController.h"
 #include "engine/core/Pending.h"
 #include "engine/render/Volume.h"
 #include "engine/ui/Slider.h"
@@ -22,6 +25,14 @@ namespace {
 using namespace Tarn;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// The cues of the sounds that play, oldest first.
+std::string Sounding() {
+    std::string names;
+    for (const auto& voice : Murmel::AudioManager::instance()->audioPool().playingControllers())
+        names += voice->currentCue() ? voice->currentCue()->name() + ' ' : "";
+    return names;
+}
 
 std::string TextAt(std::string_view path) {
     return SceneObject::Find(path)->GetComponent<Text>()->text();
@@ -195,10 +206,15 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     SceneObject::Find("PauseMenu(Clone)/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>()->setValue(0.125F);
     EXPECT_EQ(UserInt("volume_music"), 12);
     Tap("PauseMenu(Clone)/Window/Tabs/Display");
+    EXPECT_THAT(Sounding(), HasSubstr("tap")) << "A button clicks.";
+    StepSeconds(1);
+    ASSERT_THAT(Sounding(), testing::Not(HasSubstr("tap")));
     Tap("PauseMenu(Clone)/Window/Pages/Display/CRT");
+    EXPECT_THAT(Sounding(), HasSubstr("tap")) << "So does a box.";
     EXPECT_TRUE(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled());
     Photograph("display");
     Tap("PauseMenu(Clone)/Window/Close");
+    EXPECT_THAT(Sounding(), HasSubstr("back"));
     StepSeconds(0.5);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(controller().settings()->isDirty());
