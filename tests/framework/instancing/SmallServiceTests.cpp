@@ -1,9 +1,12 @@
+#include "engine/core/Pending.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "framework/core/IntegrationConfiguration.h"
 #include "framework/core/PointerBehaviours.h"
 #include "framework/instancing/DebugService.h"
+#include "framework/instancing/IGameSettings.h"
 #include "framework/instancing/InputService.h"
+#include "framework/instancing/QualityService.h"
 #include "framework/instancing/SecurityService.h"
 #include "support/framework/TestGame.h"
 
@@ -109,6 +112,23 @@ TEST_F(GameTest, TheTimeKeysToggleOneEffectInDebugBuildsOnly) {
         EXPECT_EQ(Time::timeScale(), Platform::isDebugBuild() ? timeScale : 1);
     }
     EXPECT_EQ(services().GetService<DebugService>()->fastForwardKey(), "Q");
+}
+
+TEST_F(GameTest, AStoredQualityLevelIsLeftToTheGameToApply) {
+    Boot({.settings = R"({ "_globalSettings": { "_intSettings": { "_settings": [
+        { "_settingName": "quality_level", "_settingData": 0 } ] } } })"});
+    IQualityService& quality = *services().GetQualityService();
+    EXPECT_EQ(quality.currentQualityName(), "High");
+
+    int changes = 0;
+    const Action<int> count = [&changes](int) { ++changes; };
+    quality.onQualityLevelChanged.Add(count);
+    const Pending<bool> loaded;
+    settings().LoadSettings(loaded.Callback());
+    Await("the settings", [&] { return loaded.isDone(); });
+    quality.onQualityLevelChanged.Remove(count);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(quality.currentQualityLevel(), 2);
 }
 
 class LoggingIntegration final : public IntegrationConfiguration {
