@@ -59,11 +59,27 @@ protected:
             Note(hook, instanceId());
     }
 
+    /// A start that goes on over frames can finish after the game instance's hold, which then does not hold its
+    /// updates.
+    virtual bool startsAtOnce() const { return true; }
+
+    void Starting() {
+        Alive("Start");
+        Check(++life().starts == 1, "started twice");
+        Check(IsActiveAndEnabled(this), "started while off");
+    }
+
+    void Beginning() {
+        Alive("Begin");
+        Check(hasStartBeenCalled(), "began before its start");
+    }
+
     void Updating(std::string_view hook) {
         Alive(hook);
         Check(hasStartBeenCalled() && hasBeginSceneBeenCalled(), Format("{0} before its begin", hook));
         Check(life().wasEnabled, Format("{0} though off as the frame began", hook));
-        Check(wasInstanceRunning, Format("{0} without a game instance", hook));
+        Check(wasInstanceRunning || !requiresGameInstance() || !startsAtOnce(),
+              Format("{0} without a game instance", hook));
         ++life().updates;
         Meddle();
     }
@@ -106,11 +122,6 @@ protected:
         Alive("OnDestroy");
         life().destroyed = true;
     }
-    void BWStart() {
-        Alive("Start");
-        Check(++life().starts == 1, "started twice");
-        Check(IsActiveAndEnabled(this), "started while off");
-    }
     void BWEndScene(bool) { Alive("End"); }
     void BWUpdate(float) { Updating("Update"); }
     void BWLateUpdate(float) { Updating("LateUpdate"); }
@@ -121,15 +132,81 @@ protected:
 };
 DESCRIBE(Fuzzed) {}
 
-class FuzzedWithBegin : public Fuzzed {
-    REFLECTED(FuzzedWithBegin, Fuzzed);
+class PlainStart : public Fuzzed {
+    REFLECTED(PlainStart, Fuzzed);
+    void BWStart() { Starting(); }
+};
+DESCRIBE(PlainStart) {}
 
-    void BWBeginScene() {
-        Alive("Begin");
-        Check(hasStartBeenCalled(), "began before its start");
+class PlainStartBegin : public PlainStart {
+    REFLECTED(PlainStartBegin, PlainStart);
+    void BWBeginScene() { Beginning(); }
+};
+DESCRIBE(PlainStartBegin) {}
+
+class Independent : public PlainStartBegin {
+    REFLECTED(Independent, PlainStartBegin);
+    bool requiresGameInstance() const override { return false; }
+};
+DESCRIBE(Independent) {}
+
+class RoutineStartBegin : public Fuzzed {
+    REFLECTED(RoutineStartBegin, Fuzzed);
+    bool startsAtOnce() const override { return false; }
+    Routine BWStart() {
+        Starting();
+        co_yield NextFrame{};
+        co_yield NextFrame{};
+    }
+    void BWBeginScene() { Beginning(); }
+};
+DESCRIBE(RoutineStartBegin) {}
+
+class DelayedBegin : public Fuzzed {
+    REFLECTED(DelayedBegin, Fuzzed);
+    void BWDelayedStart() { Starting(); }
+    void BWBeginScene() { Beginning(); }
+};
+DESCRIBE(DelayedBegin) {}
+
+class RoutineDelayed : public Fuzzed {
+    REFLECTED(RoutineDelayed, Fuzzed);
+    bool startsAtOnce() const override { return false; }
+    Routine BWDelayedStart() {
+        Starting();
+        co_yield NextFrame{};
     }
 };
-DESCRIBE(FuzzedWithBegin) {}
+DESCRIBE(RoutineDelayed) {}
+
+class SlicedBegin : public Fuzzed {
+    REFLECTED(SlicedBegin, Fuzzed);
+    bool startsAtOnce() const override { return false; }
+    bool BWDelayedStart(int slice) {
+        if (slice == 0)
+            Starting();
+        else
+            Alive("Slice");
+        return slice >= 2;
+    }
+    void BWBeginScene() { Beginning(); }
+};
+DESCRIBE(SlicedBegin) {}
+
+class NoStartBegin : public Fuzzed {
+    REFLECTED(NoStartBegin, Fuzzed);
+    void BWBeginScene() { Beginning(); }
+};
+DESCRIBE(NoStartBegin) {}
+
+template <class T>
+Ref<Fuzzed> SpawnKind(Scene place, std::string name) {
+    return TestFramework::SpawnIn<T>(place, std::move(name));
+}
+
+constexpr std::array kKinds{&SpawnKind<Fuzzed>,         &SpawnKind<PlainStart>,        &SpawnKind<PlainStartBegin>,
+                            &SpawnKind<Independent>,    &SpawnKind<RoutineStartBegin>, &SpawnKind<DelayedBegin>,
+                            &SpawnKind<RoutineDelayed>, &SpawnKind<SlicedBegin>,       &SpawnKind<NoStartBegin>};
 
 class RegistryFuzz : public FrameworkTest {
 protected:
@@ -166,12 +243,9 @@ protected:
         const Scene place = scenes[random() % scenes.size()];
         switch (random() % 11) {
         case 0:
-        case 1: {
-            const std::string name = Format("F{0}", Fuzzed::all.size());
-            Fuzzed::all.emplace_back(random() % 3 ? SpawnIn<FuzzedWithBegin>(place, name)
-                                                  : SpawnIn<Fuzzed>(place, name));
+        case 1:
+            Fuzzed::all.push_back(kKinds[random() % kKinds.size()](place, Format("F{0}", Fuzzed::all.size())));
             break;
-        }
         case 2:
             if (some) {
                 some->setEnabled(!some->enabled());
@@ -220,7 +294,7 @@ protected:
             behaviour->SetActive(true);
             behaviour->setEnabled(true);
         }
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 40; ++i) {
             registry().BeginScenes(scenes);
             StepFrame();
         }
