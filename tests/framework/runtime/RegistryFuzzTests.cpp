@@ -67,11 +67,13 @@ protected:
         Alive("Start");
         Check(++life().starts == 1, "started twice");
         Check(IsActiveAndEnabled(this), "started while off");
+        Meddle();
     }
 
     void Beginning() {
         Alive("Begin");
         Check(hasStartBeenCalled(), "began before its start");
+        Meddle();
     }
 
     void Updating(std::string_view hook) {
@@ -81,16 +83,17 @@ protected:
         Check(wasInstanceRunning || !requiresGameInstance() || !startsAtOnce(),
               Format("{0} without a game instance", hook));
         ++life().updates;
-        Meddle();
+        Meddle(true);
     }
 
-    /// Does something that a hook may do. What is switched on takes effect in the next frame.
-    void Meddle() {
+    /// Does something that a hook may do. Only the update hooks switch others on, whose change then waits for the next
+    /// frame.
+    void Meddle(bool mayEnableOthers = false) {
         if (!chaos || all.empty())
             return;
         std::mt19937& random = *chaos;
         const Ref<Fuzzed> other = all[random() % all.size()];
-        switch (random() % 10) {
+        switch (random() % (mayEnableOthers ? 10 : 16)) {
         case 0: setEnabled(false); break;
         case 1: DestroyNow(*this); break;
         case 2:
@@ -99,7 +102,7 @@ protected:
             break;
         case 3: SetParent(holders[random() % holders.size()].Get()); break;
         case 4:
-            if (other)
+            if (other && mayEnableOthers)
                 other->setEnabled(true);
             break;
         default: break;
@@ -109,20 +112,26 @@ protected:
     void BWAwake() {
         Alive("Awake");
         Check(++life().awakes == 1, "woke twice");
+        Meddle();
     }
     void BWOnEnable() {
         Alive("OnEnable");
         Check(!std::exchange(life().isEnabled, true), "enabled twice");
+        Meddle();
     }
     void BWOnDisable() {
         Alive("OnDisable");
         Check(std::exchange(life().isEnabled, false), "disabled twice");
+        Meddle();
     }
     void BWOnDestroy() {
         Alive("OnDestroy");
         life().destroyed = true;
     }
-    void BWEndScene(bool) { Alive("End"); }
+    void BWEndScene(bool) {
+        Alive("End");
+        Meddle();
+    }
     void BWUpdate(float) { Updating("Update"); }
     void BWLateUpdate(float) { Updating("LateUpdate"); }
     void BWFixedUpdate() {
