@@ -1,6 +1,7 @@
 // Random lives for many behaviours, and what must hold whatever happens to them.
 
 #include "Probes.h"
+#include "framework/core/SceneExtensions.h"
 
 #include <random>
 
@@ -250,11 +251,14 @@ protected:
         const std::vector<Ref<Fuzzed>> living = Living();
         Fuzzed* some = living.empty() ? nullptr : living[random() % living.size()].Get();
         const Scene place = scenes[random() % scenes.size()];
-        switch (random() % 11) {
+        switch (random() % 12) {
         case 0:
-        case 1:
-            Fuzzed::all.push_back(kKinds[random() % kKinds.size()](place, Format("F{0}", Fuzzed::all.size())));
+        case 1: {
+            // Some wake in a scene that is not tracked yet.
+            const Scene home = registry().IsSceneTracked(early) || random() % 4 ? place : early;
+            Fuzzed::all.push_back(kKinds[random() % kKinds.size()](home, Format("F{0}", Fuzzed::all.size())));
             break;
+        }
         case 2:
             if (some) {
                 some->setEnabled(!some->enabled());
@@ -290,8 +294,20 @@ protected:
             isInstanceRunning ? registry().SignalBeginGameInstance() : registry().SignalEndGameInstance();
             Note(isInstanceRunning ? "[instance]" : "[no instance]");
             break;
+        case 9:
+            if (random() % 4 == 0)
+                TrackEarly();
+            break;
         default: StepFrame(); break;
         }
+    }
+
+    void TrackEarly() {
+        if (registry().IsSceneTracked(early))
+            return;
+        registry().TrackScene(early);
+        registry().RegisterDeferredBehaviours(SceneExtensions::GetSceneHashCode(early));
+        Note("[track Early]");
     }
 
     /// Everything that lives is switched on, and must be updating after a few frames.
@@ -303,8 +319,10 @@ protected:
             behaviour->SetActive(true);
             behaviour->setEnabled(true);
         }
+        TrackEarly();
         for (int i = 0; i < 40; ++i) {
             registry().BeginScenes(scenes);
+            registry().BeginScenes({early});
             StepFrame();
         }
         for (const Ref<Fuzzed>& behaviour : Living()) {
@@ -315,11 +333,14 @@ protected:
     }
 
     const std::vector<Scene> scenes{scene(), TrackNewScene("Other")};
+    /// A new one for each seed.
+    Scene early;
 };
 
 TEST_F(RegistryFuzz, KeepsEveryBehaviourInStepWhateverHappens) {
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         std::mt19937 random(seed);
+        early = Scenes::Create(Format("Early{0}", seed));
         chaos = seed % 2 == 0 ? &random : nullptr;
         for (int i = 0; i < 300; ++i)
             Act(random);
