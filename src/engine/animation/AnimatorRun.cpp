@@ -120,15 +120,17 @@ void AnimatorRun::BlendInto(Pose& pose) const {
 }
 
 void AnimatorRun::Deliver(Animator& animator) {
-    // A receiver may queue more calls, and may get here again.
-    while (_callsMade < _calls.size() && !isBeingDestroyed()) {
+    // What the receivers queue waits for the next update, or a state that plays itself as it is entered would hold the
+    // frame for ever. A receiver may also get here again.
+    const std::size_t due = _calls.size();
+    while (_callsMade < std::min(due, _calls.size()) && !isBeingDestroyed()) {
         const Call call = _calls[_callsMade++];
         if (call.event)
             call.event->Send(animator.sceneObject());
         else
             CallBehaviours(call, animator);
     }
-    _calls.clear();
+    _calls.erase(_calls.begin(), _calls.begin() + static_cast<std::ptrdiff_t>(std::min(_callsMade, _calls.size())));
     _callsMade = 0;
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 class Pose;
 
 /// Where one animator stands in its controller. Moving on calls nobody: events and the calls for state behaviours are
-/// queued until `Deliver`, so their receivers may do anything to the animator.
+/// queued until `Deliver`, so their receivers may do anything to the animator. What they cause is told at the next
+/// `Deliver`.
 class AnimatorRun final : public Object {
     REFLECTED(AnimatorRun, Object);
 
@@ -57,7 +58,7 @@ public:
     void LeaveStates();
 
     void BlendInto(Pose& pose) const;
-    /// Makes the queued calls, until this is destroyed.
+    /// Makes the calls queued so far, until this is destroyed.
     void Deliver(Animator& animator);
 
 private:

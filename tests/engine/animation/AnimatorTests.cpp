@@ -35,6 +35,20 @@ DESCRIBE(Herald) {
     type.Field("name", &Herald::_name);
 }
 
+/// Plays its state again as it is entered, a few times.
+class Encore final : public StateBehaviour {
+    REFLECTED(Encore, StateBehaviour);
+
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override {
+        std::vector<std::string>& heard = animator.GetComponent<Dial>()->heard;
+        heard.emplace_back("bow");
+        if (heard.size() < 10)
+            animator.Play(state.nameHash, layer);
+    }
+};
+
+DESCRIBE(Encore) {}
+
 class AnimatorTest : public Testing::EngineTest {
 protected:
     void Build(const std::string& controller) {
@@ -184,6 +198,12 @@ TEST_F(AnimatorTest, CrossFadesAndTellsStateBehaviours) {
     EXPECT_EQ(dial->level, 6);
     dial->sceneObject().SetActive(false);
     EXPECT_THAT(dial->heard, ElementsAre("Low enters", "High fades in", "Low exits after 3", "High exits after 3"));
+}
+
+TEST_F(AnimatorTest, AStateThatPlaysItselfAsItIsEnteredIsToldAgainAtTheNextUpdate) {
+    Build(R"({ "states": { "Bow": { "behaviours": [ { "type": "Encore" } ] } } })");
+    Step(3);
+    EXPECT_EQ(dial->heard.size(), 3U);
 }
 
 TEST_F(AnimatorTest, LayersLieOverEachOtherByWeight) {
