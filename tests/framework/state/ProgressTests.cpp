@@ -35,7 +35,7 @@ class ProgressTest : public StoryTest {
 protected:
     void SetUp() override {
         AddContent({{"Tale.progress", Labelled(R"("states": { "Start": "A", "A": "B", "B": "C", "C": null })")},
-                    {"Maze.progress", Labelled(R"("states": { "Start": "A", "A": ["X", "Z"], "X": "Pit", "Pit": null,
+                    {"Maze.progress", Labelled(R"("states": { "Start": "A", "A": ["X", "Z"], "X": ["Pit", "A"], "Pit": null,
                                                              "Z": ["X", "Loop", "T"], "Loop": "A", "T": null })")},
                     {"Camp.checkpoint", Labelled()},
                     {"SingletonAssets/GlobalEventRegistry", R"({ "type": "GlobalEventRegistry",
@@ -100,6 +100,7 @@ TEST_F(ProgressTest, RefusesWhatIsOutOfReach) {
 }
 
 TEST_F(ProgressTest, SearchesDepthFirstPastDeadEndsAndLoops) {
+    // X leads back to A, and a way never passes the state that it starts from again.
     progress().SetState(State("Maze.progress", "A"));
     progress().SetState(State("Maze.progress", "T"));
     EXPECT_EQ(PathOf("Maze.progress"), "Start A Z T");
