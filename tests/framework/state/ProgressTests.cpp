@@ -35,8 +35,9 @@ class ProgressTest : public StoryTest {
 protected:
     void SetUp() override {
         AddContent({{"Tale.progress", Labelled(R"("states": { "Start": "A", "A": "B", "B": "C", "C": null })")},
-                    {"Maze.progress", Labelled(R"("states": { "Start": "A", "A": ["X", "Z"], "X": ["Pit", "A"], "Pit": null,
-                                                             "Z": ["X", "Loop", "T"], "Loop": "A", "T": null })")},
+                    {"Maze.progress", Labelled(R"("states": { "Start": "A", "A": ["X", "Z"], "X": ["Pit", "A"],
+                                                             "Pit": null, "Z": ["X", "Loop", "T"], "Loop": "A",
+                                                             "T": null })")},
                     {"Camp.checkpoint", Labelled()},
                     {"SingletonAssets/GlobalEventRegistry", R"({ "type": "GlobalEventRegistry",
                         "_eventRegistries": [{ "name": "Bell", "events": ["rung", "echoed"] }] })"}});
@@ -195,6 +196,19 @@ TEST_F(ProgressTest, AResponderSwitchesAnObjectAtTheBeginningAndOnChanges) {
         seen += IsDoorActive() ? '1' : '0';
     }
     EXPECT_EQ(seen, "0011");
+}
+
+TEST_F(ProgressTest, AResponderWithTwoRecordsForAStateActsOnNone) {
+    EnterSceneWith(R"({ "type": "ActivationProgressMapResponder", "_asset": "Tale.progress",
+                        "_triggerType": "OnProgressMapStateChange",
+                        "_responderData": [{ "_progressStateId": "A", "_activationData": ["!/Door"] },
+                                           { "_progressStateId": "A" }] })");
+    progress().SetState(Tale("A"));
+    ExpectError("found in Progress Map Tale. Please fix to continue.");
+    ExpectError("No responder data found for progress state");
+    progress().SetState(Tale("B"));
+    ExpectError("No responder data found for progress state");
+    EXPECT_TRUE(IsDoorActive());
 }
 
 TEST_F(ProgressTest, AResponderActsOnceWhileEnabledAndItsConditionsHold) {
