@@ -1,17 +1,28 @@
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "framework/instancing/Game.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/debug/TarnDebugCheats.h"
+#include "game/flow/TarnGameIntro.h"
 #include "game/world/core/WorldManager.h"
+#include "sdk/Initialization.h"
+#include "sdk/android/AndroidSdk.h"
 #include "sdk/local/LocalLibrary.h"
 #include "support/TestDrawing.h"
+#include "support/TestFolder.h"
 #include "support/game/TestTarn.h"
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 namespace Tarn {
 namespace {
@@ -24,6 +35,8 @@ constexpr int kItemCount = 500;
 constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 1200;
 constexpr float kSpread = 14;
+/// What the game logs as the last step of beginning a game, once it is playing.
+constexpr std::string_view kPlayingMarker = "Notifications cancelled.";
 
 double Milliseconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -33,7 +46,9 @@ double Milliseconds(std::chrono::steady_clock::time_point since) {
 void BeginCrowdedFirstIsland() {
     if (BrindleTools::Game::doesInstanceExist())
         return;
+    // As the program has it, so that saves reach the disk: the engine began with the inert SDK.
     Vantle::LocalLibrary::Install();
+    Vantle::InitializationBase::Initialize(Make<Vantle::AndroidSdk>());
     Testing::MountContent("content");
     TestTarn::BeginGame();
     TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER = true;
@@ -122,6 +137,72 @@ void DrawCrowdedFirstIsland(benchmark::State& state) {
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
 }
 BENCHMARK(DrawCrowdedFirstIsland)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// The program, started on a copy of the crowded island's save: the seconds until `marker` is in its log, or nothing.
+std::optional<double> SecondsUntilLogged(const std::string& dataFolder, std::string_view marker) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarn";
+    std::vector<std::string> arguments{program, "--headless", "--frames", "100000",    "--seed",
+                                       "1",     "--data",     dataFolder, "--content", Testing::SourcePath("content")};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+
+    std::optional<double> seconds;
+    if (FILE* log = fdopen(output[0], "r"); log && isStarted) {
+        char line[4096];
+        while (!seconds && std::fgets(line, sizeof line, log)) {
+            if (std::string_view(line).find(marker) != std::string_view::npos)
+                seconds = Milliseconds(start) / 1000;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::fclose(log);
+    } else {
+        close(output[0]);
+    }
+    return seconds;
+}
+
+/// From the start of the program into the crowded island's save. The program's clock is its frame count, so the
+/// splash and the fades cost only the work of their frames.
+void LaunchIntoSavedGame(benchmark::State& state) {
+    BeginCrowdedFirstIsland();
+    // A player who has seen the intro and answered its question, as every one who comes back has.
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    TestTarn::controller().SetGameIntroComplete(true);
+    if (!TestTarn::SaveGame()) {
+        state.SkipWithError("The game could not be saved.");
+        return;
+    }
+    TestTarn::Await("the save's files", [] { return !BrindleTools::Game::hasUnfinishedSaves(); });
+    const std::string copy = Testing::TemporaryFolder() + "/launch";
+    for (auto _ : state) {
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(Engine::Platform::dataFolder(), copy, std::filesystem::copy_options::recursive);
+        const std::optional<double> seconds = SecondsUntilLogged(copy, kPlayingMarker);
+        if (!seconds) {
+            state.SkipWithError("The program never played the saved game.");
+            return;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+BENCHMARK(LaunchIntoSavedGame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tarn
