@@ -1,3 +1,4 @@
+#include "engine/core/Tasks.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "framework/instancing/Game.h"
@@ -105,9 +106,11 @@ void SimulateCrowdedFirstIsland(benchmark::State& state) {
 }
 BENCHMARK(SimulateCrowdedFirstIsland)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
-/// The main thread's longest frame while the game saves, and the time of the call that starts it.
+/// The main thread's longest frame while the game saves, and the time of the call that starts it. The workers run
+/// freely, as they do for a player, and not in lock-step, which would have the main thread wait for them.
 void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
+    Tasks::SetLockStep(false);
     double longest = 0;
     double call = 0;
     for (auto _ : state) {
@@ -121,6 +124,7 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
             longest = std::max(longest, Milliseconds(start));
         }
     }
+    Tasks::SetLockStep(true);
     state.counters["call_ms"] = call;
     state.counters["longest_frame_ms"] = longest;
 }
