@@ -47,8 +47,10 @@ std::string Component::ToString() const {
 
 void Component::TearDown() {
     Lifecycle::End(*this);
-    if (_sceneObject)
+    if (_sceneObject) {
         std::erase(_sceneObject->_components, this);
+        _sceneObject->_searches.clear();
+    }
 }
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/scene/ComponentQueries.h"
 
+#include "engine/core/Tasks.h"
 #include "engine/scene/SceneSet.h"
 #include "engine/scene/Transform.h"
 
+#include <bit>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -73,15 +75,49 @@ private:
     }
 
     void* InObject(const SceneObject& object) const {
-        for (const Own<Component>& component : object._components) {
-            void* const match = component->isBeingDestroyed() ? nullptr : AsType(*component, _type);
-            if (match && !_all)
-                return match;
-            if (match)
-                _all->push_back(match);
+        const std::vector<Own<Component>>& components = object._components;
+        if (components.size() <= kMostRemembered && Tasks::IsMainThread()) {
+            for (std::uint64_t left = Matches(object); left != 0; left &= left - 1) {
+                const Component& component = *components[std::countr_zero(left)];
+                if (void* const match = component.isBeingDestroyed() ? nullptr : AsType(component, _type))
+                    if (Take(match))
+                        return match;
+            }
+            return nullptr;
+        }
+        for (const Own<Component>& component : components) {
+            if (void* const match = component->isBeingDestroyed() ? nullptr : AsType(*component, _type))
+                if (Take(match))
+                    return match;
         }
         return nullptr;
     }
+
+    /// Whether the search ends at `match`.
+    bool Take(void* match) const {
+        if (!_all)
+            return true;
+        _all->push_back(match);
+        return false;
+    }
+
+    /// The places of the object's components that are of the type, as bits; remembered in the object, since the
+    /// game looks the same objects up over and over.
+    std::uint64_t Matches(const SceneObject& object) const {
+        for (const SceneObject::Search& search : object._searches) {
+            if (search.type == &_type)
+                return search.matches;
+        }
+        std::uint64_t matches = 0;
+        for (std::size_t i = 0; i < object._components.size(); ++i) {
+            if (AsType(*object._components[i], _type))
+                matches |= std::uint64_t{1} << i;
+        }
+        object._searches.push_back({&_type, matches});
+        return matches;
+    }
+
+    static constexpr std::size_t kMostRemembered = 64;
 
     void* InTree(const SceneObject& root) const {
         void* const match = InObject(root);

@@ -130,6 +130,7 @@ Component& SceneObject::Attach(const Type& type) {
     Own<Component> made = Own<Component>::Adopt(static_cast<Component*>(type.operations().create()));
     made->_sceneObject = this;
     made->_componentLife.componentClass = &ComponentClass::Of(type);
+    _searches.clear();
     return *_components.emplace_back(std::move(made));
 }
 
@@ -145,9 +146,11 @@ void SceneObject::TearDown() {
         if (_components.size() > 1) {
             const Own<Component> last = std::move(_components.back());
             _components.pop_back();
+            _searches.clear();
         }
     }
     _components.clear();
+    _searches.clear();
 }
 
 void DestroyAfter(const Ref<const Object>& object, float seconds) {

@@ -77,6 +77,14 @@ private:
     Scene _scene;
     Ref<Transform> _transform;
     std::vector<Own<Component>> _components;
+
+    /// Which of the components are of a type that the main thread has searched for, as bits by their place. It is
+    /// forgotten whenever the list of components changes.
+    struct Search {
+        const Type* type;
+        std::uint64_t matches;
+    };
+    mutable std::vector<Search> _searches;
 };
 
 /// Destroys `object` at the end of the frame in which that much scaled time has passed.

@@ -1,6 +1,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Probe.h"
 
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -245,6 +247,32 @@ TEST_F(LifecycleTest, InterfaceSearchesFindEachClassAtItsOwnPlace) {
     Destroy(&late);
     EXPECT_EQ(object.GetComponent<IMarked>(), static_cast<IMarked*>(&early));
     EXPECT_EQ(object.GetComponent<IHeavy>(), nullptr);
+}
+
+/// A search is remembered in the object, until its components change; past 64 of them, and off the main thread, it
+/// looks at each one.
+TEST_F(LifecycleTest, SearchesSeeComponentsThatComeAndGoAfterThem) {
+    SceneObject& object = SceneObject::Create("A");
+    const auto count = [&object] { return object.GetComponents<IMarked>().size(); };
+    object.AddComponent<Late>();
+    EXPECT_EQ(count(), 1U);
+    EXPECT_EQ(object.GetComponent<Early>(), nullptr);
+    Early& early = object.AddComponent<Early>();
+    EXPECT_EQ(count(), 2U);
+    EXPECT_EQ(object.GetComponent<Early>(), &early);
+    DestroyNow(object.GetComponent<Late>());
+    EXPECT_EQ(count(), 1U);
+    EXPECT_EQ(object.GetComponent<IHeavy>(), nullptr);
+
+    for (int i = 0; i < 70; ++i)
+        object.AddComponent<Late>();
+    EXPECT_EQ(count(), 71U);
+    std::size_t onWorker = 0;
+    std::thread([&] { onWorker = count(); }).join();
+    EXPECT_EQ(onWorker, 71U);
+    DestroyNow(&early);
+    EXPECT_EQ(count(), 70U);
+    EXPECT_EQ(object.GetComponent<Early>(), nullptr);
 }
 
 } // namespace
