@@ -176,4 +176,26 @@ std::optional<Penetration> Shape::PenetrationInto(const Shape& other) const {
     return penetration.distance > kTouchingDepth ? std::optional(penetration) : std::nullopt;
 }
 
+bool Shape::Overlaps(const Shape& other) const {
+    // For two balls that are not turned, what the general way computes comes down to this, bit for bit: the way
+    // between their centres, or, where those meet, the widest of its three parts.
+    const auto isPlainBall = [](const Shape& shape) {
+        const Vector3& core = shape.halfExtents;
+        const Quaternion& turn = shape.rotation;
+        return shape.radius > 0 && core.x == 0 && core.y == 0 && core.z == 0 && turn.x == 0 && turn.y == 0 &&
+               turn.z == 0 && turn.w == 1;
+    };
+    if (!isPlainBall(*this) || !isPlainBall(other))
+        return SignedPenetration(*this, other).distance > kTouchingDepth;
+    const float radii = radius + other.radius;
+    const Vector3 way = center - other.center;
+    const float gap = way.magnitude();
+    if (gap > kTouchingDepth)
+        return radii - gap > kTouchingDepth;
+    if (std::isnan(gap))
+        return SignedPenetration(*this, other).distance > kTouchingDepth;
+    const Vector3 across = Abs(way);
+    return radii - Math::Max(across.x, Math::Max(across.y, across.z)) > kTouchingDepth;
+}
+
 } // namespace Engine

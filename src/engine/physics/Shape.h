@@ -41,6 +41,8 @@ struct Shape {
     std::optional<SurfacePoint> Raycast(const Ray& ray, float maxDistance) const;
     /// None when the two are apart or merely touch.
     std::optional<Penetration> PenetrationInto(const Shape& other) const;
+    /// Whether `PenetrationInto` finds one, to the same rounding; quicker for two spheres.
+    bool Overlaps(const Shape& other) const;
 };
 
 } // namespace Engine

@@ -59,6 +59,38 @@ TEST(Shape, IsNotHitFromInsideOrWithoutADirection) {
     }
 }
 
+/// Balls that are not turned take a shorter way, which must come to the same answer to the last bit.
+TEST_F(RandomShapes, OverlapWherePenetrationIsFound) {
+    std::vector<std::pair<Shape, Shape>> cases;
+    for (int i = 0; i < 2000; ++i)
+        cases.emplace_back(AnyShape(), AnyShape());
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 center = Within(-40, 40);
+        const float radius = Between(0.1F, 1);
+        const Vector3 apart = Within(-1, 1).normalized() * Between(0, 2 * radius);
+        cases.emplace_back(Shape::Sphere(center, radius), Shape::Sphere(center + apart, radius));
+        cases.emplace_back(Shape::Sphere(center, radius), Shape::Sphere(center + apart * 1e-5F, Between(0.1F, 1)));
+        cases.emplace_back(Shape::Sphere(center, radius), Shape::Sphere(center, radius));
+        cases.emplace_back(Shape::Sphere(center, 5e-5F), Shape::Sphere(center + Vector3(4e-5F, 0, 1e-5F), 2e-5F));
+    }
+    cases.emplace_back(Shape::Sphere({}, 0.5F), Shape::Sphere({1, 0, 0}, 0.5F));
+    cases.emplace_back(Shape::Sphere({}, 0.5F), Shape::Sphere({0.9999F, 0, 0}, 0.5F));
+    cases.emplace_back(Shape::Sphere({}, 0.5F), Shape::Sphere({0.9998F, 0, 0}, 0.5F));
+    Shape turned = Shape::Sphere({}, 0.5F);
+    turned.rotation = Quaternion::Euler(0, 45, 0);
+    cases.emplace_back(turned, Shape::Sphere({0.6F, 0.2F, 0.1F}, 0.5F));
+    cases.emplace_back(Shape::Sphere({NAN, 0, 0}, 0.5F), Shape::Sphere({}, 0.5F));
+
+    int overlapping = 0;
+    for (const auto& [a, b] : cases) {
+        EXPECT_EQ(a.Overlaps(b), a.PenetrationInto(b).has_value()) << a.center.ToString("G9") << b.center.ToString("G9");
+        EXPECT_EQ(b.Overlaps(a), b.PenetrationInto(a).has_value()) << a.center.ToString("G9") << b.center.ToString("G9");
+        overlapping += a.Overlaps(b) ? 1 : 0;
+    }
+    EXPECT_GT(overlapping, 500);
+    EXPECT_LT(overlapping, static_cast<int>(cases.size()) - 500);
+}
+
 TEST(Shape, NeighboursOnAGridDoNotPenetrate) {
     const Shape cell = Shape::Box({30.5F, 0, 0.5F}, Vector3::one / 2);
     EXPECT_FALSE(cell.PenetrationInto(Shape::Box({31.5F, 0, 0.5F}, Vector3::one / 2)));
