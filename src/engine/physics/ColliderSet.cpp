@@ -42,6 +42,7 @@ void ColliderSet::Remove(Collider& collider) {
     if (&_entries[slot] != &_entries.back()) {
         _entries[slot] = _entries.back();
         _entries[slot].placed.collider->_slot = slot;
+        _entries[slot].hasChanged = true;
     }
     _entries.pop_back();
     _hasChanges = true;
@@ -80,10 +81,6 @@ void ColliderSet::Update() {
 std::span<const ColliderSet::Entry> ColliderSet::entries() {
     Update();
     return _entries;
-}
-
-bool ColliderSet::HasChanged(const Ref<Collider>& collider) const {
-    return !collider || !Has(*collider) || _entries[collider->_slot].hasChanged;
 }
 
 void ColliderSet::ForgetChanges() {

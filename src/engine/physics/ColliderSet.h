@@ -66,9 +66,10 @@ public:
     /// Updates first.
     std::span<const Entry> entries();
 
-    /// These two tell of the time since `ForgetChanges`. A collider that has left has changed.
+    /// These tell of the time since `ForgetChanges`. A collider that has left has changed, and so has one that has
+    /// taken the slot of another: so the slot that a collider had then tells whether it has changed.
     bool hasChanges() const { return _hasChanges; }
-    bool HasChanged(const Ref<Collider>& collider) const;
+    bool HasChangedAt(std::size_t slot) const { return slot >= _entries.size() || _entries[slot].hasChanged; }
     void ForgetChanges();
 
 private:

@@ -1,24 +1,12 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Engine {
 namespace {
 
 using Entry = ColliderSet::Entry;
-
-bool IsChangedOverlap(const Entry& a, const Entry& b, const LayerMatrix& layers) {
-    return (a.hasChanged || b.hasChanged) && (a.isTrigger || b.isTrigger) && layers.Collide(a.layer, b.layer) &&
-           a.owner != b.owner && &a.placed.collider->sceneObject() != &b.placed.collider->sceneObject() &&
-           a.placed.shape.PenetrationInto(b.placed.shape);
-}
-
-TriggerTracker::Pair PairOf(Ref<Collider> older, Ref<Collider> younger) {
-    // The ids of objects made at run time count down.
-    if (older->instanceId() < younger->instanceId())
-        std::swap(older, younger);
-    return {{-older->instanceId(), -younger->instanceId()}, older, younger};
-}
 
 } // namespace
 
@@ -29,38 +17,93 @@ void TriggerTracker::Update(ColliderSet& colliders, const LayerMatrix& layers) {
     if (!colliders.hasChanges())
         return;
 
-    // The pairs kept from the last update are still in order; only those found again need sorting, and no pair is
-    // both kept and found again, since each is found again exactly when one of its colliders has changed.
-    _formerPairs.swap(_pairs);
-    _pairs.clear();
-    std::ranges::copy_if(_formerPairs, std::back_inserter(_pairs), [&colliders](const Pair& pair) {
-        return !colliders.HasChanged(pair.older) && !colliders.HasChanged(pair.younger);
-    });
-    const auto kept = static_cast<std::ptrdiff_t>(_pairs.size());
-    AddChangedPairs(entries, layers);
+    // A pair that no change has touched stays as it was. The others are found again, and each is found exactly when
+    // one of its colliders has changed; so what enters is what is found but was not there, and what exits the other
+    // way round. Every list stays in order.
+    _touched.clear();
+    std::size_t kept = 0;
+    for (const Pair& pair : _pairs) {
+        if (colliders.HasChangedAt(pair.slots.first) || colliders.HasChangedAt(pair.slots.second))
+            _touched.push_back(pair);
+        else
+            _pairs[kept++] = pair;
+    }
+    _pairs.erase(_pairs.begin() + static_cast<std::ptrdiff_t>(kept), _pairs.end());
+    FindChangedPairs(entries, layers);
     colliders.ForgetChanges();
 
-    std::sort(_pairs.begin() + kept, _pairs.end());
-    std::inplace_merge(_pairs.begin(), _pairs.begin() + kept, _pairs.end());
-    std::ranges::set_difference(_pairs, _formerPairs, std::back_inserter(_entered), std::less<Pair>());
-    std::ranges::set_difference(_formerPairs, _pairs, std::back_inserter(_exited), std::less<Pair>());
+    std::ranges::set_difference(_found, _touched, std::back_inserter(_entered), {}, &Pair::key, &Pair::key);
+    std::ranges::set_difference(_touched, _found, std::back_inserter(_exited), {}, &Pair::key, &Pair::key);
+    _merged.clear();
+    std::ranges::merge(_pairs, _found, std::back_inserter(_merged), {}, &Pair::key, &Pair::key);
+    _pairs.swap(_merged);
 }
 
 /// Sweeps along x, so that each collider is compared only with those that begin before it ends.
-void TriggerTracker::AddChangedPairs(std::span<const Entry> entries, const LayerMatrix& layers) {
+void TriggerTracker::FindChangedPairs(std::span<const Entry> entries, const LayerMatrix& layers) {
     _sweep.clear();
     for (const Entry& entry : entries) {
-        if (!std::isnan(entry.placed.extent.min.x))
-            _sweep.push_back({entry.placed.extent, &entry});
+        if (std::isnan(entry.placed.extent.min.x))
+            continue;
+        const Collider& collider = *entry.placed.collider;
+        _sweep.push_back({.extent = entry.placed.extent,
+                          .entry = &entry,
+                          .object = &collider.sceneObject(),
+                          .owner = entry.owner.handle(),
+                          .id = collider.instanceId(),
+                          .age = 0,
+                          .layer = entry.layer,
+                          .isTrigger = entry.isTrigger,
+                          .hasChanged = entry.hasChanged});
     }
+    // The ids of objects made at run time count down, so the oldest has the greatest.
+    _byAge.resize(_sweep.size());
+    std::iota(_byAge.begin(), _byAge.end(), 0);
+    std::ranges::sort(_byAge, std::greater(), [this](int place) { return _sweep[place].id; });
+    for (std::size_t age = 0; age < _byAge.size(); ++age)
+        _sweep[_byAge[age]].age = static_cast<int>(age);
     std::ranges::sort(_sweep, [](const Span& a, const Span& b) { return a.extent.min.x < b.extent.min.x; });
+    for (std::size_t place = 0; place < _sweep.size(); ++place)
+        _byAge[_sweep[place].age] = static_cast<int>(place);
 
+    _meetings.clear();
     for (auto a = _sweep.begin(); a != _sweep.end(); ++a) {
         for (auto b = a + 1; b != _sweep.end() && b->extent.min.x <= a->extent.max.x; ++b) {
-            if (a->extent.Meets(b->extent) && IsChangedOverlap(*a->entry, *b->entry, layers))
-                _pairs.push_back(PairOf(a->entry->placed.collider, b->entry->placed.collider));
+            if ((a->hasChanged || b->hasChanged) && (a->isTrigger || b->isTrigger) && a->extent.Meets(b->extent) &&
+                layers.Collide(a->layer, b->layer) && a->owner != b->owner && a->object != b->object &&
+                a->entry->placed.shape.Overlaps(b->entry->placed.shape))
+                _meetings.push_back(a->age < b->age ? Meeting{a->age, b->age} : Meeting{b->age, a->age});
         }
     }
+    SortMeetings();
+
+    _found.clear();
+    const auto slotOf = [entries](const Span& span) { return static_cast<int>(span.entry - entries.data()); };
+    for (const Meeting& meeting : _meetings) {
+        const Span& older = _sweep[_byAge[meeting.older]];
+        const Span& younger = _sweep[_byAge[meeting.younger]];
+        _found.push_back({{-older.id, -younger.id},
+                          older.entry->placed.collider,
+                          younger.entry->placed.collider,
+                          {slotOf(older), slotOf(younger)}});
+    }
+}
+
+/// Ages are small numbers, so two stable passes of counting, by the younger and then by the older, put the meetings
+/// in the order of their pairs' keys.
+void TriggerTracker::SortMeetings() {
+    const auto pass = [this](int Meeting::* age) {
+        _counts.assign(_sweep.size() + 1, 0);
+        for (const Meeting& meeting : _meetings)
+            ++_counts[meeting.*age + 1];
+        std::partial_sum(_counts.begin(), _counts.end(), _counts.begin());
+        _sorting.resize(_meetings.size());
+        for (const Meeting& meeting : _meetings)
+            _sorting[_counts[meeting.*age]++] = meeting;
+        _meetings.swap(_sorting);
+    };
+    pass(&Meeting::younger);
+    pass(&Meeting::older);
 }
 
 } // namespace Engine

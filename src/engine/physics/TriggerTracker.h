@@ -13,6 +13,8 @@ public:
         std::pair<int, int> key;
         Ref<Collider> older;
         Ref<Collider> younger;
+        /// Where the two were in the collider set when they were found.
+        std::pair<int, int> slots;
 
         bool operator<(const Pair& other) const { return key < other.key; }
     };
@@ -25,18 +27,42 @@ public:
     const std::vector<Pair>& exited() const { return _exited; }
 
 private:
+    /// What the sweep asks of a collider, kept together.
     struct Span {
         Extent extent;
         const ColliderSet::Entry* entry;
+        const SceneObject* object;
+        Handle owner;
+        int id;
+        /// Its place among the colliders by age, the oldest first.
+        int age;
+        int layer;
+        bool isTrigger;
+        bool hasChanged;
+    };
+    /// Two colliders that overlap, by their ages.
+    struct Meeting {
+        int older;
+        int younger;
     };
 
-    void AddChangedPairs(std::span<const ColliderSet::Entry> entries, const LayerMatrix& layers);
+    void FindChangedPairs(std::span<const ColliderSet::Entry> entries, const LayerMatrix& layers);
+    void SortMeetings();
 
+    /// Sorted, as are the other lists of pairs.
     std::vector<Pair> _pairs;
-    std::vector<Pair> _formerPairs;
     std::vector<Pair> _entered;
     std::vector<Pair> _exited;
+
+    // Kept from one update to the next only so as not to be allocated anew.
+    std::vector<Pair> _found;
+    std::vector<Pair> _touched;
+    std::vector<Pair> _merged;
     std::vector<Span> _sweep;
+    std::vector<int> _byAge;
+    std::vector<Meeting> _meetings;
+    std::vector<Meeting> _sorting;
+    std::vector<int> _counts;
 };
 
 } // namespace Engine

@@ -1,5 +1,9 @@
 #include "engine/physics/PhysicsFixture.h"
 
+#include <map>
+#include <random>
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -79,6 +83,69 @@ TEST_F(Triggers, SurviveHandlersThatDestroyOrThrow) {
     Step(2);
     EXPECT_THAT(zone.Take(), ElementsAre("enter Victim", "enter Witness"));
     Testing::ExpectError("cannot be stepped", 2);
+}
+
+/// A crowd of balls that move, meet on the same spot and switch off, against the pairs worked out one by one. Each
+/// change is told once: exits, then entries, each pair by the age of the two and to the older first.
+TEST_F(Triggers, KeepUpWithACrowdThatMovesAndStandsOnTheSameSpot) {
+    constexpr int kCount = 40;
+    std::mt19937 random(11);
+    const auto anySpot = [&random] {
+        const auto step = [&random] { return static_cast<float>(random() % 9) * 0.25F; };
+        return Vector3(step(), 0, step());
+    };
+    std::vector<SphereCollider*> balls;
+    std::vector<std::string> journal;
+    for (int i = 0; i < kCount; ++i) {
+        SphereCollider& ball = Place<SphereCollider>(Format("B{0}", i), anySpot());
+        ball.setRadius(0.3F);
+        ball.setIsTrigger(i % 2 == 0);
+        ContactLog& log = Watch(ball);
+        log.onReport = [&journal, &log, name = ball.name()] { journal.push_back(name + ": " + log.Take().at(0)); };
+        balls.push_back(&ball);
+    }
+    const auto meetings = [&balls] {
+        std::set<std::pair<int, int>> found;
+        for (int a = 0; a < kCount; ++a) {
+            for (int b = a + 1; b < kCount; ++b) {
+                const bool isEligible = balls[a]->enabled() && balls[b]->enabled() &&
+                                        (balls[a]->isTrigger() || balls[b]->isTrigger());
+                if (isEligible && balls[a]->shape().PenetrationInto(balls[b]->shape()))
+                    found.emplace(a, b);
+            }
+        }
+        return found;
+    };
+    const auto tell = [&balls](const std::set<std::pair<int, int>>& pairs, const std::string& what) {
+        std::vector<std::string> told;
+        for (const auto& [older, younger] : pairs) {
+            told.push_back(balls[older]->name() + ": " + what + " " + balls[younger]->name());
+            told.push_back(balls[younger]->name() + ": " + what + " " + balls[older]->name());
+        }
+        return told;
+    };
+
+    std::set<std::pair<int, int>> before;
+    for (int round = 0; round < 30; ++round) {
+        for (SphereCollider* ball : balls) {
+            if (random() % 3 == 0)
+                ball->transform().setPosition(anySpot());
+        }
+        SphereCollider& toggled = *balls[random() % kCount];
+        toggled.setEnabled(!toggled.enabled());
+        Step();
+
+        const std::set<std::pair<int, int>> now = meetings();
+        std::set<std::pair<int, int>> exits;
+        std::set<std::pair<int, int>> entries;
+        std::ranges::set_difference(before, now, std::inserter(exits, exits.end()));
+        std::ranges::set_difference(now, before, std::inserter(entries, entries.end()));
+        std::vector<std::string> expected = tell(exits, "exit");
+        std::ranges::copy(tell(entries, "enter"), std::back_inserter(expected));
+        ASSERT_EQ(std::exchange(journal, {}), expected) << "in round " << round;
+        before = now;
+    }
+    EXPECT_GT(before.size(), 40U) << "The crowd should be dense.";
 }
 
 } // namespace
