@@ -225,6 +225,7 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     AwaitMenu();
     EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), StartsWith("Save: "));
     EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), testing::Not(HasSubstr("???")));
+    EXPECT_FALSE(IsShown("Start Screen/Episode")) << "No episode is linked, so no button offers one.";
     Photograph("continue");
 
     Tap("Start Screen/Menu/Settings");

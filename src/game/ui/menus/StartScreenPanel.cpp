@@ -180,7 +180,8 @@ void StartScreenPanel::ShowSaveStatus(const GameData* data) {
     _saveDataInfoText->setText(SaveStatus(data));
     _newGameButton->sceneObject().SetActive(!hasSave);
     _continueButton->sceneObject().SetActive(hasSave);
-    _watchEpisodeButton->sceneObject().SetActive(hasSave);
+    // Without a link it would do nothing.
+    _watchEpisodeButton->sceneObject().SetActive(hasSave && !_episodeDeepLinkURLAndroid.empty());
 }
 
 void StartScreenPanel::OnScreenBlackAfterDelete() {
