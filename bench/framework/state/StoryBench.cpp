@@ -1,3 +1,4 @@
+#include "BenchStory.h"
 #include "framework/instancing/AssetService.h"
 #include "framework/instancing/ZoneService.h"
 #include "framework/state/ProgressManager.h"
@@ -20,16 +21,13 @@ struct Story : TestEngine, TestStory {
         std::string states;
         for (int i = 0; i < kStateCount; ++i)
             states += Format(R"("{0}": "{1}", )", i, i + 1);
-        AddContent({{"Tale.progress", Labelled(Format(R"("states": {{ {0} "{1}": null }})", states, kStateCount))}});
+        AddContent({{"Tale.progress", Labelled(Format(R"("states": {{ {0} "{1}": null }})", states, kStateCount))},
+                    {"Story.variables", R"({ "variables": { "day": 3 } })"}});
         BootStory();
         BeginGame();
         manager<ProgressManager>().SetState(State("Tale.progress", ToText(kStateCount / 2)));
     }
 };
-
-void StartStory() {
-    static const Story story;
-}
 
 void IdleLoadingServices(benchmark::State& state) {
     StartStory();
@@ -52,3 +50,7 @@ BENCHMARK(EvaluateProgressCondition);
 
 } // namespace
 } // namespace BrindleTools
+
+void Testing::StartStory() {
+    static const BrindleTools::Story story;
+}

@@ -1,3 +1,4 @@
+#include "BenchStory.h"
 #include "framework/instancing/Game.h"
 #include "framework/state/SharedVariableReference.h"
 #include "support/Allocations.h"
@@ -12,11 +13,7 @@ constexpr std::size_t kCreatureCount = 1000;
 
 /// One for each creature, all of them resolved.
 std::vector<SharedIntReference> ReferencesInAGame() {
-    if (!Game::doesInstanceExist()) {
-        Testing::AddContent({{"Story.variables", R"({ "variables": { "day": 3 } })"}});
-        Testing::TestGame::Boot();
-        Testing::TestGame::BeginGame();
-    }
+    Testing::StartStory();
     std::vector references(kCreatureCount, SharedIntReference("Story.day"));
     for (const SharedIntReference& reference : references)
         reference.Init();
