@@ -104,6 +104,7 @@ Device::Device()
 
 void Device::BeginFrame() {
     _statistics = {};
+    const DriverTimer timer(_statistics);
     FreeOrphans(_textures);
     FreeOrphans(_meshes);
     FreeOrphans(_programs);
