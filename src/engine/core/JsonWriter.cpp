@@ -87,6 +87,15 @@ void AppendNumber(std::string& out, T value) {
 
 JsonWriter& JsonWriter::Name(std::string_view name) {
     String(name);
+    return EndName();
+}
+
+JsonWriter& JsonWriter::QuotedName(std::string_view quoted) {
+    RawValue(quoted);
+    return EndName();
+}
+
+JsonWriter& JsonWriter::EndName() {
     _text += ':';
     if (_isPretty)
         _text += ' ';

@@ -25,6 +25,8 @@ public:
     JsonWriter& EndObject() { return End('}'); }
     JsonWriter& EndArray() { return End(']'); }
     JsonWriter& Name(std::string_view name);
+    /// The same for a name that is already JSON text, quotes and all, as `String` writes it.
+    JsonWriter& QuotedName(std::string_view quoted);
 
     JsonWriter& Null() { return RawValue("null"); }
     JsonWriter& Bool(bool value) { return RawValue(value ? "true" : "false"); }
@@ -51,6 +53,7 @@ private:
     enum class Position { First, AfterName, AfterValue };
 
     JsonWriter& Begin(char bracket);
+    JsonWriter& EndName();
     JsonWriter& End(char bracket);
     template <class T>
     JsonWriter& Number(T value);

@@ -1,6 +1,7 @@
 #include "framework/state/EngineContractResolver.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/JsonWriter.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,8 +21,10 @@ void AddSlots(SaveContract& contract, const Type& type, const Type& level, bool 
         if (member.kind != MemberKind::Field || member.isPublic != isPublic || HoldsRefs(*member.valueType))
             continue;
         const auto hasName = [&](const SaveContract::Slot& slot) { return slot.field->name == member.name; };
-        if (std::ranges::none_of(contract.slots, hasName))
-            contract.slots.push_back({&member, type.OffsetOf(level).value() + member.offset.value()});
+        if (std::ranges::none_of(contract.slots, hasName)) {
+            contract.slots.push_back({&member, type.OffsetOf(level).value() + member.offset.value(),
+                                      JsonWriter().String(member.name).TakeText()});
+        }
     }
 }
 
@@ -54,8 +57,15 @@ SaveContract CreateContract(const Type& type) {
 const SaveContract& EngineContractResolver::Resolve(const Type& type) {
     // One table for each thread, so that saving takes no lock.
     thread_local std::unordered_map<const Type*, SaveContract> contracts;
+    // Records come in runs of one class; the table's entries never move.
+    thread_local std::pair<const Type*, const SaveContract*> last;
+    if (last.first == &type)
+        return *last.second;
     const auto found = contracts.find(&type);
-    return found != contracts.end() ? found->second : contracts.emplace(&type, CreateContract(type)).first->second;
+    const SaveContract& contract =
+        found != contracts.end() ? found->second : contracts.emplace(&type, CreateContract(type)).first->second;
+    last = {&type, &contract};
+    return contract;
 }
 
 } // namespace BrindleTools

@@ -13,6 +13,8 @@ struct SaveContract {
         const Member* field;
         /// From the start of the whole object.
         std::ptrdiff_t offset;
+        /// The field's name as JSON text, which every record of the class writes.
+        std::string quotedName;
 
         Instance In(Instance owner) const {
             return {static_cast<std::byte*>(owner.address()) + offset, *field->valueType};

@@ -76,7 +76,7 @@ void WriteRecord(JsonWriter& json, Instance record) {
     }
     json.BeginObject();
     for (const SaveContract::Slot& slot : contract.slots)
-        Write(json.Name(slot.field->name), slot.In(record));
+        Write(json.QuotedName(slot.quotedName), slot.In(record));
     json.EndObject();
 }
 

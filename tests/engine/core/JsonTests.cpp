@@ -115,6 +115,18 @@ TEST(JsonWriter, SpellsNumbersAndStrings) {
                              "\"a\uFFFD\uFFFD\uFFFD\",1 ,{} ]");
 }
 
+TEST(JsonWriter, AQuotedNameWritesAsTheNameItself) {
+    for (const JsonWriter::Layout layout : {JsonWriter::Layout::Compact, JsonWriter::Layout::Pretty}) {
+        const std::string name = "a \"b\"\n";
+        JsonWriter named(layout);
+        JsonWriter quoted(layout);
+        named.BeginObject().Name(name).Int(1).Name("c").BeginArray().EndArray().EndObject();
+        const std::string text = JsonWriter().String(name).TakeText();
+        quoted.BeginObject().QuotedName(text).Int(1).QuotedName(R"("c")").BeginArray().EndArray().EndObject();
+        EXPECT_EQ(quoted.text(), named.text());
+    }
+}
+
 TEST(JsonReader, WalksTokensAndTakesValuesWhole) {
     JsonReader reader(R"({"a": [1, 2.5, "s", true, null, {}], "whole": {"x": [1]}, "z": 3})");
     std::string seen;
