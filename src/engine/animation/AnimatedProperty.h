@@ -19,6 +19,8 @@ public:
     explicit AnimatedProperty(std::string_view address);
 
     const std::string& address() const { return _address; }
+    /// Of the object that has it, from the root: "" for the root itself.
+    const std::string& path() const { return _path; }
     const Type& valueType() const;
     /// Floats, vectors and colours are blended; everything else changes in steps.
     bool isBlended() const { return _isBlended; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorTypes.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class AnimatorController;
+class AnimatorOverrideController;
 class AnimatorRun;
 class IPoseSource;
 class Pose;
@@ -31,6 +33,18 @@ enum class AnimatorCullingMode {
     Pause = 2,
 };
 
+/// The bones that an animator finds by name below its object.
+enum class HumanBone { Hips, Spine, Chest, Neck, Head, LeftHand, RightHand, LeftFoot, RightFoot, Count };
+
+/// Takes an animator's root motion in place of the animator. See `Animator::SetRootMotionHandler`.
+class IRootMotionHandler {
+public:
+    virtual ~IRootMotionHandler() = default;
+
+    /// After each update that wrote the pose, with `deltaPosition` and `deltaRotation` of that update.
+    virtual void OnAnimatorMove(Animator& animator) = 0;
+};
+
 /// Plays a controller's states on its object and those below it. Unknown states, parameters and layers are harmless:
 /// changing one does nothing, and reading one gives zero.
 ///
@@ -50,6 +64,10 @@ public:
     void setController(AnimatorController* controller);
     /// Whether it has a controller and its object is active.
     bool isInitialized() const;
+    /// Plays its runtime controller with its clips, and starts afresh when that differs from the one it had. Null
+    /// goes back to the plain controller.
+    void setOverrideController(AnimatorOverrideController* overrides);
+    AnimatorOverrideController* overrideController() const { return _overrides.Get(); }
 
     AnimatorUpdateMode updateMode() const { return _updateMode; }
     void setUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
@@ -94,6 +112,23 @@ public:
     /// events and state behaviours.
     void Advance(float seconds);
 
+    /// Root motion: what the clips do to the position and rotation of the object itself. Unless it is applied or
+    /// handled, they are written as any other value. Applied, they move the object by the change of each update, in
+    /// its parent's space, instead.
+    bool applyRootMotion() const { return _applyRootMotion; }
+    void setApplyRootMotion(bool apply) { _applyRootMotion = apply; }
+    /// Of the last update, in world space. Zero and the identity unless root motion is applied or handled.
+    Vector3 deltaPosition() const { return _deltaPosition; }
+    Quaternion deltaRotation() const { return _deltaRotation; }
+    /// Hands the root motion of each update to `handler` instead of applying it, as long as `owner` lives.
+    void SetRootMotionHandler(Object& owner, IRootMotionHandler& handler);
+    void ClearRootMotionHandler();
+
+    /// The object below it that has the bone's name ("Head"), unless `SetBoneName` gave another; null when there is
+    /// none. Found once.
+    Transform* GetBoneTransform(HumanBone bone) const;
+    void SetBoneName(HumanBone bone, std::string name);
+
     /// Has `source` blend its clips over the layers, for as long as it lives.
     void AddOverlay(IPoseSource& source);
     /// Writes the values as they stand, without moving on.
@@ -113,7 +148,20 @@ private:
     void Step(float seconds, bool writesPose);
     bool IsOutOfSight();
 
+    /// Measures the root's motion from the states as they move on, and applies or hands it out.
+    void MoveRoot(double seconds);
+    bool handlesRootMotion() const;
+
     Ref<AnimatorController> _controller;
+    Ref<AnimatorOverrideController> _overrides;
+    int _overridesVersion = 0;
+    bool _applyRootMotion = false;
+    Vector3 _deltaPosition;
+    Quaternion _deltaRotation;
+    Ref<Object> _rootMotionOwner;
+    IRootMotionHandler* _rootMotionHandler = nullptr;
+    std::vector<std::string> _boneNames;
+    mutable std::vector<Ref<Transform>> _bones;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Scaled;
     AnimatorCullingMode _cullingMode = AnimatorCullingMode::AlwaysAnimate;
     bool _keepsStateWhileInactive = false;

@@ -1,6 +1,7 @@
 #include "engine/animation/Pose.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AvatarMask.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -30,12 +31,14 @@ void Pose::BeginLayer() {
         slot.below = slot.blended;
 }
 
-void Pose::Blend(const AnimationClip& clip, double seconds, float weight, float share) {
+void Pose::Blend(const AnimationClip& clip, double seconds, float weight, float share, const AvatarMask* mask) {
     const float time = clip.LocalTime(seconds);
     const std::vector<Slot*>& slots = SlotsOf(clip);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = *slots[i];
         const PropertyCurve& curve = clip.curves()[i];
+        if (mask && !mask->IsTransformActive(slot.property.path()))
+            continue;
         if (!JoinBlend(slot))
             continue;
         if (slot.property.isBlended()) {

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class AnimationClip;
+class AvatarMask;
 class Pose;
 
 /// Something that lays clips over an animator's own.
@@ -18,6 +19,8 @@ public:
 
     /// Begins a layer of its own for each thing that it blends.
     virtual void BlendInto(Pose& pose) = 0;
+    /// As the animator that it lies on moves on, before it blends.
+    virtual void Advance(double /*seconds*/) {}
 };
 
 /// Blends clips for one object and those below it, layer upon layer, and writes the result. A property that no clip
@@ -34,8 +37,10 @@ public:
     void Begin();
     void BeginLayer();
     /// Lays the clip at `seconds` over the layers below with `weight`. That replaces `share` of what this layer has so
-    /// far, which makes a cross-fade. A value that changes in steps goes with the larger half.
-    void Blend(const AnimationClip& clip, double seconds, float weight = 1, float share = 1);
+    /// far, which makes a cross-fade. A value that changes in steps goes with the larger half. With a mask, only the
+    /// objects that it lets through take part.
+    void Blend(const AnimationClip& clip, double seconds, float weight = 1, float share = 1,
+               const AvatarMask* mask = nullptr);
     /// What is written may call back, also into this pose.
     void Write();
 

@@ -13,6 +13,8 @@ struct NavMeshHit {
     /// Of the surface, or of the edge that was hit.
     Vector3 normal = Vector3::up;
     float distance = 0;
+    /// The area bit of the polygon: `1 << area`.
+    int mask = 0;
     bool hit = false;
 
     bool operator==(const NavMeshHit&) const = default;
