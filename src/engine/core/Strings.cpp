@@ -271,15 +271,23 @@ std::string_view AsText(std::span<const uint8_t> bytes) {
 }
 
 std::string ToBase64(std::span<const uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t start = 0; start < bytes.size(); start += 3) {
-        const size_t count = std::min<size_t>(bytes.size() - start, 3);
+    // A save is encoded whole on its way out, so the text is written in place rather than appended to.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    const size_t whole = bytes.size() / 3 * 3;
+    for (size_t start = 0; start < whole; start += 3, out += 4) {
+        const uint32_t group = uint32_t{bytes[start]} << 16 | uint32_t{bytes[start + 1]} << 8 | bytes[start + 2];
+        out[0] = kBase64Alphabet[group >> 18 & 0x3F];
+        out[1] = kBase64Alphabet[group >> 12 & 0x3F];
+        out[2] = kBase64Alphabet[group >> 6 & 0x3F];
+        out[3] = kBase64Alphabet[group & 0x3F];
+    }
+    if (const size_t count = bytes.size() - whole; count > 0) {
         uint32_t group = 0;
         for (size_t i = 0; i < count; ++i)
-            group |= static_cast<uint32_t>(bytes[start + i]) << (16 - 8 * i);
-        for (size_t i = 0; i < 4; ++i)
-            text += i <= count ? kBase64Alphabet[group >> (18 - 6 * i) & 0x3F] : '=';
+            group |= static_cast<uint32_t>(bytes[whole + i]) << (16 - 8 * i);
+        for (size_t i = 0; i <= count; ++i)
+            out[i] = kBase64Alphabet[group >> (18 - 6 * i) & 0x3F];
     }
     return text;
 }

@@ -53,6 +53,11 @@ TEST(Strings, Base64) {
     }
     for (const char* text : {"Zg", "Z===", "Z=g=", "Zm9?"})
         EXPECT_FALSE(FromBase64(text)) << text;
+    std::vector<uint8_t> every;
+    for (int length = 0; length < 260; ++length) {
+        EXPECT_EQ(FromBase64(ToBase64(every)), every) << length;
+        every.push_back(static_cast<uint8_t>(length * 7));
+    }
 }
 
 } // namespace
