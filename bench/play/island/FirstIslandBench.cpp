@@ -69,7 +69,7 @@ void BeginCrowdedFirstIsland() {
     }
 }
 
-/// Sets NAME_mean_ms and NAME_p99_ms.
+/// Sets NAME_mean_ms, NAME_p99_ms and NAME_max_ms.
 void Summarize(benchmark::State& state, const std::string& name, std::vector<double> milliseconds) {
     double sum = 0;
     for (const double each : milliseconds)
@@ -77,6 +77,7 @@ void Summarize(benchmark::State& state, const std::string& name, std::vector<dou
     std::ranges::sort(milliseconds);
     state.counters[name + "mean_ms"] = sum / static_cast<double>(milliseconds.size());
     state.counters[name + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters[name + "max_ms"] = milliseconds.back();
 }
 
 /// The frame's time without the driver's calls, and our own processor time in drawing it.
