@@ -52,6 +52,15 @@ TEST_F(ConsoleTest, TypesASpokenLineThatTwoTapsAdvance) {
     EXPECT_FALSE(console().currentTextBox());
 }
 
+TEST_F(ConsoleTest, ItsPicturesFlashBesideTheLinesAndNeverOverTheirEnds) {
+    console().LogText("Line", false, 40);
+    StepSeconds(0.5);
+    const Transform& window = *console().transform().Find("Window");
+    const float linesEnd = ScreenPointOf(*window.Find("Screen"), {1, 0.5F}).x;
+    for (const char* picture : {"Trace", "Isobars", "Bars", "Specimen"})
+        EXPECT_GE(ScreenPointOf(*window.Find(picture), {0, 0.5F}).x, linesEnd) << picture;
+}
+
 TEST_F(ConsoleTest, ShowsLinesInTurnAndStaysOpenForALateOne) {
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(console().LogText("Line", true, 40), index);
