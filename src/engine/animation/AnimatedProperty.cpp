@@ -47,6 +47,16 @@ AnimatedProperty::AnimatedProperty(std::string_view address) : _address(address)
         SelectChannel(rest);
 }
 
+RootMotionPart AnimatedProperty::rootMotionPart() const {
+    if (!_path.empty() || !_ownerType || *_ownerType != TypeOf<Transform>())
+        return RootMotionPart::None;
+    if (_member->name == "localPosition")
+        return RootMotionPart::Position;
+    if (_member->name == "localEulerAngles")
+        return RootMotionPart::Rotation;
+    return RootMotionPart::None;
+}
+
 const Type& AnimatedProperty::valueType() const {
     return _channel < 0 ? *_member->valueType : TypeOf<float>();
 }

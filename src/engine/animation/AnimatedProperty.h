@@ -12,6 +12,9 @@ class Transform;
 
 /// The address of something that a clip animates, relative to the object that plays it: "Window/Icon:UIImage.color.a",
 /// "CanvasGroup.alpha", "Glow:active" or "position.y".
+/// What root motion takes over of a property: the position or the rotation of the object that plays the clip.
+enum class RootMotionPart { None, Position, Rotation };
+
 class AnimatedProperty {
 public:
     AnimatedProperty() = default;
@@ -21,6 +24,9 @@ public:
     const std::string& address() const { return _address; }
     /// Of the object that has it, from the root: "" for the root itself.
     const std::string& path() const { return _path; }
+    RootMotionPart rootMotionPart() const;
+    /// Which float of the value it is; -1 for all of them.
+    int channel() const { return _channel; }
     const Type& valueType() const;
     /// Floats, vectors and colours are blended; everything else changes in steps.
     bool isBlended() const { return _isBlended; }

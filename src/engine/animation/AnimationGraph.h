@@ -12,9 +12,9 @@ class AnimationClip;
 class Animator;
 class AvatarMask;
 
-/// Lays clips over what an animator's controller plays, as a mixer of layers: input 0 is the controller, at weight 1
-/// unless it is set; each further input a clip, laid over those before with its weight and, if it has one, only on
-/// what its mask lets through. Its clips move on as the animator updates, while it plays.
+/// Lays clips over what an animator's controller plays, as a mixer of layers: input 0 is the controller, which always
+/// plays beneath at its own layers' weights; each further input a clip, laid over those before with its weight and, if
+/// it has one, only on what its mask lets through. Its clips move on as the animator updates, while it plays.
 ///
 /// Making one gives the animator its controller afresh, so the animator starts from its first states.
 class AnimationGraph final : public Object, public IPoseSource {

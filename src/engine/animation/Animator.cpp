@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/AnimatorRun.h"
 #include "engine/animation/EnabledSet.h"
 #include "engine/animation/Pose.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
@@ -30,6 +32,22 @@ const AnimatorRun::Layer& LayerOf(AnimatorRun* run, int index) {
     static constexpr AnimatorRun::Layer kMissing{.weight = 0};
     const AnimatorRun::Layer* layer = run ? run->FindLayer(index) : nullptr;
     return layer ? *layer : kMissing;
+}
+
+constexpr std::string_view kBoneNames[] = {"Hips",     "Spine",     "Chest",    "Neck",     "Head",
+                                           "LeftHand", "RightHand", "LeftFoot", "RightFoot"};
+static_assert(std::size(kBoneNames) == static_cast<std::size_t>(HumanBone::Count));
+
+/// Depth first, the object itself left out.
+Transform* FindNamedBelow(const Transform& root, std::string_view name) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        Transform& child = root.GetChild(i);
+        if (child.sceneObject().name() == name)
+            return &child;
+        if (Transform* found = FindNamedBelow(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -59,12 +77,15 @@ DESCRIBE(AnimatorSystem) {}
 
 DESCRIBE_ENUM(AnimatorUpdateMode, Scaled, Physics, Unscaled);
 DESCRIBE_ENUM(AnimatorCullingMode, AlwaysAnimate, SkipWriting, Pause);
+DESCRIBE_ENUM(HumanBone, Hips, Spine, Chest, Neck, Head, LeftHand, RightHand, LeftFoot, RightFoot, Count);
 
 DESCRIBE(Animator) {
     type.Field("controller", &Animator::_controller)
         .Field("updateMode", &Animator::_updateMode)
         .Field("cullingMode", &Animator::_cullingMode)
         .Field("keepsStateWhileInactive", &Animator::_keepsStateWhileInactive)
+        .Field("applyRootMotion", &Animator::_applyRootMotion)
+        .Field("boneNames", &Animator::_boneNames)
         .Property("controller", &Animator::controller, &Animator::setController)
         .Method(
             "Play", [](Animator& self, const std::string& state) { self.Play(state); }, "state")
@@ -74,6 +95,16 @@ DESCRIBE(Animator) {
 void Animator::setController(AnimatorController* controller) {
     Restart();
     _controller = controller;
+}
+
+void Animator::setOverrideController(AnimatorOverrideController* overrides) {
+    AnimatorController* base = overrides ? overrides->runtimeController() : _controller.Get();
+    if (base != _controller.Get())
+        setController(base);
+    _overrides = overrides;
+    _overridesVersion = overrides ? overrides->version() : 0;
+    if (_run)
+        _run->setOverrides(overrides);
 }
 
 bool Animator::isInitialized() const {
@@ -155,7 +186,8 @@ void Animator::CrossFade(AnimatorName state, float normalizedDuration, int layer
     if (!found)
         return;
     const AnimatorState& target = *found->definition->FindState(state);
-    _run->FadeTo(*found, target, normalizedDuration * target.clipLength() / target.speed);
+    const AnimationClip* clip = _run->ClipOf(target);
+    _run->FadeTo(*found, target, normalizedDuration * (clip ? clip->length() : 0) / target.speed);
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
@@ -178,6 +210,42 @@ void Animator::Advance(float seconds) {
     Step(std::max(0.0F, seconds), true);
 }
 
+void Animator::SetRootMotionHandler(Object& owner, IRootMotionHandler& handler) {
+    _rootMotionOwner = &owner;
+    _rootMotionHandler = &handler;
+}
+
+void Animator::ClearRootMotionHandler() {
+    _rootMotionOwner = nullptr;
+    _rootMotionHandler = nullptr;
+}
+
+bool Animator::handlesRootMotion() const {
+    return _applyRootMotion || (_rootMotionOwner && _rootMotionHandler);
+}
+
+Transform* Animator::GetBoneTransform(HumanBone bone) const {
+    const auto index = static_cast<std::size_t>(bone);
+    if (index >= std::size(kBoneNames))
+        return nullptr;
+    _bones.resize(std::size(kBoneNames));
+    if (!_bones[index]) {
+        const std::string_view name =
+            index < _boneNames.size() && !_boneNames[index].empty() ? _boneNames[index] : kBoneNames[index];
+        _bones[index] = FindNamedBelow(transform(), name);
+    }
+    return _bones[index].Get();
+}
+
+void Animator::SetBoneName(HumanBone bone, std::string name) {
+    const auto index = static_cast<std::size_t>(bone);
+    if (index >= std::size(kBoneNames))
+        return;
+    _boneNames.resize(std::size(kBoneNames));
+    _boneNames[index] = std::move(name);
+    _bones.clear();
+}
+
 void Animator::AddOverlay(IPoseSource& source) {
     std::erase_if(_overlays, [&](const Ref<IPoseSource>& overlay) { return !overlay || overlay == &source; });
     _overlays.emplace_back(source);
@@ -187,6 +255,7 @@ void Animator::WritePose() {
     if (!_pose)
         _pose = Make<Pose>(transform());
     Pose& pose = *_pose;
+    pose.setLeavesRoot(handlesRootMotion());
     pose.Begin();
     if (run())
         _run->BlendInto(pose);
@@ -211,14 +280,16 @@ void Animator::OnDisable() {
 void Animator::TearDown() {
     Component::TearDown();
     _controller = nullptr;
+    _overrides = nullptr;
     _run = nullptr;
+    ClearRootMotionHandler();
 }
 
 AnimatorRun* Animator::run() const {
     if (!_controller)
         return nullptr;
     if (!_run)
-        _run = Make<AnimatorRun>(*_controller);
+        _run = Make<AnimatorRun>(*_controller, _overrides.Get());
     return _run.Get();
 }
 
@@ -241,10 +312,40 @@ void Animator::Step(float seconds, bool writesPose) {
     AnimatorRun* stepped = run();
     if (!stepped)
         return;
+    if (_overrides && _overrides->version() != _overridesVersion) {
+        _overridesVersion = _overrides->version();
+        stepped->setOverrides(_overrides.Get());
+    }
     stepped->Advance(seconds);
+    for (const Ref<IPoseSource>& overlay : _overlays) {
+        if (overlay)
+            overlay->Advance(seconds);
+    }
     if (writesPose)
         WritePose();
+    if (writesPose && handlesRootMotion()) {
+        MoveRoot();
+    } else {
+        _deltaPosition = Vector3::zero;
+        _deltaRotation = Quaternion::identity;
+    }
     stepped->Deliver(*this);
+}
+
+void Animator::MoveRoot() {
+    Vector3 position;
+    Quaternion rotation;
+    if (_run)
+        _run->MeasureRootMotion(position, rotation);
+    Transform& root = transform();
+    const Vector3 scale = root.worldScale();
+    _deltaPosition = root.rotation() * Vector3(position.x * scale.x, position.y * scale.y, position.z * scale.z);
+    _deltaRotation = rotation;
+    if (_rootMotionOwner && _rootMotionHandler) {
+        _rootMotionHandler->OnAnimatorMove(*this);
+        return;
+    }
+    root.SetPose(root.position() + _deltaPosition, root.rotation() * _deltaRotation);
 }
 
 bool Animator::IsOutOfSight() {

@@ -117,7 +117,8 @@ public:
     /// its parent's space, instead.
     bool applyRootMotion() const { return _applyRootMotion; }
     void setApplyRootMotion(bool apply) { _applyRootMotion = apply; }
-    /// Of the last update, in world space. Zero and the identity unless root motion is applied or handled.
+    /// Of the last update that wrote the pose: the move in world space, and the turn about the object's own axes, by
+    /// which its rotation is multiplied. Zero and the identity unless root motion is applied or handled.
     Vector3 deltaPosition() const { return _deltaPosition; }
     Quaternion deltaRotation() const { return _deltaRotation; }
     /// Hands the root motion of each update to `handler` instead of applying it, as long as `owner` lives.
@@ -149,7 +150,7 @@ private:
     bool IsOutOfSight();
 
     /// Measures the root's motion from the states as they move on, and applies or hands it out.
-    void MoveRoot(double seconds);
+    void MoveRoot();
     bool handlesRootMotion() const;
 
     Ref<AnimatorController> _controller;

@@ -19,7 +19,8 @@ struct AnimationClipOverride {
 };
 
 /// Plays a controller's states with other clips. Each clip that the controller uses may be replaced, wherever it is
-/// used. Made in code, or an ".overrides" file that names the controller and pairs clips by name.
+/// used. A state takes its clip as it is entered, so a change reaches a state that plays already the next time it
+/// is entered.
 class AnimatorOverrideController final : public Asset {
     REFLECTED(AnimatorOverrideController, Asset);
 
@@ -50,7 +51,6 @@ public:
     int version() const { return _version; }
 
 private:
-    static void Read(AnimatorOverrideController& controller, const class Json& json, class FieldReader& reader);
     void CollectClips();
 
     Ref<AnimatorController> _controller;

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorRun.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/Pose.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/Log.h"
@@ -14,8 +15,8 @@ namespace {
 /// How many seconds ago the exit time was passed: 0 if that was before this step, and nothing while it is not due. In
 /// a loop, an exit time up to 1 is due only as it is passed, once in each round.
 std::optional<double> SinceExit(const AnimatorRun::Playback& playback, double from, float exitTime) {
-    const AnimationClip* clip = playback.state->clip.Get();
-    const double length = playback.state->clipLength();
+    const AnimationClip* clip = playback.clip;
+    const double length = playback.clipLength();
     const bool recurs = length > 0 && clip->isLooping() && exitTime <= 1;
 
     double moment = exitTime * length;
@@ -29,17 +30,85 @@ std::optional<double> SinceExit(const AnimatorRun::Playback& playback, double fr
 }
 
 void Blend(Pose& pose, const AnimatorRun::Playback& playback, float weight, float share) {
-    if (const AnimationClip* clip = playback.state ? playback.state->clip.Get() : nullptr)
+    if (const AnimationClip* clip = playback.state ? playback.clip : nullptr)
         pose.Blend(*clip, playback.time, weight, share);
 }
 
+/// Where the clip puts the root at a time of its own, in the parts that it has curves for.
+struct RootSample {
+    Vector3 position;
+    /// In degrees.
+    Vector3 angles;
+};
+
+RootSample SampleRoot(const AnimationClip& clip, float time) {
+    RootSample sample;
+    for (const PropertyCurve& curve : clip.curves()) {
+        const RootMotionPart part = curve.property.rootMotionPart();
+        if (part == RootMotionPart::None)
+            continue;
+        Vector3& into = part == RootMotionPart::Position ? sample.position : sample.angles;
+        const Vector4 numbers = curve.NumbersAt(time);
+        if (curve.property.channel() < 0)
+            into = {numbers.x, numbers.y, numbers.z};
+        else
+            into[curve.property.channel()] = numbers.x;
+    }
+    return sample;
+}
+
+bool HasRootCurves(const AnimationClip& clip) {
+    return std::ranges::any_of(clip.curves(), [](const PropertyCurve& curve) {
+        return curve.property.rootMotionPart() != RootMotionPart::None;
+    });
+}
+
+/// The root's motion from one time of the clip to another, turned into the space of the root as it stood at the start.
+void RootMotionOf(const AnimatorRun::Playback& playback, Vector3& position, Quaternion& rotation) {
+    position = Vector3::zero;
+    rotation = Quaternion::identity;
+    const AnimationClip* clip = playback.state ? playback.clip : nullptr;
+    if (!clip || !HasRootCurves(*clip) || playback.time <= playback.stepStart)
+        return;
+    const double length = clip->length();
+    const auto moveOver = [&](double from, double to) {
+        const RootSample a = SampleRoot(*clip, clip->LocalTime(from));
+        const RootSample b =
+            SampleRoot(*clip, std::abs(to - length) < 1e-9 ? static_cast<float>(length) : clip->LocalTime(to));
+        const Quaternion start = Quaternion::Euler(a.angles);
+        position += rotation * (Quaternion::Inverse(start) * (b.position - a.position));
+        rotation = rotation * (Quaternion::Inverse(start) * Quaternion::Euler(b.angles));
+    };
+    if (!clip->isLooping() || length <= 0) {
+        moveOver(playback.stepStart, std::min(playback.time, length));
+        return;
+    }
+    // Round by round, so that passing the end does not jump back to the start.
+    double from = playback.stepStart;
+    while (from < playback.time) {
+        const double roundEnd = (std::floor(from / length + 1e-9) + 1) * length;
+        const double to = std::min(roundEnd, playback.time);
+        moveOver(from, to);
+        from = to;
+    }
+}
+
+void MixMotion(Vector3& position, Quaternion& rotation, Vector3 addedPosition, Quaternion addedRotation, float share) {
+    position = Vector3::LerpUnclamped(position, addedPosition, share);
+    rotation = Quaternion::Slerp(rotation, addedRotation, share);
+}
+
 } // namespace
+
+float AnimatorRun::Playback::clipLength() const {
+    return clip ? clip->length() : 0;
+}
 
 AnimatorStateInfo AnimatorRun::Playback::info() const {
     if (!state)
         return {};
     // A state without a length is over as soon as it has been updated.
-    const float length = state->clipLength();
+    const float length = clipLength();
     const double normalizedTime = length > 0 ? time / length : passedTime >= 0 ? 1 : 0;
     return {state->nameHash, state->fullPathHash, static_cast<float>(normalizedTime), length / state->speed};
 }
@@ -50,13 +119,18 @@ float AnimatorRun::Layer::fadeProgress() const {
 
 DESCRIBE(AnimatorRun) {}
 
-AnimatorRun::AnimatorRun(const AnimatorController& controller) : _controller(controller) {
+AnimatorRun::AnimatorRun(const AnimatorController& controller, const AnimatorOverrideController* overrides)
+    : _controller(controller), _overrides(overrides) {
     for (const AnimatorParameter& parameter : controller.parameters())
         _values.push_back(parameter.startValue);
     for (const AnimatorLayer& definition : controller.layers()) {
         Layer& layer = _layers.emplace_back(Layer{&definition, static_cast<int>(_layers.size()), definition.weight});
         JumpTo(layer, definition.states.at(definition.start), 0);
     }
+}
+
+const AnimationClip* AnimatorRun::ClipOf(const AnimatorState& state) const {
+    return _overrides ? _overrides->Resolve(state.clip.Get()) : state.clip.Get();
 }
 
 double* AnimatorRun::FindParameter(AnimatorName name, AnimatorParameterType type) {
@@ -119,6 +193,23 @@ void AnimatorRun::BlendInto(Pose& pose) const {
     }
 }
 
+void AnimatorRun::MeasureRootMotion(Vector3& position, Quaternion& rotation) const {
+    position = Vector3::zero;
+    rotation = Quaternion::identity;
+    for (const Layer& layer : _layers) {
+        Vector3 layerPosition;
+        Quaternion layerRotation;
+        RootMotionOf(layer.current, layerPosition, layerRotation);
+        if (layer.next.state) {
+            Vector3 nextPosition;
+            Quaternion nextRotation;
+            RootMotionOf(layer.next, nextPosition, nextRotation);
+            MixMotion(layerPosition, layerRotation, nextPosition, nextRotation, layer.fadeProgress());
+        }
+        MixMotion(position, rotation, layerPosition, layerRotation, layer.weight);
+    }
+}
+
 void AnimatorRun::Deliver(Animator& animator) {
     // What the receivers queue waits for the next update, or a state that plays itself as it is entered would hold the
     // frame for ever. A receiver may also get here again.
@@ -135,8 +226,9 @@ void AnimatorRun::Deliver(Animator& animator) {
 }
 
 void AnimatorRun::Enter(const Layer& layer, Playback& playback, const AnimatorState& state, float normalizedTime) {
-    const double time = static_cast<double>(normalizedTime) * state.clipLength();
-    playback = {&state, time, JustBefore(time)};
+    const AnimationClip* clip = ClipOf(state);
+    const double time = static_cast<double>(normalizedTime) * (clip ? clip->length() : 0);
+    playback = {&state, time, JustBefore(time), clip, time};
     Queue(&StateBehaviour::OnStateEnter, layer, playback);
 }
 
@@ -163,9 +255,10 @@ void AnimatorRun::MoveOn(Layer& layer, double seconds) {
 void AnimatorRun::MoveOn(const Layer& layer, Playback& playback, double seconds) {
     if (!playback.state)
         return;
+    playback.stepStart = playback.time;
     playback.time += seconds * playback.state->speed;
     const double from = std::exchange(playback.passedTime, playback.time);
-    const AnimationClip* clip = playback.state->clip.Get();
+    const AnimationClip* clip = playback.clip;
     if (!clip || layer.weight <= 0)
         return;
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/math/Quaternion.h"
 
 #include <unordered_map>
 
 namespace Engine {
 
+class AnimatorOverrideController;
 class Pose;
 
 /// Where one animator stands in its controller. Moving on calls nobody: events and the calls for state behaviours are
@@ -22,6 +24,13 @@ public:
         double time = 0;
         /// Up to where events have been sent.
         double passedTime = 0;
+        /// The state's own, or the one that overrides it.
+        const AnimationClip* clip = nullptr;
+        /// Where the last step began, or where it was entered in that step.
+        double stepStart = 0;
+
+        /// 0 without a clip.
+        float clipLength() const;
 
         AnimatorStateInfo info() const;
     };
@@ -41,7 +50,12 @@ public:
         const Playback& newest() const { return next.state ? next : current; }
     };
 
-    explicit AnimatorRun(const AnimatorController& controller);
+    explicit AnimatorRun(const AnimatorController& controller, const AnimatorOverrideController* overrides = nullptr);
+
+    /// What states that are entered from now on play in place of their own clips.
+    void setOverrides(const AnimatorOverrideController* overrides) { _overrides = overrides; }
+    /// The clip that the state plays.
+    const AnimationClip* ClipOf(const AnimatorState& state) const;
 
     /// Null when there is no such parameter of that type.
     double* FindParameter(AnimatorName name, AnimatorParameterType type);
@@ -58,6 +72,9 @@ public:
     void LeaveStates();
 
     void BlendInto(Pose& pose) const;
+    /// How the root moved in the last step, blended as the layers are: by the position and rotation curves of the
+    /// object itself, in its own space.
+    void MeasureRootMotion(Vector3& position, Quaternion& rotation) const;
     /// Makes the calls queued so far, until this is destroyed.
     void Deliver(Animator& animator);
 
@@ -86,6 +103,7 @@ private:
     void CallBehaviours(const Call& call, Animator& animator);
 
     Ref<const AnimatorController> _controller;
+    Ref<const AnimatorOverrideController> _overrides;
     std::vector<double> _values;
     std::vector<Layer> _layers;
     std::unordered_map<const AnimatorState*, std::vector<Own<StateBehaviour>>> _behaviours;

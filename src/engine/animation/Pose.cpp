@@ -55,6 +55,8 @@ void Pose::Write() {
         const Slot& slot = _slots[i];
         if (!slot.isInBlend || !slot.target)
             continue;
+        if (_leavesRoot && slot.property.rootMotionPart() != RootMotionPart::None)
+            continue;
         if (slot.property.isBlended())
             slot.property.WriteNumbers(*slot.target, slot.blended.numbers);
         else

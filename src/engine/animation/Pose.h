@@ -43,6 +43,8 @@ public:
                const AvatarMask* mask = nullptr);
     /// What is written may call back, also into this pose.
     void Write();
+    /// Leaves the position and rotation of the root to root motion: they are blended but not written.
+    void setLeavesRoot(bool leaves) { _leavesRoot = leaves; }
 
 private:
     struct Sample {
@@ -69,6 +71,7 @@ private:
     bool JoinBlend(Slot& slot);
 
     Ref<Transform> _root;
+    bool _leavesRoot = false;
     std::deque<Slot> _slots;
     std::unordered_map<Ref<const AnimationClip>, std::vector<Slot*>> _slotsByClip;
 };
