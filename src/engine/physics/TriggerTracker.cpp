@@ -39,7 +39,8 @@ void TriggerTracker::Update(ColliderSet& colliders, const LayerMatrix& layers) {
     _pairs.swap(_merged);
 }
 
-/// Sweeps along x, so that each collider is compared only with those that begin before it ends.
+/// Sweeps along x, so that each collider is compared only with those that begin before it ends, and only with those
+/// of the layers that its own meets.
 void TriggerTracker::FindChangedPairs(std::span<const Entry> entries, const LayerMatrix& layers) {
     _sweep.clear();
     for (const Entry& entry : entries) {
@@ -66,13 +67,27 @@ void TriggerTracker::FindChangedPairs(std::span<const Entry> entries, const Laye
     for (std::size_t place = 0; place < _sweep.size(); ++place)
         _byAge[_sweep[place].age] = static_cast<int>(place);
 
+    std::array<bool, Layers::kCount> hasChanged{};
+    std::array<bool, Layers::kCount> hasTrigger{};
+    for (std::vector<int>& places : _layers)
+        places.clear();
+    for (std::size_t place = 0; place < _sweep.size(); ++place) {
+        const Span& span = _sweep[place];
+        _layers[span.layer].push_back(static_cast<int>(place));
+        hasChanged[span.layer] = hasChanged[span.layer] || span.hasChanged;
+        hasTrigger[span.layer] = hasTrigger[span.layer] || span.isTrigger;
+    }
+
     _meetings.clear();
-    for (auto a = _sweep.begin(); a != _sweep.end(); ++a) {
-        for (auto b = a + 1; b != _sweep.end() && b->extent.min.x <= a->extent.max.x; ++b) {
-            if ((a->hasChanged || b->hasChanged) && (a->isTrigger || b->isTrigger) && a->extent.Meets(b->extent) &&
-                layers.Collide(a->layer, b->layer) && a->owner != b->owner && a->object != b->object &&
-                a->entry->placed.shape.Overlaps(b->entry->placed.shape))
-                _meetings.push_back(a->age < b->age ? Meeting{a->age, b->age} : Meeting{b->age, a->age});
+    for (int first = 0; first < Layers::kCount; ++first) {
+        for (int second = first; second < Layers::kCount && !_layers[first].empty(); ++second) {
+            if (_layers[second].empty() || !layers.Collide(first, second) ||
+                !(hasChanged[first] || hasChanged[second]) || !(hasTrigger[first] || hasTrigger[second]))
+                continue;
+            if (first == second)
+                SweepWithin(_layers[first]);
+            else
+                SweepBetween(_layers[first], _layers[second]);
         }
     }
     SortMeetings();
@@ -87,6 +102,36 @@ void TriggerTracker::FindChangedPairs(std::span<const Entry> entries, const Laye
                           younger.entry->placed.collider,
                           {slotOf(older), slotOf(younger)}});
     }
+}
+
+void TriggerTracker::SweepWithin(const std::vector<int>& places) {
+    for (auto a = places.begin(); a != places.end(); ++a) {
+        const Span& first = _sweep[*a];
+        for (auto b = a + 1; b != places.end() && _sweep[*b].extent.min.x <= first.extent.max.x; ++b)
+            Compare(first, _sweep[*b]);
+    }
+}
+
+/// Each pair is compared once, when the sweep reaches the one of the two that begins first.
+void TriggerTracker::SweepBetween(const std::vector<int>& first, const std::vector<int>& second) {
+    auto a = first.begin();
+    auto b = second.begin();
+    while (a != first.end() && b != second.end()) {
+        const bool isFirstAhead = *a < *b;
+        const Span& ahead = _sweep[isFirstAhead ? *a : *b];
+        const auto others = isFirstAhead ? second.end() : first.end();
+        for (auto other = isFirstAhead ? b : a; other != others && _sweep[*other].extent.min.x <= ahead.extent.max.x;
+             ++other)
+            Compare(ahead, _sweep[*other]);
+        ++(isFirstAhead ? a : b);
+    }
+}
+
+/// A pair counts when one of the two has changed and one is a trigger.
+void TriggerTracker::Compare(const Span& a, const Span& b) {
+    if ((a.hasChanged || b.hasChanged) && (a.isTrigger || b.isTrigger) && a.extent.Meets(b.extent) &&
+        a.owner != b.owner && a.object != b.object && a.entry->placed.shape.Overlaps(b.entry->placed.shape))
+        _meetings.push_back(a.age < b.age ? Meeting{a.age, b.age} : Meeting{b.age, a.age});
 }
 
 /// Ages are small numbers, so two stable passes of counting, by the younger and then by the older, put the meetings

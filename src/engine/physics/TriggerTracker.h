@@ -47,6 +47,9 @@ private:
     };
 
     void FindChangedPairs(std::span<const ColliderSet::Entry> entries, const LayerMatrix& layers);
+    void SweepWithin(const std::vector<int>& places);
+    void SweepBetween(const std::vector<int>& first, const std::vector<int>& second);
+    void Compare(const Span& a, const Span& b);
     void SortMeetings();
 
     /// Sorted, as are the other lists of pairs.
@@ -59,6 +62,8 @@ private:
     std::vector<Pair> _touched;
     std::vector<Pair> _merged;
     std::vector<Span> _sweep;
+    /// The places in the sweep of each layer's colliders.
+    std::array<std::vector<int>, Layers::kCount> _layers;
     std::vector<int> _byAge;
     std::vector<Meeting> _meetings;
     std::vector<Meeting> _sorting;

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsFixture.h"
 
-#include <map>
+#include <array>
 #include <random>
 #include <set>
 
@@ -85,10 +85,13 @@ TEST_F(Triggers, SurviveHandlersThatDestroyOrThrow) {
     Testing::ExpectError("cannot be stepped", 2);
 }
 
-/// A crowd of balls that move, meet on the same spot and switch off, against the pairs worked out one by one. Each
-/// change is told once: exits, then entries, each pair by the age of the two and to the older first.
+/// A crowd of balls on three layers that move, meet on the same spot and switch off, against the pairs worked out one
+/// by one. Each change is told once: exits, then entries, each pair by the age of the two and to the older first.
 TEST_F(Triggers, KeepUpWithACrowdThatMovesAndStandsOnTheSameSpot) {
     constexpr int kCount = 40;
+    constexpr std::array kLayers{0, 3, 5};
+    Physics::SetLayersCollide(5, 0, false);
+    Physics::SetLayersCollide(3, 3, false);
     std::mt19937 random(11);
     const auto anySpot = [&random] {
         const auto step = [&random] { return static_cast<float>(random() % 9) * 0.25F; };
@@ -100,6 +103,7 @@ TEST_F(Triggers, KeepUpWithACrowdThatMovesAndStandsOnTheSameSpot) {
         SphereCollider& ball = Place<SphereCollider>(Format("B{0}", i), anySpot());
         ball.setRadius(0.3F);
         ball.setIsTrigger(i % 2 == 0);
+        ball.sceneObject().setLayer(kLayers[i % kLayers.size()]);
         ContactLog& log = Watch(ball);
         log.onReport = [&journal, &log, name = ball.name()] { journal.push_back(name + ": " + log.Take().at(0)); };
         balls.push_back(&ball);
@@ -108,8 +112,9 @@ TEST_F(Triggers, KeepUpWithACrowdThatMovesAndStandsOnTheSameSpot) {
         std::set<std::pair<int, int>> found;
         for (int a = 0; a < kCount; ++a) {
             for (int b = a + 1; b < kCount; ++b) {
-                const bool isEligible = balls[a]->enabled() && balls[b]->enabled() &&
-                                        (balls[a]->isTrigger() || balls[b]->isTrigger());
+                const bool isEligible =
+                    balls[a]->enabled() && balls[b]->enabled() && (balls[a]->isTrigger() || balls[b]->isTrigger()) &&
+                    Physics::LayersCollide(balls[a]->sceneObject().layer(), balls[b]->sceneObject().layer());
                 if (isEligible && balls[a]->shape().PenetrationInto(balls[b]->shape()))
                     found.emplace(a, b);
             }
@@ -145,7 +150,7 @@ TEST_F(Triggers, KeepUpWithACrowdThatMovesAndStandsOnTheSameSpot) {
         ASSERT_EQ(std::exchange(journal, {}), expected) << "in round " << round;
         before = now;
     }
-    EXPECT_GT(before.size(), 40U) << "The crowd should be dense.";
+    EXPECT_GT(before.size(), 20U) << "The crowd should be dense.";
 }
 
 } // namespace
