@@ -97,10 +97,13 @@ void Measure(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(TestTarn::manager<WorldManager>().GetAllWorldInteractables().size());
 }
 
-/// A whole frame, without a device: what is visible is still worked out (`draw_mean_ms`).
+/// A whole frame, without a device: what is visible is still worked out (`draw_mean_ms`). The workers run freely, as
+/// they do for a player: in lock-step the main thread would wait for the creatures' searches of the grid.
 void SimulateCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
+    Tasks::SetLockStep(false);
     Measure(state);
+    Tasks::SetLockStep(true);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_resident_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
