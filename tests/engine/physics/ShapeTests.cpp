@@ -83,8 +83,10 @@ TEST_F(RandomShapes, OverlapWherePenetrationIsFound) {
 
     int overlapping = 0;
     for (const auto& [a, b] : cases) {
-        EXPECT_EQ(a.Overlaps(b), a.PenetrationInto(b).has_value()) << a.center.ToString("G9") << b.center.ToString("G9");
-        EXPECT_EQ(b.Overlaps(a), b.PenetrationInto(a).has_value()) << a.center.ToString("G9") << b.center.ToString("G9");
+        EXPECT_EQ(a.Overlaps(b), a.PenetrationInto(b).has_value())
+            << a.center.ToString("G9") << b.center.ToString("G9");
+        EXPECT_EQ(b.Overlaps(a), b.PenetrationInto(a).has_value())
+            << a.center.ToString("G9") << b.center.ToString("G9");
         overlapping += a.Overlaps(b) ? 1 : 0;
     }
     EXPECT_GT(overlapping, 500);
