@@ -1,9 +1,13 @@
 #include "framework/scene/StagingTriggerActions.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Serialization.h"
 #include "framework/instancing/CameraRigService.h"
 #include "framework/instancing/RunningGame.h"
+#include "framework/runtime/AsyncHelper.h"
 #include "framework/scene/CameraRig.h"
+#include "framework/scene/CharacterInstanceManager.h"
+#include "framework/scene/StageDirection.h"
 #include "framework/state/ProgressManager.h"
 
 namespace BrindleTools {
@@ -21,6 +25,11 @@ DESCRIBE(CameraRigTriggerAction) {
         .Field("_cutToPosition", &CameraRigTriggerAction::_cutToPosition);
 }
 
+DESCRIBE(PlayStageDirectionTriggerAction) {
+    type.Field("_character", &PlayStageDirectionTriggerAction::_character)
+        .Field("_stageDirection", &PlayStageDirectionTriggerAction::_stageDirection);
+}
+
 void AdvanceProgressMapAction::OnExecute() {
     if (_state.isLinked())
         ProgressManager::current()->SetState(_state);
@@ -36,6 +45,17 @@ void CameraRigTriggerAction::OnExecute() {
         rigs.CutToAtOverrideCameraRig(_cameraRig, _cutToPosition->position(), _cutToPosition->rotation(), false);
     else if (_actionType == CameraActionType::Cut)
         rigs.CutToOverrideCameraRig(_cameraRig);
+}
+
+void PlayStageDirectionTriggerAction::OnExecute() {
+    if (!_stageDirection)
+        return;
+    const Ref<CharacterInstanceManager> characters = RunningGame::FindManager<CharacterInstanceManager>();
+    const Ref<CharacterInstance> instance = characters ? characters->GetCharacterInstance(_character) : nullptr;
+    if (!instance)
+        return;
+    AsyncHelper::StartBWCoroutine(_stageDirection->IEPlay({instance->GetComponentInChildren<Animator>(), 0, 0}),
+                                  CoroutineType::Gameplay);
 }
 
 } // namespace BrindleTools

@@ -3,12 +3,14 @@
 // Actions that move the story and the camera.
 
 #include "engine/scene/Transform.h"
+#include "framework/scene/CharacterReference.h"
 #include "framework/scene/TriggerAction.h"
 #include "framework/state/ProgressStateReference.h"
 
 namespace BrindleTools {
 
 class CameraRig;
+class StageDirection;
 
 class AdvanceProgressMapAction final : public TriggerAction {
     REFLECTED(AdvanceProgressMapAction, TriggerAction);
@@ -32,8 +34,14 @@ class CameraRigTriggerAction final : public TriggerAction {
     Ref<Transform> _cutToPosition;
 };
 
-// TODO(#28): `PlayStageDirectionTriggerAction`, with `_character` and `_stageDirection`. When the direction is set and
-// the character-instance manager has the character, it starts `IEPlay` with {the instance's animator, variant 0, hold
-// time 0} as a Gameplay routine.
+/// Plays a stage direction on a character's animator, and does not wait for it.
+class PlayStageDirectionTriggerAction final : public TriggerAction {
+    REFLECTED(PlayStageDirectionTriggerAction, TriggerAction);
+
+    void OnExecute() override;
+
+    CharacterReference _character;
+    Ref<StageDirection> _stageDirection;
+};
 
 } // namespace BrindleTools
