@@ -3,9 +3,6 @@
 #include "engine/ui/DebugGui.h"
 #include "framework/core/TransformExtensions.h"
 
-// TODO(#28): `AIHelper::SamplePositionAccurate`, which samples the navigation mesh within 1, then within 5, 10 and 100
-// as far as `maxDistance` reaches them, and last within `maxDistance`.
-
 namespace BrindleTools::OtherExtensions {
 
 using TransformExtensions::ChildDepth;

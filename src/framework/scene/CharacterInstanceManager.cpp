@@ -2,6 +2,7 @@
 
 #include "engine/scene/Instantiate.h"
 #include "framework/runtime/ActionHelper.h"
+#include "framework/scene/Actor.h"
 #include "framework/scene/Character.h"
 
 #include <algorithm>
@@ -142,7 +143,8 @@ Ref<CharacterInstance> CharacterInstanceManager::SpawnCharacter(const CharacterR
     ForgetDespawned(id);
     if (const Ref<CharacterInstance> present = PrimaryOf(id)) {
         present->transform().SetPose(position, rotation);
-        // TODO(#28): an Actor on it gets TeleportToLocation(position, present->transform().forward(), false).
+        if (Actor* actor = present->GetComponent<Actor>())
+            actor->TeleportToLocation(position, present->transform().forward(), false);
         return present;
     }
 

@@ -13,6 +13,7 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameController.h"
 #include "framework/instancing/RunningGame.h"
+#include "framework/scene/Actor.h"
 #include "framework/scene/CharacterInstance.h"
 #include "framework/scene/CharacterInstanceManager.h"
 #include "framework/script/BrindleScript.h"
@@ -126,8 +127,10 @@ void AutoBindAndPlayDirector::BindAudioTracks(PlayableDirector& director) {
 
 void AutoBindAndPlayDirector::Unbind(PlayableDirector& director, const PlayableDirectorData& data) {
     for (const PlayableBindingData& binding : data.automaticBindings) {
-        // TODO(#28): when `binding.animator` still exists and its object has an `Actor`, call the actor's
-        // `RefreshAnimatorCullingState()`, which undoes the always-animate mode that `Bind` set.
+        // Undoes the always-animate mode that `Bind` set.
+        if (binding.animator)
+            if (Actor* actor = binding.animator->GetComponent<Actor>())
+                actor->RefreshAnimatorCullingState();
         if (binding.sourceObject)
             director.ClearBinding(*binding.sourceObject);
     }

@@ -1,0 +1,277 @@
+#include "engine/navigation/NavMeshComponents.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/scene/Actor.h"
+#include "framework/scene/ActorVolumes.h"
+#include "support/framework/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace BrindleTools {
+namespace {
+
+using namespace Testing;
+using State = Actor::ActorNavigationState;
+
+/// A running game on an L of floor, 2 wide: along x from 0 to 10 at z 0 to 2, then along z from 2 to 10 at x 8 to
+/// 10. Its top is at y 0.
+class ActorTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        BeginGame();
+        Spawn(R"({ "components": [{ "type": "NavMeshSurface" }] })");
+        Floor({5, -0.5, 1}, {10, 1, 2});
+        Floor({9, -0.5, 6}, {2, 1, 8});
+    }
+
+    static void Floor(Vector3 center, Vector3 size) {
+        Spawn(Format(R"({{ "position": [{}, {}, {}], "components": [{{ "type": "BoxCollider",
+            "size": [{}, {}, {}] }}] }})",
+                     center.x, center.y, center.z, size.x, size.y, size.z));
+    }
+
+    static Actor& Walker(Vector3 at = kStart, std::string_view fields = "") {
+        return *Spawn(Format(R"({{ "name": "Walker", "position": [{}, {}, {}], "components": [
+            {{ "type": "SphereCollider", "radius": 0.2 }},
+            {{ "type": "Actor", "_navMode": "Transform" {} }}] }})",
+                             at.x, at.y, at.z, fields))
+                    .GetComponent<Actor>();
+    }
+
+    static Transform& Marker(Vector3 at) {
+        return Spawn(Format(R"({{ "name": "Marker", "position": [{}, {}, {}] }})", at.x, at.y, at.z)).transform();
+    }
+
+    /// Whether the mesh lies right under or over the point: the baked mesh stands a little off the floor.
+    static bool OnMesh(Vector3 point) {
+        NavMeshHit hit;
+        return NavMesh::SamplePosition(point, hit, 0.3F, NavMeshAreas::kAllAreas) &&
+               (hit.position - point).xz().magnitude() < 0.01F;
+    }
+
+    static bool HasMoveSpeed(const Actor& actor) {
+        return std::ranges::any_of(actor.speedStack(), [](const ValueStackItem& item) { return item.tag == "__move"; });
+    }
+
+    static constexpr Vector3 kStart = {1, 0, 1};
+    static constexpr Vector3 kEnd = {9, 0, 9};
+};
+
+TEST_F(ActorTest, AWalkRoundTheCornerStaysOnTheMeshAndEndsAtItsGoal) {
+    Actor& actor = Walker();
+    Step();
+    ASSERT_TRUE(actor.GoToLocation(kEnd, 2, false, true));
+    EXPECT_EQ(actor.navigationState(), State::Navigating);
+    EXPECT_TRUE(HasMoveSpeed(actor));
+
+    bool alwaysOnMesh = true;
+    const bool arrived = StepUntil([&] {
+        alwaysOnMesh = alwaysOnMesh && OnMesh(actor.transform().position());
+        return actor.navigationState() == State::Off;
+    });
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(alwaysOnMesh);
+    // Squared distances are compared with the tolerance of 0.1.
+    EXPECT_LT(Vector3::Distance(actor.transform().position(), kEnd), 0.32);
+    EXPECT_FALSE(HasMoveSpeed(actor));
+
+    // Nowhere near the mesh there is no way, and nothing changes.
+    EXPECT_FALSE(actor.GoToLocation({2, 0, 9}, 1, false, true));
+    EXPECT_EQ(actor.navigationState(), State::Off);
+}
+
+TEST_F(ActorTest, UnpausingAlwaysEndsThePauseAndResumesOnlyFromPaused) {
+    Actor& actor = Walker();
+    Step();
+    ASSERT_TRUE(actor.GoToLocation(kEnd, 2, false, true));
+    Step(5);
+    actor.Pause(true);
+    EXPECT_TRUE(actor.isPaused());
+    EXPECT_FALSE(HasMoveSpeed(actor));
+    // While paused from a move, direct control only records the intent.
+    actor.MoveInDirection(Vector3::right);
+    EXPECT_EQ(actor.navigationState(), State::Paused);
+    actor.Pause(false);
+    EXPECT_EQ(actor.navigationState(), State::Navigating);
+    EXPECT_FALSE(HasMoveSpeed(actor));
+
+    // A command that leaves the pause does not leave the remembered state behind.
+    actor.Pause(true);
+    actor.Stop();
+    actor.Pause(false);
+    EXPECT_EQ(actor.navigationState(), State::Off);
+    actor.MoveInDirection(Vector3::right);
+    EXPECT_EQ(actor.navigationState(), State::DirectControl);
+
+    // A pause from Off still lets direct control take over.
+    actor.Stop();
+    actor.Pause(true);
+    actor.MoveInDirection(Vector3::right);
+    EXPECT_EQ(actor.navigationState(), State::DirectControl);
+}
+
+TEST_F(ActorTest, ATeleportPlacesOnTheMeshAndStopsUnlessToldToKeepTheState) {
+    Actor& actor = Walker();
+    int teleports = 0;
+    actor.onTeleported.Add([&] { ++teleports; });
+    Step();
+    ASSERT_TRUE(actor.GoToLocation(kEnd, 1, false, true));
+    actor.TeleportToLocation({5, 1, 1}, Vector3::back, true);
+    EXPECT_EQ(actor.navigationState(), State::Navigating);
+    EXPECT_NEAR(actor.transform().position().y, 0, 0.2);
+    EXPECT_GT(Vector3::Dot(actor.transform().forward(), Vector3::back), 0.99);
+
+    // A zero forward does not turn it.
+    actor.TeleportToLocation({6, 0, 1}, Vector3::zero, false);
+    EXPECT_EQ(actor.navigationState(), State::Off);
+    EXPECT_GT(Vector3::Dot(actor.transform().forward(), Vector3::back), 0.99);
+
+    actor.TeleportToLocation({30, 0, 30}, Vector3::forward, false);
+    ExpectError("Teleport position is invalid for Walker(Clone). Move the locator closer to the Nav Mesh.");
+    EXPECT_NEAR(actor.transform().position().x, 6, 0.01);
+    EXPECT_EQ(teleports, 3);
+}
+
+TEST_F(ActorTest, AFollowerStopsInsideItsStopDistanceAndSetsOffBeyondItsStartDistance) {
+    Actor& actor = Walker();
+    Transform& target = Marker({6, 0, 1});
+    Step();
+    actor.Follow(target);
+    EXPECT_EQ(actor.navigationState(), State::Following);
+    ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::FollowingPaused; }));
+    const float stoppedAt = Vector3::Distance(actor.GetPivotPosition(), target.position());
+    EXPECT_LT(stoppedAt, 1.5);
+    EXPECT_GT(stoppedAt, 0.5);
+
+    // Within the start distance it waits; beyond it, it sets off again.
+    target.setPosition(actor.GetPivotPosition() + Vector3::right * 2.2F);
+    Step(10);
+    EXPECT_EQ(actor.navigationState(), State::FollowingPaused);
+    target.setPosition({9, 0, 5});
+    Step();
+    EXPECT_EQ(actor.navigationState(), State::Following);
+    ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::FollowingPaused; }));
+    EXPECT_LT(Vector3::Distance(actor.GetPivotPosition(), target.position()), 1.5);
+
+    // A target that is gone ends the follow.
+    Destroy(target.sceneObject());
+    Step(2);
+    EXPECT_EQ(actor.navigationState(), State::Off);
+}
+
+TEST_F(ActorTest, ALeaderWaitsForTheLedObjectAndWalksToTheGoalOnceItIsNear) {
+    Actor& actor = Walker({2, 0, 1});
+    Transform& led = Marker(kStart);
+    Transform& destination = Marker(kEnd);
+    Step();
+    actor.Lead(destination, led);
+    EXPECT_EQ(actor.navigationState(), State::Leading);
+    EXPECT_EQ(actor.leadConfig().leadPathDistance, Actor::DEFAULT_LEAD_DISTANCE);
+    EXPECT_EQ(actor.targetAISpeed(), 0);
+
+    // It walks ahead to the point six along the led object's path, and waits there.
+    ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::LeadingPaused; }));
+    Step(100);
+    EXPECT_EQ(actor.navigationState(), State::LeadingPaused);
+    EXPECT_NEAR(actor.transform().position().x, 7, 1.6);
+    EXPECT_LT(actor.transform().position().z, 2);
+
+    // Once the goal is within the lead distance of the led object, the actor goes there and stops.
+    led.setPosition({9, 0, 5});
+    ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::Off; }));
+    EXPECT_LT(Vector3::Distance(actor.transform().position(), kEnd), 0.32);
+}
+
+TEST_F(ActorTest, FollowingSpeedsGrowWithTheDistance) {
+    const ActorFollowConfig config = ActorFollowConfig::DefaultConfig(10);
+    const std::pair<float, float> table[] = {{4, 2},       {7, 2.25F}, {10, 3},   {12, 3},
+                                             {3, 1.6875F}, {2, 0.75F}, {1, 0.75F}};
+    for (const auto& [distance, speed] : table)
+        EXPECT_FLOAT_EQ(config.CalculateSpeedForDistance(distance), speed) << distance;
+    EXPECT_EQ(ActorFollowConfig::DefaultConfig(3).maxDist, 5);
+    EXPECT_TRUE(config.ShouldStopMoving(1.4F));
+    EXPECT_FALSE(config.ShouldStartMovingSqr(2.4F * 2.4F));
+    ActorFollowConfig wide = config;
+    wide.surfaceModifier = 2;
+    EXPECT_TRUE(wide.ShouldStopMoving(2.9F));
+    EXPECT_FALSE(wide.ShouldStartMoving(4.9F));
+}
+
+TEST_F(ActorTest, ALeadPathCountsDepthAtMostThreeAndDepthOnlyLinksNotAtAll) {
+    const Vector3 corners[] = {{0, 0, 0}, {1, 0, 10}, {1, 0, 11}, {5, 0, 11}};
+    // The first segment counts as sqrt(1 + 9); the second is a depth-only link.
+    const float first = std::sqrt(10.0F);
+    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, first + 2), Vector3(3, 0, 11));
+    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, 100), Vector3(5, 0, 11));
+    EXPECT_EQ(Actor::TraceAlongPath(corners, 0, 1), Vector3::zero);
+}
+
+TEST_F(ActorTest, TheCullingFollowsTheState) {
+    SceneObject& object = Spawn(R"({ "position": [1, 0, 1], "components": [{ "type": "Animator" },
+        { "type": "Actor", "_navMode": "Transform" }] })");
+    Actor& actor = *object.GetComponent<Actor>();
+    Animator& animator = *object.GetComponent<Animator>();
+    Step();
+    EXPECT_EQ(animator.cullingMode(), AnimatorCullingMode::Pause);
+    ASSERT_TRUE(actor.GoToLocation(kEnd, 1, false, true));
+    EXPECT_EQ(animator.cullingMode(), AnimatorCullingMode::SkipWriting);
+    animator.setCullingMode(AnimatorCullingMode::AlwaysAnimate);
+    actor.RefreshAnimatorCullingState();
+    EXPECT_EQ(animator.cullingMode(), AnimatorCullingMode::SkipWriting);
+    actor.Pause(true);
+    EXPECT_EQ(animator.cullingMode(), AnimatorCullingMode::Pause);
+}
+
+TEST_F(ActorTest, TheSnapVolumeForgetsAnActorDestroyedInsideIt) {
+    SceneObject& volume = Spawn(R"({ "position": [5, 0, 1], "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+        { "type": "ActorNavMeshSnapModifierVolume", "_boxCollider": "." }] })");
+    auto& snap = *volume.GetComponent<ActorNavMeshSnapModifierVolume>();
+    Actor& actor = Walker({5, 0, 1});
+    Step(3);
+    ASSERT_EQ(snap.actors().size(), 1U);
+    EXPECT_FALSE(actor.snapToNavMesh());
+
+    // Leaving the box snaps again before the trigger says so: its sphere still touches the box.
+    actor.transform().setPosition({6.1F, 0, 1});
+    Step();
+    EXPECT_TRUE(actor.snapToNavMesh());
+
+    actor.transform().setPosition({5, 0, 1});
+    Step(3);
+    Destroy(actor.sceneObject());
+    Step(3);
+    EXPECT_TRUE(snap.actors().empty());
+}
+
+TEST_F(ActorTest, TheNormalVolumeOfHighestPriorityWinsAndADestroyedActorLeavesTheLists) {
+    const auto volume = [](int priority, std::string_view normal) {
+        return Spawn(Format(R"({{ "position": [5, 0, 1], "components": [
+            {{ "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] }},
+            {{ "type": "ActorNormalModifierVolume", "_priority": {0}, "_normalModifierMode": "Absolute",
+               "_absoluteNormal": {1} }}] }})",
+                            priority, normal))
+            .GetComponent<ActorNormalModifierVolume>();
+    };
+    ActorNormalModifierVolume* low = volume(1, "[1, 0, 0]");
+    ActorNormalModifierVolume* high = volume(5, "[0, 0, 2]");
+    Actor& actor = Walker({5, 0, 1});
+    Step(3);
+    EXPECT_TRUE(actor.hasNormalOverride());
+    EXPECT_EQ(actor.normal(), Vector3::forward);
+
+    // Disabling the winner clears the override, and the other sets its own on its next update.
+    high->setEnabled(false);
+    EXPECT_FALSE(actor.hasNormalOverride());
+    Step();
+    EXPECT_EQ(actor.normal(), Vector3::right);
+
+    Destroy(actor.sceneObject());
+    Step(2);
+    EXPECT_TRUE(low->actors().empty());
+    EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(actor), nullptr);
+}
+
+} // namespace
+} // namespace BrindleTools
