@@ -69,7 +69,10 @@ protected:
     BrindleScript* LoadKind(const Type& kind) {
         const Row& row = RowOf(kind.name());
         const std::string inputs = row.inputs.empty() ? "" : Format(", {0}", row.inputs);
-        return Load(Format(R"([{{"node": "{0}", "label": "it"{1}}}])", kind.name(), inputs));
+        // Two kinds of one name are told apart by their full names.
+        const std::vector<const Type*> kinds = NodeKinds();
+        const bool shared = std::ranges::count(kinds, kind.name(), &Type::name) > 1;
+        return Load(Format(R"([{{"node": "{0}", "label": "it"{1}}}])", shared ? kind.fullName() : kind.name(), inputs));
     }
 
     /// Whether the execution has ended, or at least no node holds it any more: a line may also end where a node
