@@ -391,8 +391,8 @@ bool Actor::MoveTowardsTarget(Vector3 dest, bool stagger, float speed) {
             SetNavStateInternal(State::Off);
             return false;
         }
-        if (_currentPathCornerCount < 2)
-            return false;
+        // The new path is followed from the next frame on.
+        return _currentPathCornerCount >= 2;
     }
 
     const Vector3 pivot = GetPivotPosition();
@@ -439,7 +439,8 @@ bool Actor::UpdatePath(Vector3 dest, bool force, bool queryOffscreenPath) {
     _currentDestination = destinationHit.position;
 
     if (queryOffscreenPath && !_allowOffscreenPath)
-        return ScreenTestPath(force);
+        if (const std::optional<bool> ended = ScreenTestPath(force))
+            return *ended;
 
     if (_currentPathCornerCount > 0)
         _pathEndpoint = _currentPathCorners[_currentPathCornerCount - 1];
@@ -451,14 +452,13 @@ bool Actor::UpdatePath(Vector3 dest, bool force, bool queryOffscreenPath) {
     return true;
 }
 
-bool Actor::ScreenTestPath(bool force) {
+std::optional<bool> Actor::ScreenTestPath(bool force) {
+    // Without a camera there is no screen to keep to.
     Camera* camera = gameCamera();
-    if (!camera || _currentPathCornerCount == 0) {
-        _log->LogError("Path was entirely offscreen. Discarding path.", this);
-        ResetPath();
-        return false;
-    }
-    bool seen = !IsOffScreen(camera->WorldToScreenPoint(_currentPathCorners[0]), *camera);
+    if (!camera)
+        return std::nullopt;
+    bool seen =
+        _currentPathCornerCount > 0 && !IsOffScreen(camera->WorldToScreenPoint(_currentPathCorners[0]), *camera);
     for (int i = 1; i < _currentPathCornerCount; ++i) {
         const bool offScreen = IsOffScreen(camera->WorldToScreenPoint(_currentPathCorners[i]), *camera);
         if (seen && offScreen) {
@@ -477,9 +477,7 @@ bool Actor::ScreenTestPath(bool force) {
         ResetPath();
         return false;
     }
-    // Wholly on screen, or entering it: kept as it is.
-    _pathEndpoint = _currentPathCorners[_currentPathCornerCount - 1];
-    return true;
+    return std::nullopt;
 }
 
 bool Actor::ClipSegmentToScreen(Vector3 onscreenPoint, Vector3 offscreenPoint, Vector3& newEndpoint) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class Camera;
@@ -197,7 +198,8 @@ private:
     void ResetPath();
     bool MoveTowardsTarget(Vector3 dest, bool stagger, float speed);
     bool UpdatePath(Vector3 dest, bool force, bool queryOffscreenPath);
-    bool ScreenTestPath(bool force);
+    /// Ends the update when it answers: with the update of a path clipped to the screen edge, or with a failure.
+    std::optional<bool> ScreenTestPath(bool force);
     bool ClipSegmentToScreen(Vector3 onscreenPoint, Vector3 offscreenPoint, Vector3& newEndpoint);
     void MoveWithDirectionIntentInternal(Vector3 direction);
     void UpdateFacingDirection();

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMeshComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/scene/Actor.h"
@@ -79,6 +80,32 @@ TEST_F(ActorTest, AWalkRoundTheCornerStaysOnTheMeshAndEndsAtItsGoal) {
     // Nowhere near the mesh there is no way, and nothing changes.
     EXPECT_FALSE(actor.GoToLocation({2, 0, 9}, 1, false, true));
     EXPECT_EQ(actor.navigationState(), State::Off);
+}
+
+TEST_F(ActorTest, APathThatMustStayOnScreenEndsAtTheEdgeOrIsDiscarded) {
+    // It looks down on the start of the L, and sees x up to no more than 6.
+    Camera& camera = *Spawn(R"({ "tag": "MainCamera", "position": [2, 10, 1], "rotation": [90, 0, 0],
+        "components": [{ "type": "Camera", "isOrthographic": true, "orthographicSize": 2 }] })")
+                          .GetComponent<Camera>();
+    const float edge = camera.transform().position().x + camera.HalfExtentsAt(10).x;
+    ASSERT_LT(edge, 7);
+    Actor& actor = Walker();
+    Step();
+    ASSERT_TRUE(actor.GoToLocation(kEnd, 1, false, false));
+    EXPECT_NEAR(actor.currentDestination().x, edge, 0.3);
+    EXPECT_NEAR(actor.currentDestination().z, 1, 1);
+
+    // After the state change, later updates of the path skip the test.
+    ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::Off; }));
+    EXPECT_NEAR(actor.transform().position().x, edge, 0.4);
+
+    actor.TeleportToLocation({9, 0, 6}, Vector3::forward, false);
+    EXPECT_FALSE(actor.GoToLocation(kEnd, 1, false, false));
+    ExpectError("Path was entirely offscreen. Discarding path.");
+    EXPECT_EQ(actor.navigationState(), State::Off);
+    // A path that starts off screen and enters it is kept.
+    EXPECT_TRUE(actor.GoToLocation(kStart, 1, false, false));
+    EXPECT_LT(Vector3::Distance(actor.currentDestination(), kStart), 0.3);
 }
 
 TEST_F(ActorTest, UnpausingAlwaysEndsThePauseAndResumesOnlyFromPaused) {
