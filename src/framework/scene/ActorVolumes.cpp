@@ -85,8 +85,8 @@ OrderedMap<Ref<Actor>, ActorNormalModifierVolume::PriorityList>& ActorNormalModi
     return lists;
 }
 
-const std::vector<Ref<ActorNormalModifierVolume>>* ActorNormalModifierVolume::VolumesHolding(const Actor& actor) {
-    return priorityLists().TryGet(Ref<Actor>(&const_cast<Actor&>(actor)));
+const std::vector<Ref<ActorNormalModifierVolume>>* ActorNormalModifierVolume::VolumesHolding(const Ref<Actor>& actor) {
+    return priorityLists().TryGet(actor);
 }
 
 void ActorNormalModifierVolume::DropDestroyedActors() {

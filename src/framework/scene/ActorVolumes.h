@@ -53,7 +53,7 @@ public:
     int priority() const { return _priority; }
     const OrderedSet<Ref<Actor>>& actors() const { return _actors; }
     /// The volumes that hold the actor, highest priority first; null when none does.
-    static const std::vector<Ref<ActorNormalModifierVolume>>* VolumesHolding(const Actor& actor);
+    static const std::vector<Ref<ActorNormalModifierVolume>>* VolumesHolding(const Ref<Actor>& actor);
 
 protected:
     virtual void BWUpdate(float deltaTime);

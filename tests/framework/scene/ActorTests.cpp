@@ -294,10 +294,12 @@ TEST_F(ActorTest, TheNormalVolumeOfHighestPriorityWinsAndADestroyedActorLeavesTh
     Step();
     EXPECT_EQ(actor.normal(), Vector3::right);
 
+    const Ref<Actor> kept(&actor);
+    ASSERT_NE(ActorNormalModifierVolume::VolumesHolding(kept), nullptr);
     Destroy(actor.sceneObject());
     Step(2);
     EXPECT_TRUE(low->actors().empty());
-    EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(actor), nullptr);
+    EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(kept), nullptr);
 }
 
 } // namespace
