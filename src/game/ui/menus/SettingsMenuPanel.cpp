@@ -15,9 +15,11 @@
 #include "game/flow/TarnGameInstance.h"
 #include "game/services/TarnIntegrationsSupportService.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/epilogue/TarnCredits.h"
 #include "game/ui/video/VideoLibraryPanel.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IAchievementsApi.h"
+#include "uitools/credits/CreditsController.h"
 
 namespace Tarn {
 namespace {
@@ -88,8 +90,27 @@ void SettingsMenuPanel::OnCreditsButtonClicked() {
         return Log::Error("Credits scene reference is invalid. Cannot load Credits scene.");
     if (!ISceneLoadingService::current())
         return Log::Error("Failed to get reference to SceneLoadingService. Cannot load Credits scene.");
-    // TODO(#27): subscribe SetupCredits to TarnCredits::OnTarnCreditsAwake; give the menu a _creditsScene and a button
+    TarnCredits::OnTarnCreditsAwake.Add(this, &SettingsMenuPanel::SetupCredits);
     _creditsScene.LoadScene(LoadSceneMode::Additive, false);
+}
+
+void SettingsMenuPanel::SetupCredits(Ref<TarnCredits> credits) {
+    TarnCredits::OnTarnCreditsAwake.Remove(this, &SettingsMenuPanel::SetupCredits);
+    if (!credits)
+        return Log::Error("Failed to get TarnCredits");
+    _credits = credits;
+    credits->setContext(CreditsContext::Settings);
+    credits->OnCreditsComplete.Add(this, &SettingsMenuPanel::OnCreditsComplete);
+    if (const Ref<BwsCredits::Runtime::CreditsController> controller = credits->creditsController())
+        controller->Play(true);
+}
+
+void SettingsMenuPanel::OnCreditsComplete() {
+    if (!_credits)
+        return;
+    _credits->OnCreditsComplete.Remove(this, &SettingsMenuPanel::OnCreditsComplete);
+    _credits->CloseCreditsSequence({});
+    _credits = nullptr;
 }
 
 void SettingsMenuPanel::OnViewAchievementsButtonClicked() {

@@ -16,6 +16,8 @@ namespace Service {
 class TarnIntegrationsSupportService;
 }
 
+class TarnCredits;
+
 /// One tab of the settings menu.
 struct SettingsTabScreens {
     REFLECTED(SettingsTabScreens);
@@ -66,6 +68,8 @@ private:
     void OnUnreadMessageCountUpdated(int count) { _shouldBadgeSupportIcons = count > 0; }
     void OnSupportSessionEnded();
     void ConnectSupportService();
+    void SetupCredits(Ref<TarnCredits> credits);
+    void OnCreditsComplete();
 
     SettingsTabScreens _defaultTabScreen;
     Ref<Button> _closeBG;
@@ -81,6 +85,8 @@ private:
 
     Ref<CanvasGroup> _canvasGroup;
     SettingsTabScreens _currentActiveTab;
+    /// Those that are playing over the menu.
+    Ref<TarnCredits> _credits;
     bool _shouldBadgeSupportIcons = false;
     Ref<Service::TarnIntegrationsSupportService> _supportService;
 };

@@ -1,0 +1,152 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Describe.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/instancing/Game.h"
+#include "framework/instancing/IGameController.h"
+#include "framework/instancing/IGameSettings.h"
+#include "framework/state/Checkpoint.h"
+#include "game/services/AwsDataBridge.h"
+#include "game/story/console/ConsoleTextBox.h"
+#include "game/ui/epilogue/EpilogueDirector.h"
+#include "game/ui/epilogue/SharableUI.h"
+#include "game/ui/epilogue/TarnCredits.h"
+#include "support/TestDrawing.h"
+#include "support/TestLog.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+
+#include <filesystem>
+#include <set>
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+
+class EpilogueTest : public TarnTest {
+protected:
+    static void GoToTheEnd() {
+        BeginGameIn({"scenes/TestIsland.scene"});
+        controller().HandleGameTransition(Assets::Load<Checkpoint>("story/Epilogue.checkpoint"));
+        Await("the epilogue", [] { return Director() != nullptr && !Director()->currentState().empty(); }, 60);
+    }
+
+    static EpilogueDirector* Director() {
+        const SceneObject* object = SceneObject::Find("Director");
+        return object ? object->GetComponent<EpilogueDirector>() : nullptr;
+    }
+
+    static std::string State() { return Director() ? Director()->currentState() : std::string(); }
+
+    static bool UserBool(std::string_view name) {
+        bool value = false;
+        return Game::instance()->gameController()->settings()->TryGetBool(SettingType::User, name, value) && value;
+    }
+
+    /// The PNGs in the data folder.
+    static std::set<std::string> Pictures() {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(Platform::dataFolder()))
+            if (entry.path().extension() == ".png")
+                found.insert(entry.path().string());
+        return found;
+    }
+
+    /// Points the shared counters at a port where nothing answers.
+    static void BreakTheCounters() {
+        DataBridge::AwsDataBridge& bridge = *DataBridge::AwsDataBridge::instance();
+        const Type& type = TypeOf<DataBridge::AwsDataBridge>();
+        const std::pair<const char*, std::string> fields[] = {
+            {"_identityPoolId", "eu-west-1:pool"},
+            {"_region", "eu-west-1"},
+            {"_tableName", "counters"},
+            {"_partitionKey", "name"},
+            {"_attributeKey", "tally"},
+            {"_identityEndpoint", "http://127.0.0.1:9"},
+            {"_databaseEndpoint", "http://127.0.0.1:9"},
+        };
+        for (const auto& [name, value] : fields)
+            type.FindField(name)->Set(bridge, Value(value));
+        type.FindField("_requestTimeout")->Set(bridge, Value(1.0F));
+        bridge.InitializeDatabase(true);
+    }
+
+    /// Taps the console's farewell on, line by line, until the galaxy begins.
+    static void ListenToTheConsole() {
+        Await(
+            "the galaxy",
+            [] {
+                if (panel<ConsoleTextBox>().IsVisible())
+                    TapAt({640, 360});
+                StepSeconds(0.4);
+                return State() == EpilogueDirector::STATE_QUIMBLE_GALAXY;
+            },
+            120);
+    }
+
+    /// Skips them once they have begun.
+    static void PlayThroughTheCredits() {
+        const auto credits = [] {
+            const SceneObject* object = SceneObject::Find("Credits Roll");
+            return object ? object->GetComponent<TarnCredits>() : nullptr;
+        };
+        Await("the credits", [&] { return credits() != nullptr; });
+        Step(5);
+        credits()->OnSkipButtonClicked();
+        AwaitMenu();
+    }
+};
+
+TEST_F(EpilogueTest, TheEndingRecordsItselfSharesACardAndReturnsToTheStartScreen) {
+    StartDrawing({1280, 720});
+    GoToTheEnd();
+    EXPECT_EQ(State(), EpilogueDirector::STATE_BRINDLE_SCRIPT_CUTSCENE);
+    EXPECT_TRUE(UserBool(EpilogueDirector::GAME_COMPLETE_USER_VARIABLE_KEY));
+    EXPECT_TRUE(UserBool("personality_balanced"));
+
+    ListenToTheConsole();
+    EXPECT_TRUE(IsShown("Epilogue/Galaxy"));
+    Await("the card", [] { return State() == EpilogueDirector::STATE_SHARABLE; }, 60);
+    EXPECT_FALSE(IsShown("Epilogue/Galaxy"));
+    EXPECT_TRUE(Director()->sharablePanel()->IsVisible());
+
+    const std::set<std::string> before = Pictures();
+    Tap("Card/Share");
+    Await("the shared picture", [&] { return Pictures().size() > before.size(); });
+    std::string written;
+    for (const std::string& path : Pictures())
+        if (!before.contains(path))
+            written = path;
+    const std::optional<Image> picture = Image::DecodePng(Files::Read(written));
+    ASSERT_TRUE(picture);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture->height(); y += 7)
+        for (int x = 0; x < picture->width(); x += 7) {
+            const Color32 pixel = picture->At(x, y);
+            colours.insert(pixel.r << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a);
+        }
+    EXPECT_GT(colours.size(), 20U) << "the card came out blank";
+
+    Tap("Card/Continue");
+    EXPECT_EQ(State(), EpilogueDirector::STATE_CREDITS);
+    PlayThroughTheCredits();
+}
+
+TEST_F(EpilogueTest, ADeadCounterServerCostsOneErrorALineAndTheEndingGoesOn) {
+    BreakTheCounters();
+    GoToTheEnd();
+    Director()->SkipToSharable();
+    EXPECT_EQ(State(), EpilogueDirector::STATE_SHARABLE);
+    EXPECT_TRUE(UserBool(EpilogueDirector::GAME_COMPLETE_USER_VARIABLE_KEY));
+    Tap("Card/Continue");
+    PlayThroughTheCredits();
+    ExpectError("Error incrementing users_completed_game_count: The identity service did not answer");
+    // Each zone's load reads the counters once: the island's and the epilogue's.
+    ExpectError("Error retrieving data: The identity service did not answer", 2);
+}
+
+} // namespace
+} // namespace Testing
