@@ -9,6 +9,7 @@
 #include "framework/instancing/IGameSettings.h"
 #include "framework/state/Checkpoint.h"
 #include "game/services/AwsDataBridge.h"
+#include "game/story/choices/LocalizedEmaugBoolConfig.h"
 #include "game/story/console/ConsoleTextBox.h"
 #include "game/ui/epilogue/EpilogueDirector.h"
 #include "game/ui/epilogue/SharableUI.h"
@@ -26,10 +27,39 @@ namespace {
 
 using namespace Tarn;
 
+ContentFile Flag(const std::string& name, const std::string& quality) {
+    return {"test/" + name + ".emaug", R"({ "_sharedBoolReference": "Deeds.)" + name + R"(", "pointsEarned": { ")" +
+                                           quality + R"(": 40 }, "epilogueReflectionGroup": "Core",
+        "_epilogueReflectionText": "TEST.DEEDS#)" +
+                                           name + R"(_share", "_sharableDisplayText": "TEST.DEEDS#)" + name + "\" }"};
+}
+
 class EpilogueTest : public TarnTest {
 protected:
+    /// Two deeds of the story, which the card and the credits talk about once they are done.
+    EpilogueTest() {
+        AddContent({{"test/Deeds.variables", R"({ "variables": { "fed": false, "sang": false } })"},
+                    {"test/TEST.DEEDS.texts", R"({ "fed": "Fed every hungry Quimble", "sang": "Sang back to them",
+                        "fed_share": "{PercentagePlayer}% of keepers fed every hungry Quimble.",
+                        "sang_share": "{PercentagePlayer}% of keepers sang back to them." })"},
+                    Flag("fed", "Caring"),
+                    Flag("sang", "Creative"),
+                    {"story/config/PlayerChoicesManagerConfig", R"({ "type": "PlayerChoicesManagerConfig",
+                        "emaugGroups": [ { "_emaugs": ["test/fed.emaug", "test/sang.emaug"] } ],
+                        "qualities": ["story/personality/Volatile", "story/personality/Efficient",
+                            "story/personality/Caring", "story/personality/Inquiring",
+                            "story/personality/Protective", "story/personality/Creative"],
+                        "personalities": ["story/personality/CaringProfile"],
+                        "defaultFallbackPersonality": "story/personality/BalancedProfile" })"}});
+    }
+
+    static void DoTheDeeds() {
+        for (const char* name : {"test/fed.emaug", "test/sang.emaug"})
+            Assets::Load<LocalizedEmaugBoolConfig>(name)->SetSharedBoolReference(true);
+    }
+
+    /// From a game that has begun.
     static void GoToTheEnd() {
-        BeginGameIn({"scenes/TestIsland.scene"});
         controller().HandleGameTransition(Assets::Load<Checkpoint>("story/Epilogue.checkpoint"));
         Await("the epilogue", [] { return Director() != nullptr && !Director()->currentState().empty(); }, 60);
     }
@@ -79,8 +109,10 @@ protected:
         Await(
             "the galaxy",
             [] {
-                if (panel<ConsoleTextBox>().IsVisible())
+                if (panel<ConsoleTextBox>().IsVisible()) {
+                    KeepPicture("epilogue-console");
                     TapAt({640, 360});
+                }
                 StepSeconds(0.4);
                 return State() == EpilogueDirector::STATE_QUIMBLE_GALAXY;
             },
@@ -102,16 +134,31 @@ protected:
 
 TEST_F(EpilogueTest, TheEndingRecordsItselfSharesACardAndReturnsToTheStartScreen) {
     StartDrawing({1280, 720});
+    BeginGameIn({"scenes/TestIsland.scene"});
+    DoTheDeeds();
     GoToTheEnd();
     EXPECT_EQ(State(), EpilogueDirector::STATE_BRINDLE_SCRIPT_CUTSCENE);
     EXPECT_TRUE(UserBool(EpilogueDirector::GAME_COMPLETE_USER_VARIABLE_KEY));
-    EXPECT_TRUE(UserBool("personality_balanced"));
+    EXPECT_TRUE(UserBool("personality_caring"));
+    EXPECT_FALSE(UserBool("personality_balanced"));
+    ExpectInfo("Increment fed in the database");
+    ExpectInfo("Increment sang in the database");
 
     ListenToTheConsole();
     EXPECT_TRUE(IsShown("Epilogue/Galaxy"));
+    StepSeconds(6);
+    KeepPicture("epilogue-galaxy");
+    Await("the readout", [] { return IsShown("Epilogue/Readout/Code"); }, 30);
+    StepSeconds(1.5);
+    KeepPicture("epilogue-code");
+    Await("the update", [] { return IsShown("Epilogue/Readout/Loading Bar"); }, 30);
+    StepSeconds(4);
+    KeepPicture("epilogue-loading");
     Await("the card", [] { return State() == EpilogueDirector::STATE_SHARABLE; }, 60);
     EXPECT_FALSE(IsShown("Epilogue/Galaxy"));
     EXPECT_TRUE(Director()->sharablePanel()->IsVisible());
+    StepSeconds(1);
+    KeepPicture("epilogue-card");
 
     const std::set<std::string> before = Pictures();
     Tap("Card/Share");
@@ -132,11 +179,15 @@ TEST_F(EpilogueTest, TheEndingRecordsItselfSharesACardAndReturnsToTheStartScreen
 
     Tap("Card/Continue");
     EXPECT_EQ(State(), EpilogueDirector::STATE_CREDITS);
+    Await("the credits", [] { return IsShown("Credits Roll"); });
+    StepSeconds(9);
+    KeepPicture("epilogue-credits");
     PlayThroughTheCredits();
 }
 
 TEST_F(EpilogueTest, ADeadCounterServerCostsOneErrorALineAndTheEndingGoesOn) {
     BreakTheCounters();
+    BeginGameIn({"scenes/TestIsland.scene"});
     GoToTheEnd();
     Director()->SkipToSharable();
     EXPECT_EQ(State(), EpilogueDirector::STATE_SHARABLE);

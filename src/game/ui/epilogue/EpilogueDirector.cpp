@@ -302,15 +302,34 @@ void EpilogueDirector::SkipToSharable() {
 
 void EpilogueDirector::SetupScene() {
     if (const Ref<UIManager> ui = RunningGame::FindManager<UIManager>()) {
-        ui->RequestHideHud(nullptr);
-        if (const Ref<PauseButtonOverlay> pause = ui->GetPanel<PauseButtonOverlay>())
-            pause->SetVisible(false);
+        HideHud(*ui);
+        // The epilogue starts as its zone loads, and the end of that load brings the HUD back.
+        ui->onZoneLoaded.Add(this, &EpilogueDirector::OnZoneLoaded);
     }
     if (_epilogueLoadingPanel)
         _epilogueLoadingPanel->SetVisibleImmediate(false);
     if (_sharablePanel)
         _sharablePanel->SetVisibleImmediate(false);
     SetObjectActive(_quimbleGalaxyGroup, false);
+}
+
+void EpilogueDirector::HideHud(UIManager& ui) {
+    ui.RequestHideHud(nullptr);
+    if (const Ref<PauseButtonOverlay> pause = ui.GetPanel<PauseButtonOverlay>())
+        pause->SetVisible(false);
+}
+
+void EpilogueDirector::OnZoneLoaded(Ref<Zone> /*zone*/) {
+    if (const Ref<UIManager> ui = RunningGame::FindManager<UIManager>())
+        ui->onZoneLoaded.Remove(this, &EpilogueDirector::OnZoneLoaded);
+    StartRoutine(IEHideHudAfterZoneLoad());
+}
+
+Routine EpilogueDirector::IEHideHudAfterZoneLoad() {
+    // After the manager has cleared the requests of the old zone, and before it shows the HUD again.
+    co_yield NextFrame{};
+    if (const Ref<UIManager> ui = RunningGame::FindManager<UIManager>())
+        HideHud(*ui);
 }
 
 void EpilogueDirector::TriggerEndOfGameAnalytics() {

@@ -19,7 +19,8 @@ class Volume;
 
 namespace BrindleTools {
 class BrindleScriptPlayer;
-}
+class Zone;
+} // namespace BrindleTools
 
 namespace Murmel {
 class AudioAsset;
@@ -32,6 +33,7 @@ class MusicTrigger;
 class SharableUIPanel;
 class TarnCredits;
 class TarnTextAnimator;
+class UIManager;
 
 /// The epilogue's loading overlay. It has nothing to set up.
 class EpilogueLoadingPanel final : public BaseUIPanel {
@@ -146,6 +148,9 @@ private:
     void BWUpdate(float deltaTime);
 
     void SetupScene();
+    void HideHud(UIManager& ui);
+    void OnZoneLoaded(Ref<Zone> zone);
+    Routine IEHideHudAfterZoneLoad();
     void TriggerEndOfGameAnalytics();
     void SetGameCompleteUserVariable();
     void SavePersonalityProfile(const std::string& analyticsName);
