@@ -37,11 +37,9 @@ SplineNode* Spline::GetClampedNode(int index) const {
 }
 
 void Spline::Cache() {
-    // The list is cleaned once; there is no editing of it while the game runs that could leave holes later.
-    if (!_runtimeNullChecked) {
-        std::erase_if(_points, [](const Ref<SplineNode>& node) { return !node; });
-        _runtimeNullChecked = true;
-    }
+    // A node may also go after the first look, and a record cannot be taken of it.
+    std::erase_if(_points, [](const Ref<SplineNode>& node) { return !node; });
+    _runtimeNullChecked = true;
     if (_cachedGlobalPoints.size() != _points.size())
         _cachedGlobalPoints.assign(_points.size(), {});
     for (std::size_t i = 0; i < _points.size(); ++i) {
