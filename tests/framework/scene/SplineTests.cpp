@@ -170,8 +170,8 @@ TEST_F(SplineTest, AMapperProjectsOntoTheSegmentNearestToThePosition) {
         float t;
     };
     const Case cases[] = {
-        {{15, 3, 0}, -1, 1.5F}, {{-5, 0, 0}, -1, 0},   {{25, 0, 0}, -1, 2},    {{15, 3, 0}, 2, -1},
-        {{15, 1, 0}, 2, 1.5F},  {{4, 0, 9}, -1, 0.4F}, {{-5, 9, 0}, 2, -1},    {{10, 0, 0}, -1, 1},
+        {{15, 3, 0}, -1, 1.5F}, {{-5, 0, 0}, -1, 0},   {{25, 0, 0}, -1, 2}, {{15, 3, 0}, 2, -1},
+        {{15, 1, 0}, 2, 1.5F},  {{4, 0, 9}, -1, 0.4F}, {{-5, 9, 0}, 2, -1}, {{10, 0, 0}, -1, 1},
     };
     for (const Case& test : cases)
         EXPECT_NEAR(mapper.GetMappedT(test.position, 0, -1, true, test.maxDist), test.t, 1e-5F)
@@ -191,8 +191,8 @@ TEST_F(SplineTest, ALinearMapperStopsAtThePointThatIsNotCloser) {
     EXPECT_NEAR(linear.GetMappedT({-8, 0, 1}, 3, -1, true, -1), 4.8F, 1e-5F);
     EXPECT_NEAR(linear.GetMappedT({-8, 0, 1}, 2, 4, true, -1), 4, 1e-5F) << "the window ends the search";
 
-    SplineMapper& exhaustive = *Spawn(R"({ "components": [ { "type": "SplineMapper", "_linear": false } ] })")
-                                    .GetComponent<SplineMapper>();
+    SplineMapper& exhaustive =
+        *Spawn(R"({ "components": [ { "type": "SplineMapper", "_linear": false } ] })").GetComponent<SplineMapper>();
     for (std::size_t i = 0; i < points.size(); ++i)
         exhaustive.AddNodeAt(static_cast<int>(i), points[i]);
     EXPECT_NEAR(exhaustive.GetMappedT({-8, 0, 1}, 0, -1, true, -1), 4.8F, 1e-5F);
