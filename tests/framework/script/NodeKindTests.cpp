@@ -34,6 +34,7 @@ constexpr Row kRows[] = {
     {"ShowSubtitleNode", R"("duration": 1)", 1},
     {"ShowDialogueSubtitle", R"("duration": 1)", 1},
     {"DraftLinesNode", R"("lines": "Nobody: Hi.")", 2},
+    {"RumbleNode", R"("duration": 1)", 1},
 };
 // clang-format on
 
