@@ -1,5 +1,8 @@
 #include "framework/core/PlayerControlManager.h"
+#include "framework/instancing/CameraRigService.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
+#include "framework/scene/CameraRig.h"
+#include "framework/scene/CameraTriggers.h"
 #include "framework/scene/ExplicitTrigger.h"
 #include "framework/script/families/ExecutionAction.h"
 #include "framework/state/ProgressManager.h"
@@ -134,6 +137,35 @@ TEST_F(TriggerTest, AVolumeHoldsMessagesBackUntilItsSceneBegins) {
     Game::instance()->bwBehaviourRegistry()->BeginScenes({scene});
     Step(3);
     EXPECT_EQ(TakeFired(), (Texts{"ping", "pong"}));
+}
+
+TEST_F(TriggerTest, CameraTriggersShowTheRigOfTheHighestPriorityThatTheAvatarIsIn) {
+    const auto box = [](Vector3 position, float width, int priority) -> SceneObject& {
+        SceneObject& object = SpawnAndBegin(Format(R"({{ "position": [{0}, 0, 0], "components": [
+            {{ "type": "CameraExplicitTrigger", "_size": [{1}, 4, 4], "_priority": {2}, "_cameraRig": "./Rig" }} ],
+            "children": [ {{ "name": "Rig", "components": [ {{ "type": "CameraRig" }} ] }} ] }})",
+                                                   position.x, width, priority));
+        Step(3);
+        return object;
+    };
+    const auto rigOf = [](SceneObject& trigger) { return trigger.transform().Find("Rig")->GetComponent<CameraRig>(); };
+    ICameraRigService& rigs = *services().GetCameraRigService();
+    SceneObject& wide = box({0, 0, 0}, 20, 1);
+    SceneObject& narrow = box({5, 0, 0}, 4, 5);
+
+    MoveTo({5, 0, 0});
+    EXPECT_EQ(rigs.currentEnvironment(), rigOf(narrow));
+    MoveTo({-5, 0, 0});
+    EXPECT_EQ(rigs.currentEnvironment(), rigOf(wide));
+    MoveTo(kOutside);
+    EXPECT_FALSE(rigs.currentEnvironment());
+
+    // A trigger that goes withdraws its rig, with the priority that it last added it with.
+    MoveTo({5, 0, 0});
+    DestroyNow(narrow);
+    EXPECT_EQ(rigs.currentEnvironment(), rigOf(wide));
+    DestroyNow(wide);
+    EXPECT_FALSE(rigs.currentEnvironment());
 }
 
 TEST_F(TriggerTest, AVolumeHearsItsChildrenOnItsLayersOnly) {
