@@ -7,6 +7,8 @@ namespace {
 
 /// Shapes that overlap by less than this merely touch. It absorbs the rounding of neighbours on a grid.
 constexpr float kTouchingDepth = 1e-4F;
+/// Rounded shapes whose cores meet overlap by more than this less their gap, far beyond any rounding.
+constexpr float kSureDepth = 10 * kTouchingDepth;
 
 using Axes = std::array<Vector3, 3>;
 
@@ -185,9 +187,20 @@ bool Shape::Overlaps(const Shape& other) const {
         return shape.radius > 0 && core.x == 0 && core.y == 0 && core.z == 0 && turn.x == 0 && turn.y == 0 &&
                turn.z == 0 && turn.w == 1;
     };
-    if (!isPlainBall(*this) || !isPlainBall(other))
-        return SignedPenetration(*this, other).distance > kTouchingDepth;
     const float radii = radius + other.radius;
+    if (!isPlainBall(*this) || !isPlainBall(other)) {
+        // Where the cores meet, no axis parts them by more than the gap between them, so rounded shapes overlap by
+        // nearly their radii: there is no need to look for the axis of least overlap.
+        if (radii > kSureDepth) {
+            const Vector3 way =
+                isBox() || other.isSphere() ? WayBetweenCores(other, *this) : -WayBetweenCores(*this, other);
+            if (const float gap = way.magnitude(); gap > kTouchingDepth)
+                return radii - gap > kTouchingDepth;
+            else if (gap <= kTouchingDepth)
+                return true;
+        }
+        return SignedPenetration(*this, other).distance > kTouchingDepth;
+    }
     const Vector3 way = center - other.center;
     const float gap = way.magnitude();
     if (gap > kTouchingDepth)

@@ -80,6 +80,19 @@ TEST_F(RandomShapes, OverlapWherePenetrationIsFound) {
     turned.rotation = Quaternion::Euler(0, 45, 0);
     cases.emplace_back(turned, Shape::Sphere({0.6F, 0.2F, 0.1F}, 0.5F));
     cases.emplace_back(Shape::Sphere({NAN, 0, 0}, 0.5F), Shape::Sphere({}, 0.5F));
+    // Rounded shapes whose cores meet or nearly do, as a ball in a wide box.
+    for (int i = 0; i < 200; ++i) {
+        const Shape box = Shape::Box(Within(-1, 1), Within(0.2F, 30), Quaternion::Euler(Within(0, 360)));
+        const Vector3 inside = box.center + Within(-0.2F, 0.2F);
+        cases.emplace_back(box, Shape::Sphere(inside, Between(1e-4F, 0.5F)));
+        cases.emplace_back(Shape::Capsule(inside, Between(1e-4F, 0.5F), Between(0, 3), box.rotation), box);
+        const auto nearFace = [&box](float beyond) {
+            return box.center + box.rotation * Vector3(box.halfExtents.x + beyond, 0, 0);
+        };
+        cases.emplace_back(box, Shape::Sphere(nearFace(Between(-1.5e-4F, 1.5e-4F)), Between(1e-5F, 1e-4F)));
+        const float small = Between(1e-3F, 5e-3F);
+        cases.emplace_back(box, Shape::Sphere(nearFace(small + Between(-3e-4F, 3e-4F)), small));
+    }
 
     int overlapping = 0;
     for (const auto& [a, b] : cases) {
