@@ -1,13 +1,13 @@
 #include "framework/core/AIHelper.h"
 
-#include <array>
-
 namespace BrindleTools::AIHelper {
 
 bool SamplePositionAccurate(Vector3 source, NavMeshHit& hit, float maxDistance, const NavMeshQueryFilter& filter) {
-    constexpr std::array<float, 4> kRings = {1, 5, 10, 100};
-    for (const float ring : kRings) {
-        if (ring >= maxDistance)
+    // The first ring is always tried, also when the limit lies within it.
+    if (NavMesh::SamplePosition(source, hit, 1, filter))
+        return true;
+    for (const float ring : {5.0F, 10.0F, 100.0F}) {
+        if (maxDistance < ring)
             break;
         if (NavMesh::SamplePosition(source, hit, ring, filter))
             return true;
