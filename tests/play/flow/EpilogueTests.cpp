@@ -199,5 +199,17 @@ TEST_F(EpilogueTest, ADeadCounterServerCostsOneErrorALineAndTheEndingGoesOn) {
     ExpectError("Error retrieving data: The identity service did not answer", 2);
 }
 
+TEST_F(EpilogueTest, TheStartScreensSettingsMenuPlaysTheCreditsToTheirEnd) {
+    Boot();
+    Tap("Start Screen/Menu/Settings");
+    Tap("Start Screen/Settings/Window/Tabs/Extras");
+    Tap("Start Screen/Settings/Window/Pages/Extras/Credits");
+    Await("the credits", [] { return IsShown("Credits Roll"); });
+    Step(5);
+    EXPECT_FALSE(IsShown("Credits Roll/Statistics")) << "no statistics outside the epilogue";
+    Await("their end", [] { return !IsShown("Credits Roll"); }, 80);
+    EXPECT_TRUE(IsShown("Start Screen/Settings/Window")) << "the menu stays as it was";
+}
+
 } // namespace
 } // namespace Testing

@@ -9,6 +9,7 @@
 #include "engine/render/Volume.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/debug/DebugAttributes.h"
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameController.h"
 #include "framework/instancing/IGameSettings.h"
@@ -260,7 +261,7 @@ DESCRIBE(EpilogueDirector) {
         .Field("qrCanvas", &Self::_qrCanvas)
         .Field("mainTheme", &Self::_mainTheme)
         .Field("quimbryIsFullOfLove", &Self::_quimbryIsFullOfLove);
-    type.Method("SkipToSharable", &Self::SkipToSharable);
+    type.Method("SkipToSharable", &Self::SkipToSharable).With(MenuButton("Story/Epilogue", "Skip to the card"));
 }
 
 EpilogueDirector::EpilogueDirector() = default;

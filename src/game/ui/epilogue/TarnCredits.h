@@ -84,6 +84,9 @@ public:
     TarnCredits();
     ~TarnCredits() override;
 
+    /// The start screen's settings menu plays them too, where there is no game.
+    bool requiresGameInstance() const override { return false; }
+
     CreditsContext context() const { return _context; }
     void setContext(CreditsContext context);
     Ref<BwsCredits::Runtime::CreditsController> creditsController() const { return _creditsController; }
