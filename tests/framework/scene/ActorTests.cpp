@@ -19,6 +19,9 @@ using State = Actor::ActorNavigationState;
 class ActorTest : public GameTest {
 protected:
     void SetUp() override {
+        AddContent({{"test/Walker.animator", R"({ "states": { "Walk": {}, "Jump": { "behaviours": [
+            { "type": "ActorOffMeshState", "_in": false },
+            { "type": "ActorSetMovementModeState", "_setRotationMode": true, "_rotationMode": "RootMotion" }] } } })"}});
         Boot();
         BeginGame();
         Spawn(R"({ "components": [{ "type": "NavMeshSurface" }] })");
@@ -300,6 +303,35 @@ TEST_F(ActorTest, TheNormalVolumeOfHighestPriorityWinsAndADestroyedActorLeavesTh
     Step(2);
     EXPECT_TRUE(low->actors().empty());
     EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(kept), nullptr);
+}
+
+TEST_F(ActorTest, AnimatorStatesTakeTheActorOffTheMeshAndChangeItsModes) {
+    SceneObject& object = Spawn(R"({ "position": [3, 0.5, 1], "components": [
+        { "type": "Animator", "controller": "test/Walker.animator" }, { "type": "Actor", "_navMode": "Transform" }] })");
+    Actor& actor = *object.GetComponent<Actor>();
+    Animator& animator = *object.GetComponent<Animator>();
+    Step();
+    actor.SetOffMeshMode(true);
+    animator.Play("Jump");
+    Step(2);
+    // Entering does nothing to the mesh mode here; the modes are plain values, and root motion stays off.
+    EXPECT_TRUE(actor.isOffMesh());
+    EXPECT_EQ(actor.rotationalNavigationMode(), Actor::ActorNavigationMode::RootMotion);
+    EXPECT_FALSE(animator.applyRootMotion());
+
+    animator.Play("Walk");
+    Step(2);
+    EXPECT_FALSE(actor.isOffMesh());
+    // Back on the mesh, where it stood.
+    EXPECT_TRUE(OnMesh(actor.transform().position()));
+    EXPECT_NEAR(actor.transform().position().x, 3, 0.01);
+}
+
+TEST_F(ActorTest, ALinkVolumeWithoutItsLinkSwitchesItselfOff) {
+    SceneObject& volume = Spawn(R"({ "components": [{ "type": "BoxCollider", "isTrigger": true },
+        { "type": "NavMeshLinkTriggerVolume" }] })");
+    // Its warning goes to the behaviour's logger, which passes only errors unless it is told otherwise.
+    EXPECT_FALSE(volume.activeSelf());
 }
 
 } // namespace

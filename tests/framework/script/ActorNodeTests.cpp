@@ -170,5 +170,72 @@ TEST_F(ActorNodeTest, AnOverrideOfTheSpeedReplacesTheOldNodesEntry) {
     EXPECT_EQ(tags(), (std::vector<std::string>{"__default"}));
 }
 
+TEST_F(ActorNodeTest, AMoveWithoutFlagsCompletesOnTheStepAfterTheActorStops) {
+    BrindleScriptPlayer& player = Stage(R"([{"node": "MoveCharacter", "character": "Fern",
+        "position": {"slot": "near"}, "speed": 2}, {"node": "Say", "text": "done"}])");
+    player.Begin();
+    ASSERT_TRUE(StepUntil([&] { return fern->navigationState() == State::Navigating; }));
+    ASSERT_TRUE(StepUntil([&] { return fern->navigationState() == State::Off; }));
+    // The routine steps after the actor's update, in the frame of the arrival.
+    EXPECT_EQ(fern->navigationState(), State::Off);
+    EXPECT_EQ(Said(), "done");
+    // The end of the script takes a frame of its own.
+    Step();
+    EXPECT_FALSE(player.isRunning());
+}
+
+TEST_F(ActorNodeTest, TeleportingKeepsTheStateOnlyWhenAsked) {
+    BrindleScriptPlayer& player = Stage(R"([
+        {"node": "MoveActor", "actor": {"node": "GetActorFromCharacter", "character": "Fern"},
+         "position": {"slot": "goal"}, "speed": 1},
+        {"node": "TeleportCharacter", "character": "Fern", "position": {"slot": "near"},
+         "keepPreviousNavigationState": true}])");
+    player.Begin();
+    Step(3);
+    EXPECT_EQ(fern->navigationState(), State::Navigating);
+    BrindleScriptPlayer& again = Stage(R"([{"node": "TeleportActor",
+        "actor": {"node": "GetActorFromCharacter", "character": "Fern"}, "position": {"slot": "near"}}])");
+    again.Begin();
+    Step();
+    EXPECT_EQ(fern->navigationState(), State::Off);
+    EXPECT_LT(Vector2::Distance(fern->transform().position().xz(), Vector2(3, 1)), 0.05);
+    EXPECT_GT(Vector3::Dot(fern->transform().forward(), Vector3::right), 0.99);
+}
+
+TEST_F(ActorNodeTest, ACharacterIsLoadedBeforeItSpawnsAndParentedToAPlatformOrToTheGame) {
+    Destroy(fern->sceneObject());
+    Step();
+    BrindleScriptPlayer& early = Stage(R"([{"node": "SpawnCharacterNode", "character": "Fern",
+        "location": {"slot": "near"}}, {"node": "Say", "text": "on"}])");
+    early.Begin();
+    Step();
+    ExpectError("Could not spawn Character Fern. Characters must be loaded first before spawning.");
+    EXPECT_EQ(Said(), "on");
+
+    BrindleScriptPlayer& player = Stage(R"([{"node": "LoadCharacterNode", "character": "Fern"},
+        {"node": "SpawnCharacterNode", "character": "Fern", "location": {"slot": "near"}},
+        {"node": "Say", "text": "spawned"}])");
+    player.Begin();
+    ASSERT_TRUE(StepUntil([&] { return !player.isRunning(); }));
+    EXPECT_EQ(Said(), "spawned");
+    const Ref<CharacterInstance> spawned =
+        manager<CharacterInstanceManager>().GetCharacterInstance(CharacterReference(BTID::FromHashString("Fern")));
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(spawned->GetComponent<Actor>());
+
+    SceneObject& platform = Spawn(R"({ "name": "Raft", "position": [4, 0, 1],
+        "components": [{ "type": "NavMeshSurface", "collectObjects": "Children" }] })");
+    spawned->SetParent(&platform.transform());
+    const Vector3 before = spawned->transform().position();
+    Run(R"([{"node": "ParentCharacterNode", "character": "Fern"}])");
+    EXPECT_EQ(spawned->transform().parent(), nullptr);
+    EXPECT_EQ(spawned->transform().position(), before);
+
+    Run(R"([{"node": "DespawnCharacterNode", "character": "Fern"}])");
+    Step();
+    EXPECT_FALSE(
+        manager<CharacterInstanceManager>().GetCharacterInstance(CharacterReference(BTID::FromHashString("Fern"))));
+}
+
 } // namespace
 } // namespace BrindleTools

@@ -142,10 +142,6 @@ DESCRIBE(TeleportCharacter) {
 
 // --- Move ------------------------------------------------------------------------------------------------------------
 
-constexpr std::string_view kMoveDescription =
-    "Speed will determine how quickly the character moves. If 'includeRotation' is true, the actorwill turn to match "
-    "the orientation of the locator after reaching it.";
-
 class MoveActor final : public IEExecutionAction<Ref<Actor>, Ref<Transform>, float, bool, bool> {
     REFLECTED(MoveActor, IEExecutionAction);
 
@@ -178,12 +174,11 @@ public:
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
-    std::string_view nodeDescription() const override { return _description; }
-
-private:
-    static inline const std::string _description =
-        "Will set the destination for an actor, immediately prompting the actor to switch to AI mode. " +
-        std::string(kMoveDescription);
+    std::string_view nodeDescription() const override {
+        return "Will set the destination for an actor, immediately prompting the actor to switch to AI mode. Speed "
+               "will determine how quickly the character moves. If 'includeRotation' is true, the actorwill turn to "
+               "match the orientation of the locator after reaching it.";
+    }
 };
 
 DESCRIBE(MoveActor) {
@@ -249,13 +244,11 @@ public:
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
-    std::string_view nodeDescription() const override { return _description; }
-
-private:
-    static inline const std::string _description =
-        "Will set the destination for the actor tied to the given character, immediately prompting the actor to "
-        "switch to AI mode. " +
-        std::string(kMoveDescription);
+    std::string_view nodeDescription() const override {
+        return "Will set the destination for the actor tied to the given character, immediately prompting the actor "
+               "to switch to AI mode. Speed will determine how quickly the character moves. If 'includeRotation' is "
+               "true, the actorwill turn to match the orientation of the locator after reaching it.";
+    }
 };
 
 DESCRIBE(MoveCharacter) {
