@@ -32,7 +32,7 @@ std::optional<RaycastHit> PlacedShape::Raycast(const Ray& ray, float maxDistance
 
 void ColliderSet::Add(Collider& collider) {
     collider._slot = static_cast<int>(_entries.size());
-    _entries.push_back({.placed = {collider, Shape()}});
+    _entries.push_back({.placed = {collider, Shape()}, .object = &collider.sceneObject()});
     NoteChange(collider);
 }
 
@@ -60,8 +60,8 @@ void ColliderSet::NoteChange(const Collider& collider) {
 
 void ColliderSet::NoteLayerChanges() {
     for (const Entry& entry : _entries) {
-        if (const Collider& collider = *entry.placed.collider; collider.sceneObject().layer() != entry.layer)
-            NoteChange(collider);
+        if (entry.object->layer() != entry.layer)
+            NoteChange(*entry.placed.collider);
     }
 }
 

@@ -39,6 +39,8 @@ public:
         PlacedShape placed;
         /// Its body, or the collider itself when it has none.
         Ref<Component> owner;
+        /// The collider's object, at hand for the look at every layer in each step.
+        const SceneObject* object = nullptr;
         /// As of the last step: an object tells nobody of a new layer.
         int layer = 0;
         bool isTrigger = false;

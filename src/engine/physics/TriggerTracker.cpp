@@ -49,7 +49,7 @@ void TriggerTracker::FindChangedPairs(std::span<const Entry> entries, const Laye
         const Collider& collider = *entry.placed.collider;
         _sweep.push_back({.extent = entry.placed.extent,
                           .entry = &entry,
-                          .object = &collider.sceneObject(),
+                          .object = entry.object,
                           .owner = entry.owner.handle(),
                           .id = collider.instanceId(),
                           .age = 0,
