@@ -22,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Scheduler.h"
 #include "uitools/Prelude.h"
 
 #include <functional>
@@ -301,7 +302,12 @@ private:
     void Rebuild();
 
     std::vector<Own<DebugPage>> _pages;
-    std::vector<Routine> _builds;
+    struct Retired {
+        Own<DebugPage> page;
+        RoutineHandle cleanup;
+    };
+    /// Popped pages, kept until their clean-up has run.
+    std::vector<Retired> _retired;
     bool _isShown = false;
     int _drawnRevision = -1;
     Ref<DebugPage> _drawnPage;
