@@ -529,6 +529,19 @@ Vector3 PolyNormal(const dtNavMesh& mesh, dtPolyRef ref) {
     return normal.sqrMagnitude() > 0 ? normal.normalized() : Vector3::up;
 }
 
+/// The polygon under or nearest to a point where a way begins or ends: within the agent's width across, and a reach
+/// up and down. 0 when there is none.
+dtPolyRef EndPoly(const dtNavMeshQuery& query, Vector3 point, const NavMeshQueryFilter& filter,
+                  const dtQueryFilter& made, float* nearest) {
+    const NavMeshAgentType* agent = NavMesh::GetAgentType(filter.agentTypeID);
+    const float across = agent ? agent->radius * 2 : 1;
+    const float extents[] = {across, kPathEndReach, across};
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(query.findNearestPoly(&point.x, extents, &made, &ref, nearest)))
+        return 0;
+    return ref;
+}
+
 int PolyMask(const dtNavMesh& mesh, dtPolyRef ref) {
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
@@ -571,16 +584,11 @@ bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, const NavMeshQu
     Baked* baked = MeshFor(filter.agentTypeID);
     if (!baked)
         return false;
-    const NavMeshAgentType* agent = NavMesh::GetAgentType(filter.agentTypeID);
-    const float across = agent ? agent->radius * 2 : 1;
-    const float extents[] = {across, kPathEndReach, across};
     const dtQueryFilter made = MakeFilter(filter);
-    dtPolyRef startRef = 0;
-    dtPolyRef endRef = 0;
     float start[3];
     float end[3];
-    baked->query->findNearestPoly(&source.x, extents, &made, &startRef, start);
-    baked->query->findNearestPoly(&target.x, extents, &made, &endRef, end);
+    const dtPolyRef startRef = EndPoly(*baked->query, source, filter, made, start);
+    const dtPolyRef endRef = EndPoly(*baked->query, target, filter, made, end);
     if (startRef == 0 || endRef == 0)
         return false;
 
@@ -614,13 +622,10 @@ bool NavMeshWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, cons
     Baked* baked = MeshFor(filter.agentTypeID);
     if (!baked)
         return false;
-    const NavMeshAgentType* agent = NavMesh::GetAgentType(filter.agentTypeID);
-    const float across = agent ? agent->radius * 2 : 1;
-    const float extents[] = {across, kPathEndReach, across};
     const dtQueryFilter made = MakeFilter(filter);
-    dtPolyRef startRef = 0;
     float start[3];
-    if (dtStatusFailed(baked->query->findNearestPoly(&source.x, extents, &made, &startRef, start)) || startRef == 0)
+    const dtPolyRef startRef = EndPoly(*baked->query, source, filter, made, start);
+    if (startRef == 0)
         return false;
     float t = 0;
     float normal[3] = {0, 0, 0};
@@ -650,13 +655,10 @@ bool NavMeshWorld::FindClosestEdge(Vector3 source, NavMeshHit& hit, const NavMes
     Baked* baked = MeshFor(filter.agentTypeID);
     if (!baked)
         return false;
-    const NavMeshAgentType* agent = NavMesh::GetAgentType(filter.agentTypeID);
-    const float across = agent ? agent->radius * 2 : 1;
-    const float extents[] = {across, kPathEndReach, across};
     const dtQueryFilter made = MakeFilter(filter);
-    dtPolyRef ref = 0;
     float start[3];
-    if (dtStatusFailed(baked->query->findNearestPoly(&source.x, extents, &made, &ref, start)) || ref == 0)
+    const dtPolyRef ref = EndPoly(*baked->query, source, filter, made, start);
+    if (ref == 0)
         return false;
     float distance = 0;
     float position[3];
