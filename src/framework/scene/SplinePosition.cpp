@@ -1,5 +1,6 @@
 #include "framework/scene/SplinePosition.h"
 
+#include "engine/render/DebugShapes.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -153,6 +154,26 @@ void SplineFollower::MoveByDistance(float dist) {
         return;
     const float t = _linearVelocityCoefficient > 2 * Math::Epsilon ? _t + dist / _linearVelocityCoefficient : _t + dist;
     _t = Math::Clamp(t, 0, static_cast<float>(_spline->pointCount() - 1));
+}
+
+void SplineMapper::BWAwake() {
+    DebugShapes::onPass().Add(this, &SplineMapper::DrawGizmos);
+}
+
+void SplineMapper::DrawGizmos() const {
+    if (!_alwaysDrawGizmos)
+        return;
+    const Color previous = DebugShapes::color();
+    DebugShapes::setColor({_color.r, _color.g, _color.b, 0.1F});
+    for (int i = 0; i < nodeCount(); ++i) {
+        const SplineNode* node =
+            targetSpline && i < targetSpline->pointCount() ? targetSpline->GetClampedNode(i) : nullptr;
+        if (node)
+            DebugShapes::DrawLine(MappedPoint(i, true), node->transform().position());
+        if (i > 0)
+            DebugShapes::DrawLine(MappedPoint(i - 1, true), MappedPoint(i, true));
+    }
+    DebugShapes::setColor(previous);
 }
 
 void SplineMapper::BWDelayedStart() {

@@ -117,7 +117,10 @@ public:
     bool requiresGameInstance() const override { return false; }
 
 private:
+    void BWAwake();
     void BWDelayedStart();
+    /// Developers' shapes: nothing is ever selected in the game, so only a mapper that is always drawn is drawn.
+    void DrawGizmos() const;
     Vector3 MappedPoint(int index, bool useZ) const;
 
     std::vector<Ref<Transform>> _mapped;

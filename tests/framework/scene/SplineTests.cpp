@@ -1,3 +1,4 @@
+#include "engine/render/DebugShapes.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/SplinePosition.h"
 #include "support/framework/TestGame.h"
@@ -204,6 +205,16 @@ TEST_F(SplineTest, AMapperBoundsItsPointsAndDropsThoseTooCloseTogether) {
     Step(3);
     EXPECT_EQ(mapper.bounds().center, (Vector3{10, 2, 0}));
     EXPECT_EQ(mapper.bounds().size(), (Vector3{24, 6, 10}));
+
+    // Drawn for developers, also where the spline has fewer nodes than the path has points.
+    Spline& path = StraightSpline({{0, 0, 0}, {5, 0, 0}});
+    SplineMapper& drawn = *Spawn(R"({ "components": [ { "type": "SplineMapper", "_alwaysDrawGizmos": true } ] })")
+                               .GetComponent<SplineMapper>();
+    for (int i = 0; i < 3; ++i)
+        drawn.AddNodeAt(i, {static_cast<float>(i), 1, 0});
+    drawn.targetSpline = &path;
+    DebugShapes::setIsEnabled(true);
+    Step(2);
 
     mapper.ValidateSplineMapper();
     EXPECT_EQ(mapper.nodeCount(), 3);
