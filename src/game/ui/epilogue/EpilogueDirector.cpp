@@ -20,6 +20,7 @@
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/script/BrindleScriptPlayer.h"
 #include "framework/social/Achievement.h"
+#include "game/flow/TarnGameController.h"
 #include "game/flow/audio/MusicTrigger.h"
 #include "game/services/AwsDataBridge.h"
 #include "game/story/choices/PersonalityData.h"
@@ -46,11 +47,12 @@ void SetObjectActive(const Ref<SceneObject>& object, bool active) {
         object->SetActive(active);
 }
 
-void SaveUserSettings() {
-    Game::instance()->gameController()->settings()->SaveSettings([](bool success) {
-        if (!success)
-            Log::Error("Error saving user settings");
-    });
+/// And saves the settings.
+void SetUserBool(std::string_view settingName) {
+    if (const Ref<TarnGameController> controller = TarnGameController::current())
+        controller->SaveUserBool(settingName, true);
+    else
+        Log::Error(Format("no game controller to set {0}", settingName));
 }
 
 int ScoreOf(const QualityScores& scores, PersonalityQuality quality) {
@@ -356,17 +358,14 @@ void EpilogueDirector::TriggerEndOfGameAnalytics() {
 }
 
 void EpilogueDirector::SetGameCompleteUserVariable() {
-    Game::instance()->gameController()->settings()->TrySetBool(SettingType::User, GAME_COMPLETE_USER_VARIABLE_KEY,
-                                                               true);
-    SaveUserSettings();
+    SetUserBool(GAME_COMPLETE_USER_VARIABLE_KEY);
 }
 
 void EpilogueDirector::SavePersonalityProfile(const std::string& analyticsName) {
     std::string name = std::string(PersonalityProfileData::PERSONALITY_SETTINGS_PREFIX) + analyticsName;
     for (char& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Game::instance()->gameController()->settings()->TrySetBool(SettingType::User, name, true);
-    SaveUserSettings();
+    SetUserBool(name);
 }
 
 // The readout.
