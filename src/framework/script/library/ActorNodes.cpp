@@ -72,10 +72,22 @@ Routine IEWhileTurning(Ref<Actor> actor) {
     }
 }
 
-/// Slides onto the locator, facing its forward when `includeRotation`, else the actor's own.
-Routine IESlideOnto(Ref<Actor> actor, Vector3 position, Vector3 forward) {
-    const RoutineHandle slide = actor->SlideToPosition(position, forward, kSlideSeconds);
-    co_yield IEWhileSliding(actor, slide);
+/// After the navigation: slides exactly onto the locator, facing its forward when `includeRotation` and else keeping
+/// its own, and turns to the locator's forward when `includeRotation`, after the slide only if `turnAfterSlide`.
+Routine IEArrive(Ref<Actor> actor, Ref<Transform> position, bool includeRotation, bool exactMovement,
+                 bool turnAfterSlide) {
+    if (!actor || !position)
+        co_return;
+    if (exactMovement) {
+        const Vector3 forward = includeRotation ? position->forward() : actor->transform().forward();
+        co_yield IEWhileSliding(actor, actor->SlideToPosition(position->position(), forward, kSlideSeconds));
+        if (!turnAfterSlide || !actor || !position)
+            co_return;
+    }
+    if (includeRotation) {
+        actor->FaceInDirection(position->forward());
+        co_yield Delay{kTurnSeconds};
+    }
 }
 
 } // namespace
@@ -117,10 +129,7 @@ public:
                  bool keepPreviousNavigationState) override {
         if (CheckInputForNull(position))
             return;
-        const Ref<CharacterInstance> instance = InstanceOf(character);
-        if (CheckInputForNull(instance))
-            return;
-        const Ref<Actor> actor = ActorOf(instance);
+        const Ref<Actor> actor = ActorOf(InstanceOf(character));
         if (CheckInputForNull(actor))
             return;
         actor->TeleportToLocation(position->position(), position->forward(), keepPreviousNavigationState);
@@ -159,18 +168,7 @@ public:
                 co_return;
             co_yield NextFrame{};
         }
-        if (!actor || !position)
-            co_return;
-        if (exactMovement) {
-            co_yield IESlideOnto(actor, position->position(),
-                                 includeRotation ? position->forward() : actor->transform().forward());
-            if (!actor || !position)
-                co_return;
-        }
-        if (includeRotation) {
-            actor->FaceInDirection(position->forward());
-            co_yield Delay{kTurnSeconds};
-        }
+        co_yield IEArrive(actor, position, includeRotation, exactMovement, true);
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
@@ -218,10 +216,7 @@ public:
         _stopped = false;
         if (CheckInputForNull(position))
             co_return;
-        const Ref<CharacterInstance> instance = InstanceOf(character);
-        if (CheckInputForNull(instance))
-            co_return;
-        const Ref<Actor> actor = ActorOf(instance);
+        const Ref<Actor> actor = ActorOf(InstanceOf(character));
         if (CheckInputForNull(actor))
             co_return;
         actor->GoToLocation(position->position(), speed, false, true);
@@ -230,17 +225,8 @@ public:
                 co_return;
             co_yield NextFrame{};
         }
-        if (!actor || !position)
-            co_return;
-        if (exactMovement) {
-            co_yield IESlideOnto(actor, position->position(),
-                                 includeRotation ? position->forward() : actor->transform().forward());
-            co_return;
-        }
-        if (includeRotation) {
-            actor->FaceInDirection(position->forward());
-            co_yield Delay{kTurnSeconds};
-        }
+        // Unlike an actor's move, a character's does not turn after its slide.
+        co_yield IEArrive(actor, position, includeRotation, exactMovement, false);
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
@@ -326,16 +312,10 @@ public:
     Routine IEExecute(Shared<Execution>, CharacterReference character, CharacterReference target, float speed,
                       float moveDist, float limitDist) override {
         _stopped = false;
-        const Ref<CharacterInstance> instance = InstanceOf(character);
-        if (CheckInputForNull(instance))
-            co_return;
-        const Ref<Actor> actor = ActorOf(instance);
+        const Ref<Actor> actor = ActorOf(InstanceOf(character));
         if (CheckInputForNull(actor))
             co_return;
-        const Ref<CharacterInstance> targetInstance = InstanceOf(target);
-        if (CheckInputForNull(targetInstance))
-            co_return;
-        const Ref<Actor> targetActor = ActorOf(targetInstance);
+        const Ref<Actor> targetActor = ActorOf(InstanceOf(target));
         if (CheckInputForNull(targetActor))
             co_return;
         co_yield IEMoveTowards(
@@ -410,16 +390,10 @@ public:
 
     Routine IEExecute(Shared<Execution>, CharacterReference character, CharacterReference target,
                       bool mimicRotationInstead, bool waitForRotationEnd) override {
-        const Ref<CharacterInstance> instance = InstanceOf(character);
-        if (CheckInputForNull(instance))
-            co_return;
-        const Ref<Actor> actor = ActorOf(instance);
+        const Ref<Actor> actor = ActorOf(InstanceOf(character));
         if (CheckInputForNull(actor))
             co_return;
-        const Ref<CharacterInstance> targetInstance = InstanceOf(target);
-        if (CheckInputForNull(targetInstance))
-            co_return;
-        const Ref<Actor> targetActor = ActorOf(targetInstance);
+        const Ref<Actor> targetActor = ActorOf(InstanceOf(target));
         if (CheckInputForNull(targetActor))
             co_return;
         Face(*actor, targetActor->transform(), mimicRotationInstead);
