@@ -199,8 +199,6 @@ public:
         IEExecutionAction<T...>::InterruptExecution(execution, immediate);
     }
 
-    bool stopped() const { return _stopped; }
-
 protected:
     bool _stopped = false;
 };
