@@ -47,6 +47,9 @@ DESCRIBE(NavMeshObstacle) {
 }
 
 void NavMeshSurface::BuildNavMesh() {
+    // Also after `RemoveData`.
+    if (isActiveAndEnabled())
+        NavMeshWorld::Get().Add(*this);
     NavMeshWorld::Get().Invalidate(agentTypeID);
 }
 

@@ -38,9 +38,11 @@ public:
     float voxelSize = 0;
     bool overrideVoxelSize = false;
 
-    /// Takes the geometry anew, also when nothing seems to have changed.
+    /// Takes the geometry anew at the next query, also when nothing seems to have changed.
     void BuildNavMesh();
+    /// Leaves the mesh until `BuildNavMesh`.
     void RemoveData();
+    /// Whether the last bake of its type gave a mesh.
     bool hasData() const { return _hasData; }
 
 private:

@@ -285,7 +285,6 @@ void NavMeshWorld::Bake(Baked& baked) {
     for (const Ref<NavMeshSurface>& surface : _surfaces) {
         if (surface->agentTypeID != baked.agentTypeID)
             continue;
-        surface->_hasData = true;
         const float size =
             surface->overrideVoxelSize && surface->voxelSize > 0 ? surface->voxelSize : agent->radius / 3;
         cellSize = cellSize == 0 ? size : std::min(cellSize, size);
@@ -314,8 +313,16 @@ void NavMeshWorld::Bake(Baked& baked) {
             }
         }
     }
-    if (!geometry.hasAny || cellSize <= 0)
+    const auto tellSurfaces = [&](bool hasData) {
+        for (const Ref<NavMeshSurface>& surface : _surfaces) {
+            if (surface->agentTypeID == baked.agentTypeID)
+                surface->_hasData = hasData;
+        }
+    };
+    if (!geometry.hasAny || cellSize <= 0) {
+        tellSurfaces(false);
         return;
+    }
     ++_bakeCount;
 
     rcConfig config{};
@@ -496,6 +503,7 @@ void NavMeshWorld::Bake(Baked& baked) {
     rcFreePolyMeshDetail(detail);
     if (!built)
         baked.Clear();
+    tellSurfaces(built);
 }
 
 namespace {

@@ -166,6 +166,18 @@ TEST_F(NavMeshes, BakeOnlyWhatTheSurfaceCollects) {
     EXPECT_EQ(NavMesh::GetAreaFromName("Lava"), -1);
 }
 
+TEST_F(NavMeshes, RemoveTheDataUntilTheNextBuild) {
+    NavMeshSurface& surface = *FindInScenes<NavMeshSurface>();
+    EXPECT_EQ(StatusOf(kStart, kEnd), NavMeshPathStatus::Complete);
+    EXPECT_TRUE(surface.hasData());
+    surface.RemoveData();
+    EXPECT_FALSE(surface.hasData());
+    EXPECT_EQ(StatusOf(kStart, kEnd), NavMeshPathStatus::Invalid);
+    surface.BuildNavMesh();
+    EXPECT_EQ(StatusOf(kStart, kEnd), NavMeshPathStatus::Complete);
+    EXPECT_TRUE(surface.hasData());
+}
+
 TEST(NavMeshFilters, CostOneUnlessSet) {
     NavMeshQueryFilter filter;
     EXPECT_EQ(filter.GetAreaCost(2), 1);
