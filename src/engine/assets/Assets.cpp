@@ -36,8 +36,24 @@ void AssetLoad::Finish() {
         Succeed();
 }
 
+namespace {
+
+std::vector<std::string>& MountedFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+} // namespace
+
 bool Assets::Mount(const std::string& folder) {
-    return Index().Mount(folder);
+    if (!Index().Mount(folder))
+        return false;
+    MountedFolders().push_back(folder);
+    return true;
+}
+
+const std::vector<std::string>& Assets::folders() {
+    return MountedFolders();
 }
 
 std::vector<std::string> Assets::keys() {

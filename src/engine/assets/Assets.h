@@ -52,6 +52,8 @@ namespace Assets {
 
 /// Adds a folder's files, which hide earlier ones with the same key. False when there is no such folder.
 bool Mount(const std::string& folder);
+/// The folders mounted, in order.
+const std::vector<std::string>& folders();
 
 /// Every key, in order.
 std::vector<std::string> keys();
