@@ -63,7 +63,15 @@ TEST_F(ActorNodeTest, MovingAnActorRoundTheCornerCompletesOnceItHasArrivedAndTur
     Step();
     EXPECT_EQ(Said(), "begin");
     EXPECT_EQ(fern->navigationState(), State::Navigating);
-    ASSERT_TRUE(StepUntil([&] { return !player.isRunning(); }));
+    bool offTheFloor = false;
+    ASSERT_TRUE(StepUntil([&] {
+        const Vector3 at = fern->transform().position();
+        NavMeshHit hit;
+        offTheFloor = offTheFloor || !NavMesh::SamplePosition(at, hit, 0.3F, NavMeshAreas::kAllAreas) ||
+                      (hit.position - at).xz().magnitude() > 0.01F;
+        return !player.isRunning();
+    }));
+    EXPECT_FALSE(offTheFloor);
     EXPECT_EQ(Said(), "done");
     EXPECT_LT(Vector2::Distance(fern->transform().position().xz(), Vector2(9, 9)), 0.05);
     EXPECT_GT(Vector3::Dot(fern->transform().forward(), Vector3::back), 0.9);
