@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMeshComponents.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,16 @@ namespace {
 
 using namespace Testing;
 using State = Actor::ActorNavigationState;
+
+/// Lets a test hand it an exit that no entry came before, as when the volume's conditions refused the entry.
+class OpenNormalVolume final : public ActorNormalModifierVolume {
+    REFLECTED(OpenNormalVolume, ActorNormalModifierVolume);
+
+public:
+    using ActorNormalModifierVolume::OnTriggerExitInternal;
+};
+
+DESCRIBE(OpenNormalVolume) {}
 
 /// A running game on an L of floor, 2 wide: along x from 0 to 10 at z 0 to 2, then along z from 2 to 10 at x 8 to
 /// 10. Its top is at y 0.
@@ -303,6 +314,18 @@ TEST_F(ActorTest, TheNormalVolumeOfHighestPriorityWinsAndADestroyedActorLeavesTh
     Step(2);
     EXPECT_TRUE(low->actors().empty());
     EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(kept), nullptr);
+}
+
+TEST_F(ActorTest, AnExitWithoutAnEntryOnlyClearsTheOverride) {
+    auto& volume = *Spawn(R"({ "position": [30, 0, 30], "components": [
+        { "type": "BoxCollider", "isTrigger": true }, { "type": "OpenNormalVolume" }] })")
+                        .GetComponent<OpenNormalVolume>();
+    Actor& actor = Walker();
+    Step();
+    actor.SetNormalOverride(Vector3::right, Vector3::forward);
+    volume.OnTriggerExitInternal(*actor.GetComponent<Collider>());
+    EXPECT_FALSE(actor.hasNormalOverride());
+    EXPECT_EQ(ActorNormalModifierVolume::VolumesHolding(Ref<Actor>(&actor)), nullptr);
 }
 
 TEST_F(ActorTest, AnimatorStatesTakeTheActorOffTheMeshAndChangeItsModes) {
