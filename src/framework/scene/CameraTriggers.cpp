@@ -3,6 +3,7 @@
 #include "framework/instancing/CameraRigService.h"
 #include "framework/instancing/RunningGame.h"
 #include "framework/scene/CameraRig.h"
+#include "framework/script/BrindleScriptPlayer.h"
 
 namespace BrindleTools {
 
@@ -48,7 +49,8 @@ void CameraRigBrindleScriptResponder::OnPlayerInterruptedInternal() {
 }
 
 void CameraRigBrindleScriptResponder::OnPlayerResumedInternal() {
-    if (_includeInterrupts)
+    // A resumption that found no bookmark stops the script before it is announced; its rig stays cleared then.
+    if (_includeInterrupts && player() && player()->isRunning())
         Transition();
 }
 

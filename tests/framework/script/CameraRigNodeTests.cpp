@@ -14,18 +14,19 @@ using Transition = CameraBWNodes::ActivateCameraRig::TransitionType;
 class CameraRigNodeTest : public ScriptTest {
 protected:
     CameraRigNodeTest() {
-        AddContent(
-            {{"Long.script", R"({"steps": [{"node": "Pause", "frames": 30}, {"node": "Pause", "frames": 30}]})"}});
+        AddContent({{"Long.script", R"({"steps": [{"node": "Pause", "frames": 30}, {"node": "Pause", "frames": 30}]})"},
+                    {"Marked.script", R"({"steps": [{"node": "Mark", "name": "middle"}, {"node": "Pause", "frames": 30},
+                {"node": "Bookmark", "BookmarkName": "middle"}, {"node": "Pause", "frames": 30}]})"}});
     }
 
     static ICameraRigService& rigs() { return *services().GetCameraRigService(); }
 
-    static BrindleScriptPlayer& SpawnPlayer(std::string_view responderFields) {
+    static BrindleScriptPlayer& SpawnPlayer(std::string_view responderFields, std::string_view script = "Long") {
         SceneObject& object = Spawn(Format(R"({{"components": [
-            {{"type": "BrindleScriptPlayer", "_asset": "Long.script"}},
+            {{"type": "BrindleScriptPlayer", "_asset": "{1}.script"}},
             {{"type": "CameraRigBrindleScriptResponder", "_rig": "./Close"{0}}}],
             "children": [{{"name": "Close", "components": [{{"type": "CameraRig"}}]}}]}})",
-                                           responderFields));
+                                           responderFields, script));
         Step(3);
         return *object.GetComponent<BrindleScriptPlayer>();
     }
@@ -70,12 +71,27 @@ TEST_F(CameraRigNodeTest, AResponderMayStepAsideWhileItsScriptIsInterrupted) {
         player.Interrupt(id, false);
         Step(2);
         EXPECT_EQ(rigs().currentOverride() == &close, !includeInterrupts) << includeInterrupts;
-        // The interruption ended the wait, so the resumed script completes at once, and is heard to resume after.
+        // Without a bookmark the resumption stops the script before it is heard to resume: the rig stays cleared.
         player.ResumeFromInterrupt(id);
         Step();
-        EXPECT_EQ(rigs().currentOverride() == &close, includeInterrupts) << includeInterrupts;
-        rigs().ClearOverrideCameraRig();
+        EXPECT_FALSE(player.isRunning());
+        EXPECT_FALSE(rigs().currentOverride()) << includeInterrupts;
     }
+
+    // At a bookmark the script goes on, and so does its rig.
+    BrindleScriptPlayer& player = SpawnPlayer(R"(, "_cut": true, "_includeInterrupts": true)", "Marked");
+    const BTID id = player.Begin();
+    Step(3);
+    player.Interrupt(id, false);
+    Step(2);
+    EXPECT_FALSE(rigs().currentOverride());
+    player.ResumeFromInterrupt(id);
+    Step();
+    EXPECT_TRUE(player.isRunning());
+    EXPECT_EQ(rigs().currentOverride(), &RigOf(player));
+    Step(40);
+    EXPECT_FALSE(player.isRunning());
+    EXPECT_FALSE(rigs().currentOverride());
 }
 
 TEST_F(CameraRigNodeTest, TheOverrideNodeCutsOrTransitionsAndClearsWithoutARig) {
