@@ -1,10 +1,13 @@
 #include "engine/assets/AssetBundle.h"
+#include "framework/core/AssetBundleReference.h"
 #include "framework/dialogue/PronunciationDictionary.h"
 #include "framework/instancing/AssetBundleManager.h"
 #include "framework/instancing/AssetBundleService.h"
+#include "framework/runtime/AsyncHelper.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/framework/TestFramework.h"
+#include "support/framework/TestGame.h"
 
 namespace Testing {
 namespace {
@@ -217,6 +220,26 @@ TEST_F(AssetBundleTest, TheServiceReportsOnceEveryManagerHasAnswered) {
         return answer.has_value();
     }));
     EXPECT_EQ(answer, true) << "the second manager waits for the manifest of the first";
+}
+
+TEST_F(GameTest, AnAssetBundleReferenceHearsBackOnceFromAServiceWithoutBundles) {
+    EXPECT_FALSE(AssetBundleReference("props", "").isLinked());
+    EXPECT_FALSE(AssetBundleReference("", "Words").isLinked());
+    const AssetBundleReference words("nowhere", "Words");
+    EXPECT_TRUE(words.isLinked()) << "whether or not the bundle exists";
+    EXPECT_TRUE(AssetBundleReference(words).isLinked());
+
+    CaptureLog();
+    Boot();
+    std::vector<bool> answers;
+    words.LoadAsset<PronunciationDictionary>([&answers](PronunciationDictionary* found) { answers.push_back(!found); });
+    ExpectError("[AssetBundleReference]: Asset Words in asset bundle nowhere either doesn't exist or is not of type "
+                "PronunciationDictionary.");
+    words.LoadGameObject<AsyncHelper>([&answers](AsyncHelper* found) { answers.push_back(!found); });
+    ExpectError("[AssetBundleReference]: Asset Words in asset bundle nowhere either doesn't exist or is not a "
+                "GameObject.");
+    words.UnloadAssetBundle();
+    EXPECT_EQ(answers, (std::vector{true, true}));
 }
 
 TEST(AssetBundleHelper, NamesPlatforms) {
