@@ -68,6 +68,21 @@ void Mesh::Add(std::span<const Vertex> vertices, std::span<const VertexIndex> in
     }
 }
 
+int Mesh::GetBlendShapeIndex(std::string_view name) const {
+    for (size_t i = 0; i < _blendShapes.size(); ++i) {
+        if (_blendShapes[i].name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltas) {
+    if (deltas.size() != _vertices.size())
+        throw InvalidArgument(
+            Format("The blend shape {0} needs one delta for each of the {1} vertices.", name, _vertices.size()));
+    _blendShapes.push_back({std::move(name), std::move(deltas)});
+}
+
 void Mesh::Replace(std::size_t first, std::span<const Vertex> vertices) {
     if (first > _vertices.size() || vertices.size() > _vertices.size() - first)
         throw InvalidArgument("The mesh has no such vertices.");
@@ -91,6 +106,48 @@ std::optional<Bounds> MeshRenderer::Measure() const {
 
 void MeshRenderer::Draw(Batcher& batcher) {
     batcher.AddMesh(PaintWith(nullptr), mesh(), transform().localToWorld());
+}
+
+DESCRIBE(SkinnedMeshRenderer) {}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < static_cast<int>(_weights.size()) ? _weights[static_cast<size_t>(index)] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= mesh().blendShapeCount())
+        return;
+    if (_weights.size() < static_cast<size_t>(mesh().blendShapeCount()))
+        _weights.resize(static_cast<size_t>(mesh().blendShapeCount()));
+    if (_weights[static_cast<size_t>(index)] != weight) {
+        _weights[static_cast<size_t>(index)] = weight;
+        _isBlendedStale = true;
+    }
+}
+
+void SkinnedMeshRenderer::Draw(Batcher& batcher) {
+    const Mesh& base = mesh();
+    if (std::ranges::all_of(_weights, [](float weight) { return weight == 0; }) || base.blendShapeCount() == 0) {
+        MeshRenderer::Draw(batcher);
+        return;
+    }
+    if (_isBlendedStale || !_blended || _blended->vertices().size() != base.vertices().size()) {
+        std::vector<Vertex> vertices(base.vertices().begin(), base.vertices().end());
+        for (size_t shape = 0; shape < _weights.size() && shape < base.blendShapes().size(); ++shape) {
+            const float amount = _weights[shape] / 100;
+            const std::vector<Vector3>& deltas = base.blendShapes()[shape].deltas;
+            for (size_t i = 0; i < vertices.size() && i < deltas.size(); ++i)
+                vertices[i].position += deltas[i] * amount;
+        }
+        if (!_blended || _blended->vertices().size() != vertices.size()) {
+            _blended = Make<Mesh>();
+            _blended->Add(vertices, base.indices());
+        } else {
+            _blended->Replace(0, vertices);
+        }
+        _isBlendedStale = false;
+    }
+    batcher.AddMesh(PaintWith(nullptr), *_blended, transform().localToWorld());
 }
 
 } // namespace Engine

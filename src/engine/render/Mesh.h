@@ -23,9 +23,24 @@ public:
     /// Overwrites vertices from `first` on, and leaves the bounds as they are. Only they go to the device again.
     void Replace(std::size_t first, std::span<const Vertex> vertices);
 
+    /// A named change of the vertices' positions, which a renderer lays over them by a weight from 0 to 100.
+    struct BlendShape {
+        std::string name;
+        /// One for each vertex, at the full weight.
+        std::vector<Vector3> deltas;
+    };
+
+    int blendShapeCount() const { return static_cast<int>(_blendShapes.size()); }
+    std::span<const BlendShape> blendShapes() const { return _blendShapes; }
+    /// -1 when it has none of that name.
+    int GetBlendShapeIndex(std::string_view name) const;
+    /// Throws `InvalidArgument` unless there is one delta for each vertex.
+    void AddBlendShape(std::string name, std::vector<Vector3> deltas);
+
 private:
     friend class Device;
 
+    std::vector<BlendShape> _blendShapes;
     std::vector<Vertex> _vertices;
     std::vector<VertexIndex> _indices;
     Bounds _bounds;
@@ -61,6 +76,26 @@ protected:
 private:
     Ref<Mesh> _mesh;
     MeshShape _shape = MeshShape::Quad;
+};
+
+/// Draws a mesh with its blend shapes laid over it, each by its own weight. There are no bones.
+class SkinnedMeshRenderer final : public MeshRenderer {
+    REFLECTED(SkinnedMeshRenderer, MeshRenderer);
+
+public:
+    /// 0 for an index that the mesh does not have.
+    float GetBlendShapeWeight(int index) const;
+    /// An index that the mesh does not have is ignored.
+    void SetBlendShapeWeight(int index, float weight);
+
+protected:
+    void Draw(Batcher& batcher) override;
+
+private:
+    std::vector<float> _weights;
+    /// The mesh with the weights applied, remade when one of them has changed.
+    Own<Mesh> _blended;
+    bool _isBlendedStale = true;
 };
 
 } // namespace Engine

@@ -153,6 +153,35 @@ TEST_F(RendererTest, AnOpaqueMeshHidesWhatLiesBehindIt) {
     EXPECT_THAT(ColorAt({0.5, 0, 0}), IsColor(Color::green));
 }
 
+TEST_F(RendererTest, LaysBlendShapesOverAMeshByTheirWeights) {
+    Mesh& square = Assets::Create<Mesh>();
+    std::vector<Vertex> corners(4);
+    corners[0].position = {-1, -1, 0};
+    corners[1].position = {-1, 1, 0};
+    corners[2].position = {1, 1, 0};
+    corners[3].position = {1, -1, 0};
+    square.Add(corners, std::vector<VertexIndex>{0, 1, 2, 0, 2, 3});
+    square.AddBlendShape("wide", {{}, {}, {2, 0, 0}, {2, 0, 0}});
+    EXPECT_THROW(square.AddBlendShape("short", {{}}), InvalidArgument);
+    EXPECT_EQ(square.GetBlendShapeIndex("wide"), 0);
+    EXPECT_EQ(square.GetBlendShapeIndex("narrow"), -1);
+
+    auto& face = SpawnComponent<SkinnedMeshRenderer>();
+    face.setMesh(&square);
+    face.material().SetColor("_BaseColor", Color::blue);
+    face.SetBlendShapeWeight(3, 100);
+    EXPECT_EQ(face.GetBlendShapeWeight(3), 0) << "a shape that the mesh lacks";
+    const std::pair<float, std::array<bool, 2>> cases[] = {
+        {0, {false, false}}, {50, {true, false}}, {100, {true, true}}};
+    for (const auto& [weight, covered] : cases) {
+        face.SetBlendShapeWeight(0, weight);
+        Step();
+        EXPECT_EQ(ColorAt({1.5F, 0, 0}) == Color32(Color::blue), covered[0]) << weight;
+        EXPECT_EQ(ColorAt({2.5F, 0, 0}) == Color32(Color::blue), covered[1]) << weight;
+    }
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsColor(Color::blue));
+}
+
 TEST_F(RendererTest, DrawsALoopAndATrailThatFades) {
     Spawn(R"({ "components": [{ "type": "LineRenderer", "loop": true, "width": 0.5, "color": "#f00",
                                 "positions": [[-3, 0, 0], [0, 3, 0], [3, 0, 0]] }] })");

@@ -1,7 +1,12 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
 #include "framework/dialogue/LegacyTextProcessing.h"
+#include "framework/dialogue/LipSync.h"
 #include "framework/dialogue/LipSyncData.h"
 #include "framework/dialogue/PronunciationDictionary.h"
+#include "framework/dialogue/Speaker.h"
 #include "support/TestLog.h"
+#include "support/framework/TestFramework.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +203,142 @@ TEST(LegacyTextProcessing, LaysHebrewOutForALeftToRightRenderer) {
         EXPECT_EQ(processing.ProcessText("he", text), expected) << text;
     EXPECT_EQ(processing.ProcessText("en", "שלום עולם"), "שלום עולם");
     EXPECT_EQ(processing.ProcessText("HE", "אב"), "אב") << "tags are matched exactly";
+}
+
+} // namespace
+} // namespace BrindleTools
+
+namespace BrindleTools {
+namespace {
+
+using namespace Testing;
+
+/// A speaker that speaks when told, with no service behind it.
+class QuietSpeaker final : public Speaker {
+    REFLECTED(QuietSpeaker, Speaker);
+
+public:
+    bool speaking = false;
+    bool isSpeaking() const override { return speaking; }
+
+private:
+    void BWDelayedStart() override {}
+    void BWOnEnable() override {}
+    void BWOnDisable() override {}
+};
+
+DESCRIBE(QuietSpeaker) {}
+
+class LipSyncTest : public FrameworkTest {
+protected:
+    LipSyncTest() {
+        CaptureLog();
+        AddContent({{"face/Config", R"({ "$type": "LipSyncConfiguration",
+            "_mouthOpen": { "_weights": [ { "_blendShapeName": "open", "_weight": 80 } ] },
+            "_mouthClosed": { "_weights": [ { "_blendShapeName": "closed", "_weight": 60 },
+                                            { "_blendShapeName": "frown" } ] },
+            "_phonemes": { "_phonemeBlendShapeWeights": [
+                { "_phoneme": "AA", "_phonemeBlendShapes": { "_weights": [ { "_blendShapeName": "aa", "_weight": 30 } ] } },
+                { "_phoneme": "AA", "_phonemeBlendShapes": { "_weights": [ { "_blendShapeName": "closed" } ] } },
+                { "_phoneme": "EH", "_phonemeBlendShapes": { "_weights": [ { "_blendShapeName": "ee", "_weight": 100 } ] } } ] } })"}});
+        Mesh& mesh = Assets::Create<Mesh>();
+        const std::vector<Vertex> vertices(3);
+        mesh.Add(vertices, std::vector<VertexIndex>{0, 1, 2});
+        for (const char* shape : {"open", "closed", "aa", "ee"})
+            mesh.AddBlendShape(shape, std::vector<Vector3>(3, Vector3{0, 1, 0}));
+        _mesh = &mesh;
+    }
+
+    LipSyncController& SpawnFace(std::string_view speaker = R"("_speaker": ".", )") {
+        SceneObject& face =
+            Spawn(Format(R"({{ "components": [ {{ "type": "SkinnedMeshRenderer" }}, {{ "type": "QuietSpeaker" }},
+            {{ "type": "LipSyncController", "_lipSyncConfiguration": "face/Config", {0}"_skinnedMeshRenderer": "." }} ] }})",
+                         speaker));
+        _renderer = face.GetComponent<SkinnedMeshRenderer>();
+        _renderer->setMesh(_mesh);
+        _speaker = face.GetComponent<QuietSpeaker>();
+        return *face.GetComponent<LipSyncController>();
+    }
+
+    std::vector<float> Weights() const {
+        std::vector<float> weights;
+        for (int i = 0; i < 4; ++i)
+            weights.push_back(_renderer->GetBlendShapeWeight(i));
+        return weights;
+    }
+
+    void Set(std::vector<float> weights) {
+        for (int i = 0; i < 4; ++i)
+            _renderer->SetBlendShapeWeight(i, weights[static_cast<size_t>(i)]);
+    }
+
+    Ref<Mesh> _mesh;
+    Ref<SkinnedMeshRenderer> _renderer;
+    Ref<QuietSpeaker> _speaker;
+};
+
+TEST_F(LipSyncTest, RestsTheMouthOnceTheSpeakerStops) {
+    LipSyncController& controller = SpawnFace();
+    _speaker->speaking = true;
+    Step(3);
+    ExpectWarning("[LipSyncController]: Could not find blend shape with name frown.");
+    ExpectWarning("[LipSyncController]: Multiple entries detected for phoneme AA");
+    EXPECT_TRUE(controller.enabled());
+    Set({10, 10, 10, 10});
+    Step(2);
+    EXPECT_EQ(Weights(), (std::vector<float>{10, 10, 10, 10})) << "nothing is written while it speaks";
+
+    _speaker->speaking = false;
+    Step();
+    EXPECT_EQ(Weights(), (std::vector<float>{0, 60, 0, 0})) << "only the first entry of AA is driven";
+    Set({5, 5, 5, 5});
+    Step(2);
+    EXPECT_EQ(Weights(), (std::vector<float>{5, 5, 5, 5})) << "the rest pose is written once";
+
+    _speaker->speaking = true;
+    Step();
+    _speaker->speaking = false;
+    Step();
+    EXPECT_EQ(Weights(), (std::vector<float>{0, 60, 0, 0}));
+}
+
+TEST_F(LipSyncTest, BlendsPhonemesInThePreview) {
+    LipSyncController& controller = SpawnFace();
+    Step(3);
+    TakeLogged(LogLevel::Warning);
+    controller.setEnabled(false); // the preview runs without the late update
+    controller.setCurrentMagnitude(0.8F);
+    controller.currentPhonemes()[Phonemes::AA] = {Phonemes::AA, 0.5F};
+    Set({0, 0, 0, 50});
+    for (int i = 0; i < 200; ++i) {
+        controller.SetPhonemeBlendShapes();
+        Step();
+    }
+    EXPECT_FLOAT_EQ(_renderer->GetBlendShapeWeight(2), 30) << "toward 40, held to the shape's full weight";
+    EXPECT_NEAR(_renderer->GetBlendShapeWeight(3), 0, 0.01F) << "a sound that is not sounding fades out";
+
+    for (int i = 0; i < 20; ++i) {
+        controller.PreviewPhonemeBlendShapes(nullptr, 0.5F);
+        Step();
+    }
+    EXPECT_LT(_renderer->GetBlendShapeWeight(2), 30) << "the preview runs at no magnitude";
+    EXPECT_EQ(controller.CalculateMagnitude(nullptr, 0.5F), 0);
+}
+
+TEST_F(LipSyncTest, SwitchesItselfOffWithoutASpeaker) {
+    LipSyncController& controller = SpawnFace("");
+    Step(3);
+    ExpectWarning("[LipSyncController]: Speaker is null.");
+    ExpectError("[LipSyncController]: Failed preconditions. No lip sync will be performed.");
+    EXPECT_FALSE(controller.enabled());
+    EXPECT_EQ(Weights(), (std::vector<float>{0, 0, 0, 0}));
+}
+
+TEST(LipSyncConfiguration, HasAnEntryForEveryPhoneme) {
+    const PhonemeBlendShapeWeightCollection phonemes;
+    ASSERT_EQ(phonemes.phonemeBlendShapeWeights().size(), 39U);
+    EXPECT_EQ(phonemes.phonemeBlendShapeWeights()[38].phoneme(), Phonemes::ZH);
+    EXPECT_EQ(BlendShapeWeight().weight(), 50);
 }
 
 } // namespace
