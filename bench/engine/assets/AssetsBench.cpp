@@ -1,3 +1,4 @@
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Format.h"
@@ -47,5 +48,26 @@ void BuildSceneOfAThousandTemplates(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildSceneOfAThousandTemplates)->Unit(benchmark::kMillisecond);
+
+/// A bundle of a thousand small assets, read and then every one of them made.
+void ReadBundleOfAThousandAssets(benchmark::State& state) {
+    std::string assets;
+    for (int i = 0; i < 1000; ++i)
+        assets += Format(R"({0}"Part{1}": {{"$type": "AssetBundleManifest", "_bundles": [{{"name": "b{1}",
+                             "dependencies": ["a", "b"]}}]}})",
+                         i > 0 ? "," : "", i);
+    const std::string bytes = R"({"assets": {)" + assets + R"(}, "scenes": ["Cave"]})";
+    for (auto _ : state) {
+        std::string error;
+        const Shared<AssetBundle> bundle = AssetBundle::Parse(bytes, error);
+        for (const std::string& name : bundle->GetAllAssetNames())
+            benchmark::DoNotOptimize(bundle->LoadAsset(name, TypeOf<AssetBundleManifest>()));
+        bundle->Unload(true);
+        Lifetime::DestroyPending();
+        Lifetime::FreeDestroyed();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ReadBundleOfAThousandAssets)->Unit(benchmark::kMillisecond);
 
 } // namespace
