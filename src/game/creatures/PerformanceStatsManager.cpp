@@ -12,7 +12,17 @@
 
 namespace Tarn {
 
-DESCRIBE(PerformanceStatsManager) {}
+DESCRIBE(PerformanceStatsManager) {
+    using Self = PerformanceStatsManager;
+    // What the AI performance page reads every frame.
+    type.Property("numAiCalculationsRunning", &Self::numAiCalculationsRunning)
+        .Property("avgAiCalculationDuration", &Self::avgAiCalculationDuration)
+        .Property("numGlobalPathCacheCalculationsRunning", &Self::numGlobalPathCacheCalculationsRunning)
+        .Property("numGlobalInteractables", &Self::numGlobalInteractables)
+        .Property("debugQuimbleCacheText", &Self::debugQuimbleCacheText)
+        .Property("bfsPathPoolSize", &Self::bfsPathPoolSize)
+        .Property("bfsPathTotalCreated", &Self::bfsPathTotalCreated);
+}
 
 void PerformanceStatsManager::OnPathCacheCalcEnd(float duration) {
     _avgAiCalculationDuration = duration;

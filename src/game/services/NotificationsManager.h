@@ -29,6 +29,8 @@ public:
     Routine RequestNotificationsPermissions();
     NotificationsPermission::Type permissionStatus() const;
     const std::vector<NotificationData>& notifications() const { return _notificationData; }
+    /// The assets that those come from, in the same order.
+    const std::vector<Ref<NotificationObject>>& notificationObjects() const { return _notifications; }
     const SharedIntReference& numApplicationPaused() const { return _numApplicationPaused; }
     /// Those that show in the foreground go at once; the others wait for the next pause.
     void ScheduleTempNotifications(const std::vector<NotificationData>& list);
