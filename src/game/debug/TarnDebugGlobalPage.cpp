@@ -28,6 +28,7 @@
 #include "game/story/console/ConsoleTextBox.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/epilogue/EpilogueDirector.h"
 #include "game/ui/pip/PipFrameManager.h"
 #include "game/world/cinematics/ConsolePipManager.h"
 #include "game/world/tutorials/TutorialManager.h"
@@ -283,7 +284,8 @@ void TarnDebugGlobalPage::OnScreenSafeAreaOverlayToggled(bool isEnabled) {
 }
 
 void TarnDebugGlobalPage::SkipEpilogueSequence() {
-    // TODO(#27): the first EpilogueDirector in the open scenes, and its SkipToSharable.
+    if (EpilogueDirector* director = FindInScenes<EpilogueDirector>())
+        director->SkipToSharable();
 }
 
 void TarnDebugGlobalPage::SetMainCameraSizeToZero() {
