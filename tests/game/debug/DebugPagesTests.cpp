@@ -14,6 +14,7 @@
 #include "game/debug/TarnDebugGlobalPage.h"
 #include "game/debug/TarnDebugNotificationsPage.h"
 #include "game/debug/TarnDebugProgressPages.h"
+#include "game/debug/TarnDebugRootPage.h"
 #include "game/debug/TarnVariableBankDebugPage.h"
 #include "game/story/choices/PersonalityQuality.h"
 #include "game/world/input/InputManager.h"
@@ -36,7 +37,7 @@ protected:
             SceneObject& object = SceneObject::Create("DebugSheet");
             BWBaseBehaviour::DontDestroyObjectOnLoad(object, false);
             _sheet = object.AddComponent<DebugSheet>();
-            _sheet->PushPage<TarnDebugGlobalPage>();
+            _sheet->PushPage<TarnDebugRootPage>();
         }
         return *_sheet;
     }
@@ -140,6 +141,16 @@ void OpenAndCloseEveryPage(DebugSheet& sheet) {
         TestEngine::Step();
         EXPECT_EQ(sheet.pageCount(), 1);
     };
+    // Each link of the first page opens its page under that page's own title.
+    for (const DebugPage::Item& item : std::vector(sheet.currentPage()->items())) {
+        sheet.Tap(item.id);
+        TestEngine::Step(2);
+        EXPECT_EQ(sheet.pageCount(), 2) << item.model->text;
+        EXPECT_EQ(item.model->text == "AI Performance" ? "PerformanceStatsManager" : item.model->text,
+                  sheet.currentPage()->shownTitle());
+        sheet.PopPage();
+        TestEngine::Step();
+    }
     visit(TarnDebugGlobalPage());
     visit(TarnDebugGameInstancePage());
     visit(TarnUnlockDebugPage());
@@ -269,6 +280,7 @@ TEST_F(DebugPagesTest, ABankPageIsBoundBothWaysUntilItIsClosed) {
 TEST_F(DebugPagesTest, TheNotificationPagesOwnTheirSwitchesAndSendDebugCopies) {
     BeginGame();
     Sheet().PopToRoot();
+    Sheet().PushPage<TarnDebugGlobalPage>();
     Sheet().Tap(Cell("Local Notifications"));
     EXPECT_EQ(Texts().front(), "Local Notifications");
     Sheet().Tap(Cell("Condense Notification Times"));
