@@ -188,13 +188,16 @@ TEST_F(EpilogueTest, TheEndingRecordsItselfSharesACardAndReturnsToTheStartScreen
 TEST_F(EpilogueTest, ADeadCounterServerCostsOneErrorALineAndTheEndingGoesOn) {
     BreakTheCounters();
     BeginGameIn({"scenes/TestIsland.scene"});
+    DoTheDeeds();
     GoToTheEnd();
     Director()->SkipToSharable();
     EXPECT_EQ(State(), EpilogueDirector::STATE_SHARABLE);
     EXPECT_TRUE(UserBool(EpilogueDirector::GAME_COMPLETE_USER_VARIABLE_KEY));
     Tap("Card/Continue");
     PlayThroughTheCredits();
-    ExpectError("Error incrementing users_completed_game_count: The identity service did not answer");
+    // One line for each counter the ending adds to: the players who finished, and each deed done.
+    for (const char* counter : {"users_completed_game_count", "fed", "sang"})
+        ExpectError(Format("Error incrementing {0}: The identity service did not answer", counter));
     // Each zone's load reads the counters once: the island's and the epilogue's.
     ExpectError("Error retrieving data: The identity service did not answer", 2);
 }
