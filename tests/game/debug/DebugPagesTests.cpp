@@ -1,5 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "framework/instancing/CameraService.h"
 #include "framework/instancing/Game.h"
 #include "framework/runtime/BWBaseBehaviour.h"
 #include "framework/runtime/ServiceLocator.h"
@@ -20,6 +22,7 @@
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/CurrencyItem.h"
 #include "game/world/inventory/InventoryManager.h"
+#include "game/world/utility/GridVisualizer.h"
 #include "support/TestLog.h"
 #include "support/game/TestTarn.h"
 
@@ -209,6 +212,13 @@ TEST_F(DebugPagesTest, ThePersonalitySlidersWriteOnlyWhileOverwritingIsOn) {
     EXPECT_TRUE(TarnDebugCheats::DISABLE_CUTSCENES);
     ExpectInfo("stopping all scripts on MAIN channel");
     EXPECT_EQ(game().pauseSimulationRequestCount(), 0);
+
+    Sheet().Tap(Cell("Show grid lines"));
+    EXPECT_TRUE(GridVisualizer::instance()->enabled());
+    Sheet().ChangeValue(Cell("Overlay Opacity"), 0.25F);
+    EXPECT_FLOAT_EQ(GridVisualizer::instance()->tileTagAlpha, 0.25F);
+    Sheet().Tap(Cell("Set Main Camera Size to Zero"));
+    EXPECT_EQ(Game::instance()->services()->GetService<ICameraService>()->mainCamera()->orthographicSize(), 0);
 }
 
 TEST_F(DebugPagesTest, UnlockAllSetsEveryBoolOfTheUnlockBanksAndNothingElse) {
