@@ -163,7 +163,8 @@ TEST_F(LocalizationTest, AReferenceThatLeadsNowhereAnswersOnceWithNothing) {
 }
 
 TEST_F(LocalizationTest, ADraftIsNeverTranslated) {
-    AddContent({{"test/Old", R"({ "type": "TextLocalizationPackage", "$address": "OLD_Text", "_packageCode": "OLD",
+    AddContent({{"test/Old",
+                 R"({ "type": "BrindleTools.TextLocalizationPackage", "$address": "OLD_Text", "_packageCode": "OLD",
                     "_localizationEntries": [ { "_localizationId": "a", "_draftLocalization": "first" },
                                               { "_localizationId": "a", "_draftLocalization": "second" },
                                               { "_localizationId": "b", "_status": "Localized" } ] })"},
