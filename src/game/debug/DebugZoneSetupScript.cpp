@@ -23,17 +23,6 @@ DESCRIBE(DebugZoneSetupScript) {
         .Field("_numQuimblesToSpawn", &DebugZoneSetupScript::_numQuimblesToSpawn);
 }
 
-namespace {
-
-Ref<WorldManager> FindWorldManager() {
-    const Ref<Game> game = Game::instance();
-    if (!game || !game->managers())
-        return {};
-    return game->managers()->GetManager<WorldManager>();
-}
-
-} // namespace
-
 void DebugZoneSetupScript::BWStart() {
     Log::Info("Running Debug Zone Setup");
     TarnDebugCheats::DISABLE_TUTORIALS = true;
@@ -61,7 +50,7 @@ void DebugZoneSetupScript::BWStart() {
 }
 
 void DebugZoneSetupScript::BWOnDestroy() {
-    if (const Ref<WorldManager> world = FindWorldManager())
+    if (const Ref<WorldManager> world = ServiceLocator::TryGet<WorldManager>())
         world->onAllWorldInteractablesLoaded.Remove(this, &DebugZoneSetupScript::OnWorldInteractablesLoaded);
 }
 

@@ -2,24 +2,13 @@
 
 #include "engine/core/Describe.h"
 #include "engine/navigation/PathFinder.h"
-#include "framework/instancing/Game.h"
-#include "framework/runtime/ManagerLocator.h"
 #include "game/creatures/PerformanceStatsManager.h"
 #include "game/debug/TarnDebugCheats.h"
+#include "game/world/utility/ServiceLocator.h"
 
 namespace Tarn {
 
 DESCRIBE(TarnDebugAiPerformancePage) {}
-
-namespace {
-
-Ref<PerformanceStatsManager> RunningStats() {
-    if (!Game::doesInstanceExist() || !Game::instance()->managers())
-        return {};
-    return Game::instance()->managers()->GetManager<PerformanceStatsManager>();
-}
-
-} // namespace
 
 const Type& TarnDebugAiPerformancePage::targetType() const {
     return TypeOf<PerformanceStatsManager>();
@@ -27,7 +16,7 @@ const Type& TarnDebugAiPerformancePage::targetType() const {
 
 Ref<Object> TarnDebugAiPerformancePage::targetObject() {
     if (!_targetObject)
-        _targetObject = RunningStats();
+        _targetObject = ServiceLocator::TryGet<PerformanceStatsManager>();
     return _targetObject;
 }
 
@@ -50,11 +39,11 @@ Routine TarnDebugAiPerformancePage::Initialize() {
     AddSwitch(TarnDebugCheats::USE_LEGACY_WANDER_STATE, "Use Old Wander State", {},
               [](bool value) { TarnDebugCheats::USE_LEGACY_WANDER_STATE = value; });
     AddButton("Show Astar Debugger", {}, [] {
-        if (const Ref<PerformanceStatsManager> stats = RunningStats())
+        if (const Ref<PerformanceStatsManager> stats = ServiceLocator::TryGet<PerformanceStatsManager>())
             stats->ShowPathfindingDebugger();
     });
     AddButton("Hide Astar Debugger", {}, [] {
-        if (const Ref<PerformanceStatsManager> stats = RunningStats())
+        if (const Ref<PerformanceStatsManager> stats = ServiceLocator::TryGet<PerformanceStatsManager>())
             stats->HidePathfindingDebugger();
     });
 }

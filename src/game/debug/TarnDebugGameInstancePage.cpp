@@ -37,17 +37,8 @@ Ref<IGameInstance> RunningGameInstance() {
     return Game::doesInstanceExist() ? Game::instance()->gameInstance() : Ref<IGameInstance>();
 }
 
-/// Null between games: cells look their manager up when they act, and may outlive the game they were built in.
-template <class T>
-Ref<T> RunningManager() {
-    if (!Game::doesInstanceExist())
-        return {};
-    const Ref<ManagerLocator> managers = Game::instance()->managers();
-    return managers ? managers->GetManager<T>() : Ref<T>();
-}
-
 std::vector<Ref<Quimble>> ActiveQuimbles() {
-    const Ref<QuimbleManager> quimbles = RunningManager<QuimbleManager>();
+    const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>();
     if (!quimbles)
         return {};
     const auto& active = quimbles->GetAllActiveQuimbles();
@@ -66,7 +57,7 @@ void SetMood(int points) {
 }
 
 Vector3 CameraGroundPoint() {
-    const Ref<InputManager> input = RunningManager<InputManager>();
+    const Ref<InputManager> input = ServiceLocator::TryGet<InputManager>();
     return input ? input->CurrentCameraGroundPosition() : Vector3::zero;
 }
 
@@ -104,21 +95,21 @@ void TarnDebugGameInstancePage::AddCells() {
     const Ref<IGameInstance> game = RunningGameInstance();
     AddLabel("Save File Name: " + (game ? game->saveFileName() : std::string()));
     AddButton("Save Now", "", [] {
-        if (const Ref<AutoSaveManager> saves = RunningManager<AutoSaveManager>())
+        if (const Ref<AutoSaveManager> saves = ServiceLocator::TryGet<AutoSaveManager>())
             saves->TrySaveNow(true);
     });
     AddButton("Synchronous Save Now", "", [] {
-        if (const Ref<AutoSaveManager> saves = RunningManager<AutoSaveManager>())
+        if (const Ref<AutoSaveManager> saves = ServiceLocator::TryGet<AutoSaveManager>())
             saves->TrySaveNow(false);
     });
-    const Ref<AutoSaveManager> autoSave = RunningManager<AutoSaveManager>();
+    const Ref<AutoSaveManager> autoSave = ServiceLocator::TryGet<AutoSaveManager>();
     AddSwitch(autoSave && autoSave->enabled(), "Auto Save", "enable auto saving", [](bool value) {
-        if (const Ref<AutoSaveManager> saves = RunningManager<AutoSaveManager>())
+        if (const Ref<AutoSaveManager> saves = ServiceLocator::TryGet<AutoSaveManager>())
             saves->setEnabled(value);
     });
-    const Ref<QuimbleManager> quimbles = RunningManager<QuimbleManager>();
+    const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>();
     AddSwitch(quimbles && quimbles->doTickQuimbleStats(), "Quimble stat tick enabled", "", [](bool value) {
-        if (const Ref<QuimbleManager> manager = RunningManager<QuimbleManager>())
+        if (const Ref<QuimbleManager> manager = ServiceLocator::TryGet<QuimbleManager>())
             manager->EnableGlobalQuimbleStatTick(value);
     });
     AddSwitch(TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER, "No Death By Hunger", {},
@@ -170,7 +161,7 @@ void TarnDebugGameInstancePage::AddCells() {
     AddSwitch(false, "Show Personality Stats", {}, [](bool value) { TarnDebugCheats::SHOW_PERSONALITY_STATS = value; });
     AddSwitch(TarnDebugCheats::HIDE_UI, "Hide UI", {}, [](bool value) {
         TarnDebugCheats::HIDE_UI = value;
-        const Ref<UIManager> ui = RunningManager<UIManager>();
+        const Ref<UIManager> ui = ServiceLocator::TryGet<UIManager>();
         if (!ui)
             return;
         if (value)
@@ -182,7 +173,7 @@ void TarnDebugGameInstancePage::AddCells() {
 }
 
 void TarnDebugGameInstancePage::SetupQuimbleTemplateList() {
-    const Ref<QuimbleManager> quimbles = RunningManager<QuimbleManager>();
+    const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>();
     if (!quimbles || !_quimbleTemplatePicker)
         return;
     std::vector<std::string> names;
@@ -196,7 +187,7 @@ void TarnDebugGameInstancePage::SetupQuimbleTemplateList() {
 }
 
 void TarnDebugGameInstancePage::SetupItemsList() {
-    const Ref<WorldManager> world = RunningManager<WorldManager>();
+    const Ref<WorldManager> world = ServiceLocator::TryGet<WorldManager>();
     if (!world || !_itemTemplatePicker)
         return;
     std::vector<std::string> names;
@@ -210,7 +201,7 @@ void TarnDebugGameInstancePage::SetupItemsList() {
 }
 
 void TarnDebugGameInstancePage::SpawnQuimbles() {
-    const Ref<QuimbleManager> quimbles = RunningManager<QuimbleManager>();
+    const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>();
     if (!quimbles || !_quimbleTemplatePicker)
         return;
     const auto& templates = quimbles->config()->GetQuimbleTemplateOptions();
@@ -226,7 +217,7 @@ void TarnDebugGameInstancePage::SpawnQuimbles() {
 }
 
 void TarnDebugGameInstancePage::SpawnItems() {
-    const Ref<WorldManager> world = RunningManager<WorldManager>();
+    const Ref<WorldManager> world = ServiceLocator::TryGet<WorldManager>();
     if (!world || !_itemTemplatePicker)
         return;
     const std::string nameId = _itemTemplatePicker->activeOption();
@@ -267,14 +258,14 @@ void TarnDebugGameInstancePage::MakeAllQuimbleSad() {
 }
 
 void TarnDebugGameInstancePage::SpawnPollutionNow() {
-    if (const Ref<PollutionManager> pollution = RunningManager<PollutionManager>())
+    if (const Ref<PollutionManager> pollution = ServiceLocator::TryGet<PollutionManager>())
         pollution->TrySpawnPollution();
 }
 
 int TarnDebugGameInstancePage::CreateAddGemsButton(std::int64_t amount) {
     const std::string text = (amount > 0 ? "+" : "") + Format("{0:N0}", amount);
     return AddButton(text, {}, [amount] {
-        if (const Ref<InventoryManager> inventory = RunningManager<InventoryManager>()) {
+        if (const Ref<InventoryManager> inventory = ServiceLocator::TryGet<InventoryManager>()) {
             if (const Ref<CurrencyItem> gems = inventory->gems())
                 gems->AddDelta(amount);
         }

@@ -47,14 +47,6 @@ namespace {
 using namespace BT::Packages::UITools::Debugging;
 
 /// The running game's manager, or null between games.
-template <class T>
-Ref<T> RunningManager() {
-    if (!Game::doesInstanceExist())
-        return {};
-    const Ref<ManagerLocator> managers = Game::instance()->managers();
-    return managers ? managers->GetManager<T>() : Ref<T>();
-}
-
 Ref<IVariableService> FindVariableService() {
     if (!Game::doesInstanceExist())
         return {};
@@ -137,7 +129,7 @@ Routine TarnDebugGlobalPage::Initialize() {
             grid->tileTagAlpha = value;
     });
     AddButton("Update local data from database", "Get the latest data from the AWS database", [] {
-        if (const Ref<PlayerChoiceManager> choices = RunningManager<PlayerChoiceManager>())
+        if (const Ref<PlayerChoiceManager> choices = ServiceLocator::TryGet<PlayerChoiceManager>())
             choices->GetRemoteDataAsync();
     });
     AddButton("Reset game intro flag", "Reset the game intro user setting so it'll play again", [] {
@@ -198,7 +190,7 @@ void TarnDebugGlobalPage::OnUncapFPS(bool val) {
 }
 
 void TarnDebugGlobalPage::StopAllTutorials() {
-    if (const Ref<TutorialManager> tutorials = RunningManager<TutorialManager>())
+    if (const Ref<TutorialManager> tutorials = ServiceLocator::TryGet<TutorialManager>())
         tutorials->CancelAllTutorials();
 }
 
@@ -209,7 +201,7 @@ void TarnDebugGlobalPage::StopAllCutscenes() {
     if (const Ref<BrindleScriptService> scripts = BrindleScriptService::current())
         scripts->StopChannel(BrindleScriptChannelReference("MAIN"), false);
 
-    if (const Ref<QuimbleManager> quimbles = RunningManager<QuimbleManager>()) {
+    if (const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>()) {
         // A copy, as letting a creature go may change the set.
         const std::vector<Ref<Quimble>> active(quimbles->GetAllActiveQuimbles().begin(),
                                                quimbles->GetAllActiveQuimbles().end());
@@ -221,11 +213,11 @@ void TarnDebugGlobalPage::StopAllCutscenes() {
         }
         quimbles->EnableGlobalQuimbleStatTick(true);
     }
-    if (const Ref<PipFrameManager> pip = RunningManager<PipFrameManager>())
+    if (const Ref<PipFrameManager> pip = ServiceLocator::TryGet<PipFrameManager>())
         pip->DisablePip();
-    if (const Ref<ConsolePipManager> consolePip = RunningManager<ConsolePipManager>())
+    if (const Ref<ConsolePipManager> consolePip = ServiceLocator::TryGet<ConsolePipManager>())
         consolePip->DisablePip();
-    if (const Ref<UIManager> ui = RunningManager<UIManager>()) {
+    if (const Ref<UIManager> ui = ServiceLocator::TryGet<UIManager>()) {
         if (const Ref<ConsoleTextBox> console = ui->consoleTextBox())
             console->SetVisible(false);
     }
@@ -276,7 +268,7 @@ void TarnDebugGlobalPage::OnToggleGridlines(bool val) {
 }
 
 void TarnDebugGlobalPage::OnScreenSafeAreaOverlayToggled(bool isEnabled) {
-    if (const Ref<UIManager> ui = RunningManager<UIManager>()) {
+    if (const Ref<UIManager> ui = ServiceLocator::TryGet<UIManager>()) {
         if (const Ref<SafeAreaOverlay> overlay = ui->safeAreaOverlay())
             overlay->Show(isEnabled);
     }

@@ -179,9 +179,7 @@ Routine TarnDebugCaptchaPage::Initialize() {
         if (!captcha)
             continue;
         AddButton(captcha->name(), {}, [captcha] {
-            if (!Game::doesInstanceExist() || !Game::instance()->managers())
-                return;
-            const Ref<UIManager> ui = Game::instance()->managers()->GetManager<UIManager>();
+            const Ref<UIManager> ui = ServiceLocator::TryGet<UIManager>();
             const Ref<CaptchaMinigame> panel = ui ? ui->GetPanel<CaptchaMinigame>() : nullptr;
             if (!panel)
                 return;

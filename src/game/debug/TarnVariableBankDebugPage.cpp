@@ -136,69 +136,48 @@ void TarnVariableBankDebugPage::SetupBools(const VariableList& list) {
 }
 
 void TarnVariableBankDebugPage::SetupInts(const VariableList& list) {
-    for (const Ref<SharedVariableBase>& entry : list) {
-        if (!entry)
-            continue;
-        SharedInt* variable = entry.As<SharedInt>();
-        if (!variable) {
-            AddUnexpected(*entry);
-            continue;
-        }
-        const auto row = std::make_shared<Row<SharedInt, InputFieldCellModel>>();
-        row->variable = variable;
-        row->model = MakeField(*variable, IntText(variable->value()), static_cast<bool>(entry.As<SharedCompoundInt>()));
-        row->model->onEndEdit = Bind(this, [this, weak = std::weak_ptr(row)](const std::string& text) {
-            const auto row = weak.lock();
-            if (!row || !row->variable)
-                return;
-            if (const std::optional<int> value = Strings::ParseInt(text)) {
-                row->variable->setValue(*value);
-                return;
-            }
-            row->model->value = IntText(row->variable->value());
-            RefreshCellAt(row->itemId);
-        });
-        row->itemId = AddItem(row->model);
-        const Action<const int&> handler = Bind(this, [this, row](const int& value) {
-            row->model->value = IntText(value);
-            RefreshCellAt(row->itemId);
-        });
-        variable->onValueChanged.Add(handler);
-        _intEventCache[row->variable] = handler;
-    }
+    SetupNumbers<SharedInt, SharedCompoundInt>(list, _intEventCache, &IntText, &Strings::ParseInt);
 }
 
 void TarnVariableBankDebugPage::SetupFloats(const VariableList& list) {
+    SetupNumbers<SharedFloat, SharedCompoundFloat>(list, _floatEventCache, &FloatText, &Strings::ParseFloat);
+}
+
+template <class TVariable, class TCompound, class TValue>
+void TarnVariableBankDebugPage::SetupNumbers(const VariableList& list,
+                                             OrderedMap<Ref<TVariable>, Action<const TValue&>>& cache,
+                                             std::string (*write)(TValue),
+                                             std::optional<TValue> (*parse)(std::string_view)) {
     for (const Ref<SharedVariableBase>& entry : list) {
         if (!entry)
             continue;
-        SharedFloat* variable = entry.As<SharedFloat>();
+        TVariable* variable = entry.As<TVariable>();
         if (!variable) {
             AddUnexpected(*entry);
             continue;
         }
-        const auto row = std::make_shared<Row<SharedFloat, InputFieldCellModel>>();
+        const auto row = std::make_shared<Row<TVariable, InputFieldCellModel>>();
         row->variable = variable;
-        row->model =
-            MakeField(*variable, FloatText(variable->value()), static_cast<bool>(entry.As<SharedCompoundFloat>()));
-        row->model->onEndEdit = Bind(this, [this, weak = std::weak_ptr(row)](const std::string& text) {
+        row->model = MakeField(*variable, write(variable->value()), static_cast<bool>(entry.As<TCompound>()));
+        // The cell holds its row weakly, as the row holds the cell.
+        row->model->onEndEdit = Bind(this, [this, weak = std::weak_ptr(row), write, parse](const std::string& text) {
             const auto row = weak.lock();
             if (!row || !row->variable)
                 return;
-            if (const std::optional<float> value = Strings::ParseFloat(text)) {
+            if (const std::optional<TValue> value = parse(text)) {
                 row->variable->setValue(*value);
                 return;
             }
-            row->model->value = FloatText(row->variable->value());
+            row->model->value = write(row->variable->value());
             RefreshCellAt(row->itemId);
         });
         row->itemId = AddItem(row->model);
-        const Action<const float&> handler = Bind(this, [this, row](const float& value) {
-            row->model->value = FloatText(value);
+        const Action<const TValue&> handler = Bind(this, [this, row, write](const TValue& value) {
+            row->model->value = write(value);
             RefreshCellAt(row->itemId);
         });
         variable->onValueChanged.Add(handler);
-        _floatEventCache[row->variable] = handler;
+        cache[row->variable] = handler;
     }
 }
 

@@ -50,6 +50,10 @@ private:
     };
 
     void AddUnexpected(const SharedVariableBase& variable);
+    /// Ints and floats: an edit that does not parse writes the variable's value back.
+    template <class TVariable, class TCompound, class TValue>
+    void SetupNumbers(const VariableList& list, OrderedMap<Ref<TVariable>, Action<const TValue&>>& cache,
+                      std::string (*write)(TValue), std::optional<TValue> (*parse)(std::string_view));
 
     Ref<RuntimeVariableBank> _bank;
     OrderedMap<Ref<SharedBool>, Action<const bool&>> _boolEventCache;

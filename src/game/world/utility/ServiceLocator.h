@@ -10,12 +10,21 @@ namespace Tarn {
 namespace Service {
 
 /// How game code reaches the running game's managers and the framework's services. Without a game instance, or for a
-/// service without a controller, these throw; `RunningGame` is for code that may run then.
+/// service without a controller, these throw; `TryGet` is for code that may run then.
 struct ServiceLocator {
     /// Empty when no manager is a `T`.
     template <class T>
     static Ref<T> Get() {
         return Game::instance()->managers()->GetManager<T>();
+    }
+
+    /// Also empty between games, and before the game has woken.
+    template <class T>
+    static Ref<T> TryGet() {
+        if (!Game::doesInstanceExist())
+            return {};
+        const Ref<ManagerLocator> managers = Game::instance()->managers();
+        return managers ? managers->GetManager<T>() : Ref<T>();
     }
 
     template <class T>
