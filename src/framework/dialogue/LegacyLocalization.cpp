@@ -1,5 +1,6 @@
 #include "framework/dialogue/LegacyLocalization.h"
 
+#include "engine/assets/Catalogue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
@@ -63,6 +64,16 @@ std::string Detail::MigratedTag(const std::string& language) {
 
 void Detail::LogUnloadFailure(const std::string& databaseName) {
     Log::Error(Format("Could not unload localization database \"{0}\".", databaseName));
+}
+
+Object* Detail::AlreadyLoaded(const AssetReference& reference, const Type& type) {
+    if (!reference.isSet())
+        return nullptr;
+    for (const Ref<Object>& asset : Assets::Loaded(type)) {
+        if (asset && Catalogue::ReferenceTo(*asset) == reference.key)
+            return asset.Get();
+    }
+    return nullptr;
 }
 
 float AudioLocalizationDatabase::GetClipLength(std::string_view id) const {

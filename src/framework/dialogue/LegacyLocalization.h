@@ -37,6 +37,8 @@ namespace Detail {
 /// The tag of a database stored before tags were: from the project's languages, else from the language's culture.
 std::string MigratedTag(const std::string& language);
 void LogUnloadFailure(const std::string& databaseName);
+/// The asset behind the reference when the catalogue has it loaded already, else null.
+Object* AlreadyLoaded(const AssetReference& reference, const Type& type);
 } // namespace Detail
 
 /// The translation of one id, with its approval.
@@ -294,6 +296,12 @@ void LocalizationPackage<TLocalizationDatabase>::LoadLocalizationDatabase(
         std::ranges::find(_loadableDatabases, iso, [](const LocalizationDatabaseReference& r) { return r.ietfTag(); });
     if (reference == _loadableDatabases.end())
         return;
+    if (auto* loaded = dynamic_cast<TLocalizationDatabase*>(
+            Detail::AlreadyLoaded(reference->asset, TypeOf<TLocalizationDatabase>()))) {
+        log().LogFormat(LogLevel::Log, "Reference database {0} for {1} already loaded.", className(), _packageCode);
+        Found(loaded, onDatabaseLoadedCallback);
+        return;
+    }
     if (!Assets::Exists(reference->asset.key)) {
         // The caller hears back, as it does for a tag that the package lacks.
         log().LogError(Format("Localization Package attempted to load package {0} with language {1} but the "

@@ -281,7 +281,7 @@ const std::vector<std::string>& AssetBundleManager::DependenciesOf(const std::st
 void AssetBundleManager::LoadAssetBundle(const std::string& name, bool isManifest,
                                          Action<LoadedAssetBundle*> onLoaded) {
     if (isManifest) {
-        LoadAssetBundleInternal(name, std::move(onLoaded));
+        LoadAssetBundleInternal(name, true, std::move(onLoaded));
         return;
     }
     if (!__manifest) {
@@ -290,13 +290,14 @@ void AssetBundleManager::LoadAssetBundle(const std::string& name, bool isManifes
         return;
     }
     const bool wasLoaded = _loadedAssetBundles.TryGet(name) != nullptr;
-    if (!LoadAssetBundleInternal(name, std::move(onLoaded)))
+    if (!LoadAssetBundleInternal(name, false, std::move(onLoaded)))
         LoadDependencies(name);
     else if (wasLoaded)
         ReferenceDependencies(name); // each hold on a bundle holds what it needs, released with it
 }
 
-bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, Action<LoadedAssetBundle*> onLoaded) {
+bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool isManifest,
+                                                 Action<LoadedAssetBundle*> onLoaded) {
     if (const std::unique_ptr<LoadedAssetBundle>* loaded = _loadedAssetBundles.TryGet(name)) {
         (*loaded)->IncrementReferenceCount();
         ActionHelper::FireAction(onLoaded, loaded->get());
@@ -305,7 +306,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, Action
     const bool isLoading = _loadingAssetBundles.TryGet(name) != nullptr;
     std::unique_ptr<LoadingAssetBundle>& record = _loadingAssetBundles[name];
     if (!isLoading)
-        record = CreateLoadingAssetBundle(name, false);
+        record = CreateLoadingAssetBundle(name, isManifest);
     record->SubscribeForLoad(std::move(onLoaded));
     return isLoading;
 }
@@ -456,7 +457,8 @@ void AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName, cons
         name.resize(name.size() - kAssetEnding.size());
     const Ref<AssetBundleManager> self(this);
     LoadAssetBundle(
-        assetBundleName, false, [self, assetBundleName, name, &type, onComplete](LoadedAssetBundle* bundle) {
+        RemapVariantName(assetBundleName), false,
+        [self, assetBundleName, name, &type, onComplete](LoadedAssetBundle* bundle) {
             if (!bundle || !self) {
                 Log::Error(Format("Could not load asset \"{0}\" from asset bundle \"{1}\".", name, assetBundleName));
                 ActionHelper::FireAction(onComplete, nullptr);
@@ -473,7 +475,7 @@ void AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName, cons
 void AssetBundleManager::LoadSceneAsync(const std::string& assetBundleName, const std::string& sceneName,
                                         bool isAdditive, Action<> onComplete) {
     const Ref<AssetBundleManager> self(this);
-    LoadAssetBundle(assetBundleName, false,
+    LoadAssetBundle(RemapVariantName(assetBundleName), false,
                     [self, assetBundleName, sceneName, isAdditive, onComplete](LoadedAssetBundle* bundle) {
                         if (!bundle || !self) {
                             Log::Error(Format("Could not load scene \"{0}\" from asset bundle \"{1}\".", sceneName,

@@ -250,7 +250,9 @@ private:
     using Loading = OrderedMap<std::string, std::unique_ptr<LoadingAssetBundle>>;
 
     /// Whether it was loaded or loading already.
-    bool LoadAssetBundleInternal(const std::string& name, Action<LoadedAssetBundle*> onLoaded);
+    bool LoadAssetBundleInternal(const std::string& name, bool isManifest, Action<LoadedAssetBundle*> onLoaded);
+    /// Names are used as they are: the active variants choose nothing.
+    static const std::string& RemapVariantName(const std::string& assetBundleName) { return assetBundleName; }
     void LoadAssetBundle(const std::string& name, bool isManifest, Action<LoadedAssetBundle*> onLoaded);
     void LoadDependencies(const std::string& name);
     void ReferenceDependencies(const std::string& name);

@@ -61,6 +61,13 @@ TEST_F(LegacyLocalizationTest, SwitchesBetweenEmbeddedAndLoadedLanguages) {
     EXPECT_EQ(Load("fr", false)->GetLocalization("hello"), "Bonjour");
 }
 
+TEST_F(LegacyLocalizationTest, TakesADatabaseThatIsLoadedAlready) {
+    auto* french = Assets::Load<TextLocalizationDatabase>("loc/Intro.fr");
+    TextLocalizationDatabase* answer = nullptr;
+    package().LoadLocalizationDatabase("fr", [&answer](TextLocalizationDatabase* found) { answer = found; }, true);
+    EXPECT_EQ(answer, french) << "at once";
+}
+
 TEST_F(LegacyLocalizationTest, AnswersWithNoneForWhatItCannotLoad) {
     EXPECT_EQ(Load("FR"), nullptr) << "its warning goes to the package's logger, which passes only errors";
     EXPECT_EQ(Load("de"), nullptr) << "an address that leads nowhere still answers";
