@@ -65,13 +65,21 @@ const WordData* LipSyncData::SampleWord(float t) const {
     return t >= word.normalizedStartTime() && t <= word.normalizedEndTime() ? &word : nullptr;
 }
 
-void LipSyncData::SamplePhonemes(float t, std::set<PhonemeData>& phonemes) const {
-    phonemes.clear();
+const std::vector<PhonemeData>* LipSyncData::PhonemesAt(float t, size_t& index) const {
     const WordData* word = SampleWord(t);
     if (!word || word->phonemeData().empty())
+        return nullptr;
+    index = SearchByEndTime(word->phonemeData(), t);
+    return &word->phonemeData();
+}
+
+void LipSyncData::SamplePhonemes(float t, std::set<PhonemeData>& phonemes) const {
+    phonemes.clear();
+    size_t index = 0;
+    const std::vector<PhonemeData>* found = PhonemesAt(t, index);
+    if (!found)
         return;
-    const std::vector<PhonemeData>& data = word->phonemeData();
-    const size_t index = SearchByEndTime(data, t);
+    const std::vector<PhonemeData>& data = *found;
     if (index == data.size()) {
         phonemes.insert(data.back());
         return;
@@ -83,11 +91,11 @@ void LipSyncData::SamplePhonemes(float t, std::set<PhonemeData>& phonemes) const
 
 void LipSyncData::SamplePhonemes(float t, std::map<Phonemes, PhonemeSampleData>& phonemes) const {
     phonemes.clear();
-    const WordData* word = SampleWord(t);
-    if (!word || word->phonemeData().empty())
+    size_t index = 0;
+    const std::vector<PhonemeData>* found = PhonemesAt(t, index);
+    if (!found)
         return;
-    const std::vector<PhonemeData>& data = word->phonemeData();
-    const size_t index = SearchByEndTime(data, t);
+    const std::vector<PhonemeData>& data = *found;
     if (index == data.size()) {
         Add(phonemes, data.back().phoneme(), 1);
         return;

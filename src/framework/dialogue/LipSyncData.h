@@ -87,6 +87,9 @@ public:
     void SamplePhonemes(float t, std::map<Phonemes, PhonemeSampleData>& phonemes) const;
 
 private:
+    /// The sounds of the word at `t`, and the first of them that does not end before it; null without one.
+    const std::vector<PhonemeData>* PhonemesAt(float t, size_t& index) const;
+
     float _length = 0;
     Curve _waveForm;
     bool _hasPhonemeData = false;
