@@ -108,6 +108,7 @@ public:
     void Return() override;
 
 protected:
+    void InitializeInternal() override;
     bool VerifyMemberInfo(const Member& member, std::string& errorMessage) override;
 
 private:

@@ -91,6 +91,8 @@ public:
     ~DebugOverlay() override;
 
     bool requiresGameInstance() const override { return false; }
+    /// The instance when there is one; never makes one.
+    static Ref<DebugOverlay> existing() { return doesInstanceExist() ? instance() : Ref<DebugOverlay>(); }
 
     void RegisterDebuggableObject(const Ref<Object>& obj);
     void RemoveDebuggableObject(const Ref<Object>& obj);
@@ -121,7 +123,7 @@ protected:
     void InitializeInternal() override;
     void DestroyInternal() override;
 
-private:
+public:
     struct RegistrationRequest {
         Ref<Object> obj;
         bool register_ = true;
@@ -142,6 +144,7 @@ private:
         static void Return(ObjectData& data);
     };
 
+private:
     void BWStart();
     void BWUpdate(float deltaTime);
 

@@ -18,12 +18,12 @@
 namespace BrindleTools {
 namespace {
 
-IDebugService& Debugging() {
+IDebugService& DebugServiceOfGame() {
     return *Game::instance()->services()->GetDebugService();
 }
 
 void ShowInDebugMenu(Own<Object> item, std::vector<Own<Object>>& items) {
-    Debugging().RegisterDebuggableObject(item);
+    DebugServiceOfGame().RegisterDebuggableObject(item);
     items.push_back(std::move(item));
 }
 
@@ -139,7 +139,7 @@ void AssetService::OnShutdownGameInstanceInternal(IGameInstance&) {
         _queuedSerializableGraphToDeserialize.clear();
     }
     for (const Ref<Object>& item : _checkpointDebugObjects)
-        Debugging().UnregisterDebuggableObject(item);
+        DebugServiceOfGame().UnregisterDebuggableObject(item);
     _checkpointDebugObjects.clear();
 }
 

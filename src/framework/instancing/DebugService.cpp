@@ -1,12 +1,18 @@
 #include "framework/instancing/DebugService.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/input/InputAction.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "framework/debug/BuiltInDebugObjects.h"
 #include "framework/debug/DebugAttributes.h"
+#include "framework/debug/DebugOverlay.h"
 #include "framework/instancing/Game.h"
+#include "framework/runtime/AsyncHelper.h"
 
 namespace BrindleTools {
 namespace {
@@ -69,8 +75,10 @@ bool DebugService::isDebugEnabled() const {
 void DebugService::Update(float) {
     if (!isDebugEnabled())
         return;
-    // TODO(#30): when `_toggleAction` was triggered, toggle the overlay's menu and fire `onDebugMenuToggled` with
-    // whether it is visible now.
+    if (WasTriggered(_toggleAction) && _debugOverlay) {
+        _debugOverlay->Toggle();
+        onDebugMenuToggled.Fire(_debugOverlay->isMenuVisible());
+    }
     if (WasTriggered(_fastForwardAction))
         ToggleTimeEffect(kFastForwardScale);
     if (WasTriggered(_superSpeedAction))
@@ -116,21 +124,39 @@ void DebugService::DebugQuit() {
 void DebugService::SetupInternal(Action<bool> onComplete) {
     if (isDebugEnabled()) {
         Game::instance()->gameController()->onApplicationQuit.Add(this, &DebugService::OnApplicationQuit);
-        // TODO(#30): instantiate the resource "DebugCanvasPrefab", keep its overlay as `_debugOverlay` under the game's
-        // object, and make and register `GameInstanceDebugMenu`, `SystemDebug`, `GraphicsDebug`,
-        // `ToggleDebugButtonMenu` and `AsyncHelperDebug`, in this order.
+        CreateOverlay();
+        using namespace Debugging::Menus;
+        _debugObjects.push_back(Make<GameInstanceDebugMenu>());
+        _debugObjects.push_back(Make<SystemDebug>());
+        _debugObjects.push_back(Make<GraphicsDebug>());
+        _debugObjects.push_back(Make<ToggleDebugButtonMenu>());
+        _debugObjects.push_back(Make<AsyncHelper::AsyncHelperDebug>());
+        for (const Own<Object>& debugObject : _debugObjects)
+            RegisterDebuggableObject(debugObject);
         RegisterDebuggableObject(this);
         RegisterDefaultDebugObjectsInternal();
     }
     Service::SetupInternal(std::move(onComplete));
 }
 
-void DebugService::RegisterDebuggableObjectInternal(const Ref<Object>&) {
-    // TODO(#30): hand the object to `_debugOverlay`, when that exists.
+void DebugService::CreateOverlay() {
+    const auto* original = Assets::LoadResource<Debugging::Menus::DebugOverlay>("DebugCanvasPrefab");
+    if (!original) {
+        Log::Warning("The debug overlay's template \"DebugCanvasPrefab\" is missing.");
+        return;
+    }
+    Transform* parent = Game::doesInstanceExist() ? &Game::instance()->transform() : nullptr;
+    _debugOverlay = &Instantiate(*original, parent);
 }
 
-void DebugService::UnregisterDebuggableObjectInternal(const Ref<Object>&) {
-    // TODO(#30): remove the object from `_debugOverlay`, when that exists.
+void DebugService::RegisterDebuggableObjectInternal(const Ref<Object>& object) {
+    if (_debugOverlay)
+        _debugOverlay->RegisterDebuggableObject(object);
+}
+
+void DebugService::UnregisterDebuggableObjectInternal(const Ref<Object>& object) {
+    if (_debugOverlay)
+        _debugOverlay->RemoveDebuggableObject(object);
 }
 
 Ref<InputAction> DebugService::MakeDefaultAction(std::string name, std::string bindingPath) {

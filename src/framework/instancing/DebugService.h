@@ -9,6 +9,10 @@ class InputAction;
 
 namespace BrindleTools {
 
+namespace Debugging::Menus {
+class DebugOverlay;
+}
+
 /// The way into the debug overlay. It does nothing in a release build.
 class IDebugService : public virtual IService {
 public:
@@ -57,6 +61,9 @@ public:
     void TriggerSuperSpeedTime();
     void DebugQuit();
 
+    /// Null before set-up, in a release build, and when its template is missing.
+    Ref<Debugging::Menus::DebugOverlay> debugOverlay() const { return _debugOverlay; }
+
 protected:
     void SetupInternal(Action<bool> onComplete) override;
 
@@ -67,6 +74,7 @@ protected:
 
 private:
     Ref<InputAction> MakeDefaultAction(std::string name, std::string bindingPath);
+    void CreateOverlay();
     void StartTimeEffect(float timeScale);
     /// Ends whichever effect is on, or else starts this one.
     void ToggleTimeEffect(float timeScale);
@@ -79,6 +87,9 @@ private:
     Ref<InputAction> _superSpeedAction;
     Ref<InputAction> _bulletTimeAction;
     bool _timeDebugActive = false;
+    Ref<Debugging::Menus::DebugOverlay> _debugOverlay;
+    /// The built-in objects of the overlay, which nothing else holds.
+    std::vector<Own<Object>> _debugObjects;
 };
 
 } // namespace BrindleTools
