@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace BrindleTools {
 namespace {
@@ -26,6 +28,13 @@ std::optional<std::string> TextOf(const Member& member, const Object& object) {
 std::string FillPlaceholder(const Object& object, const std::string& name) {
     const Type& type = object.runtimeType();
     const Member* member = type.FindMember(name);
+    // A component or scene object is named by its object, as everywhere else.
+    if (!member && name == "name") {
+        if (const auto* component = dynamic_cast<const Component*>(&object))
+            return component->sceneObject().name();
+        if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object))
+            return sceneObject->name();
+    }
     if (!member || member->kind == MemberKind::Method) {
         Log::Error(Format(member ? "No property or field member with name {0} found in type {1}."
                                  : "No member with name {0} found in type {1}.",

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "framework/core/ObjectPool.h"
 #include "framework/core/TransformExtensions.h"
+#include "framework/debug/DebugAttributes.h"
 #include "framework/dialogue/DialogueHelper.h"
 #include "framework/dialogue/DialoguePackage.h"
 #include "framework/dialogue/LoadedDialoguePackage.h"
@@ -46,7 +47,12 @@ Ref<AudioMixerGroup> SwapOutputGroup(const Speaker& speaker, const Ref<AudioMixe
 
 } // namespace
 
-DESCRIBE(DialogueService) {}
+DESCRIBE(DialogueService) {
+    type.Attribute(WidgetAttribute("Dialogue", "Dialogue Service"));
+    type.Property("lastPlayedID", &DialogueService::lastPlayedID).With(WidgetLabelAttribute("Latest", 0));
+    type.Property("loadedPackageCount", &DialogueService::loadedPackageCount)
+        .With(WidgetLabelAttribute("Loaded Packs", 0));
+}
 
 Shared<BWCoroutine> DialogueService::LoadPackage(std::string packageCode) {
     return _loadedDialoguePackages.contains(packageCode) ? nullptr : StartGameplay(IELoadPackage(packageCode));

@@ -4,6 +4,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Pending.h"
 #include "engine/scene/Time.h"
+#include "framework/debug/DebugAttributes.h"
 #include "framework/instancing/AssetService.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/Game.h"
@@ -40,7 +41,9 @@ bool IsInTransit(GameInstanceStates state) {
 } // namespace
 
 DESCRIBE(GameSessionController) {
-    type.Property("pauseStackDebug", &GameSessionController::pauseStackDebug);
+    type.Attribute(WidgetAttribute("Game Instancing", "Session Controller"));
+    type.Property("pauseStackDebug", &GameSessionController::pauseStackDebug)
+        .With(WidgetLabelAttribute("Pause Stack", 0));
 }
 
 DESCRIBE(StandaloneSessionController) {}

@@ -40,6 +40,17 @@ DESCRIBE(ActorLeadConfig) {
 }
 
 DESCRIBE(Actor) {
+    type.Attribute(WidgetAttribute("Actor", "{name}"));
+    type.Property("navigationMode", &Actor::navigationMode).With(MenuLabel("Actor/{name}", "Nav Mode"));
+    type.Property("rotationalNavigationMode", &Actor::rotationalNavigationMode)
+        .With(MenuLabel("Actor/{name}", "Rotational Nav Mode"));
+    type.Property("navigationState", &Actor::navigationState).With(MenuLabel("Actor/{name}", "Nav State"));
+    type.Property("directionIntent", &Actor::directionIntent).With(MenuLabel("Actor/{name}", "Direction Intent"));
+    type.Property("currentSpeed", &Actor::currentSpeed).With(MenuLabel("Actor/{name}", "Current Speed"));
+    type.Property("isOffMesh", &Actor::isOffMesh).With(MenuLabel("Actor/{name}", "Is Off Mesh"));
+    type.Property("speedStack", &Actor::speedStackDebug).With(WidgetLabelAttribute("Speed Stack", 0));
+    type.Property("normal", &Actor::normal).With(MenuLabel("Actor/{name}", "Normal"));
+    type.Property("forward", &Actor::forward).With(MenuLabel("Actor/{name}", "Forward"));
     type.Field("_dontOptimize", &Actor::_dontOptimize)
         .Field("_stationary", &Actor::_stationary)
         .Field("_agentType", &Actor::_agentType)
@@ -130,6 +141,13 @@ private:
 };
 
 // --- Life ----------------------------------------------------------------------------------------------------------
+
+std::vector<std::string> Actor::speedStackDebug() const {
+    std::vector<std::string> lines;
+    for (const ValueStackItem& item : speedStack())
+        lines.push_back(Format("{0}: {1}{2}", item.tag, item.value, item.enabled ? "" : " (off)"));
+    return lines;
+}
 
 Actor::Actor()
     : _speedStackHash(ValueStack::Tag("__default").hash), _moveCommandSpeedStackHash(ValueStack::Tag("__move").hash) {}

@@ -107,6 +107,8 @@ public:
     Animator* animator() const { return _animator.Get(); }
     float angleToTargetRotation() const { return _directionController ? _directionController->angleToTargetRot() : 0; }
     const std::vector<ValueStackItem>& speedStack() const { return _targetSpeedStack.stack(); }
+    /// The speed stack as the debug overlay lists it: "tag: value" for each entry.
+    std::vector<std::string> speedStackDebug() const;
     Vector3 normal() const { return _hasNormalOverride ? _normalOverride : Vector3::up; }
     Vector3 forward() const { return _hasNormalOverride ? _forwardOverride : Vector3::forward; }
     Vector3 targetPathDirection() const;

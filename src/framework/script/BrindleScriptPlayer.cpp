@@ -75,6 +75,7 @@ DESCRIBE_ENUM(BrindleScriptDeserializationStrategy, SingleThreaded, MultiThreade
 
 DESCRIBE(BrindleScriptPlayer) {
     type.Attribute(ShortForm(&ReadPlayer));
+    type.Attribute(WidgetAttribute("Brindle Scripts", "{name}"));
     type.Field("_channel", &BrindleScriptPlayer::_channel)
         .Field("_eventsToFireOnBegin", &BrindleScriptPlayer::_eventsToFireOnBegin)
         .Field("_eventsToFireOnStop", &BrindleScriptPlayer::_eventsToFireOnStop)
@@ -83,9 +84,12 @@ DESCRIBE(BrindleScriptPlayer) {
         .Field("_triggerEvents", &BrindleScriptPlayer::_triggerEvents)
         .Field("_condition", &BrindleScriptPlayer::_condition)
         .Field("_triggerType", &BrindleScriptPlayer::_triggerType)
+        .With(WidgetLabelAttribute("Trigger Type", 0))
         .Field("_isTrackedScript", &BrindleScriptPlayer::_isTrackedScript)
+        .With(WidgetLabelAttribute("Is Tracked", 0))
         .Field("_deserializationStrategy", &BrindleScriptPlayer::_deserializationStrategy);
     type.Method("BeginDebug", &BrindleScriptPlayer::BeginDebug).With(MenuButton("Brindle Scripts/{name}", "Run"));
+    type.Property("isRunning", &BrindleScriptPlayer::isRunning).With(WidgetLabelAttribute("Is Running", 0));
 }
 
 BrindleScriptPlayer::HierarchyIcons BrindleScriptPlayer::hierarchyIcons;

@@ -25,9 +25,9 @@ Ref<IGameSessionController> SessionController() {
 } // namespace
 
 DESCRIBE(DialoguePackagePlayerDebugItem) {
-    type.Attribute(WidgetAttribute("", "Dialogue Package Players"));
+    type.Attribute(WidgetAttribute("", "Running Dialogue Package Players"));
     type.Property("dialoguePlayerCodes", &DialoguePackagePlayerDebugItem::dialoguePlayerCodes)
-        .With(WidgetLabelAttribute(""));
+        .With(WidgetLabelAttribute("Running Codes"));
 }
 
 void DialoguePackagePlayerDebugItem::AddDialoguePackageCode(const std::string& code) {

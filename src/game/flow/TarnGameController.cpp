@@ -67,14 +67,15 @@ Pending<> Unload(const SceneReference& scene) {
 
 DESCRIBE(TarnGameController) {
     using Self = TarnGameController;
-    type.Method("TestUserChange", &Self::TestUserChange).With(MenuButton("Dialogs", "Test User Change"));
-    type.Method("TestSaveFail", &Self::TestSaveFail).With(MenuButton("Dialogs", "Test Save Fail"));
-    type.Method("TestLoadFail", &Self::TestLoadFail).With(MenuButton("Dialogs", "Test Load Fail"));
-    type.Method("TestDeleteFail", &Self::TestDeleteFail).With(MenuButton("Dialogs", "Test Delete Fail"));
-    type.Method("TestSaveConflict", &Self::TestSaveConflict).With(MenuButton("Dialogs", "Test Save Conflict"));
-    type.Method("DeleteVantleCloudData", &Self::DeleteVantleCloudData).With(MenuButton("Vantle", "Delete Cloud Data"));
+    type.Method("TestUserChange", &Self::TestUserChange).With(MenuButton("System", "Test User Change"));
+    type.Method("TestSaveFail", &Self::TestSaveFail).With(MenuButton("System", "Test Save Fail"));
+    type.Method("TestLoadFail", &Self::TestLoadFail).With(MenuButton("System", "Test Load Fail"));
+    type.Method("TestDeleteFail", &Self::TestDeleteFail).With(MenuButton("System", "Test Delete Fail"));
+    type.Method("TestSaveConflict", &Self::TestSaveConflict).With(MenuButton("System", "Test Save Conflict"));
+    type.Method("DeleteVantleCloudData", &Self::DeleteVantleCloudData)
+        .With(MenuButton("System", "Delete Vantle Cloud Data"));
     type.Method("DebugLogHandledException", &Self::DebugLogHandledException)
-        .With(MenuButton("Vantle", "Log Handled Exception"));
+        .With(MenuButton("System", "Log Handled Exception"));
 }
 
 Ref<TarnGameController> TarnGameController::current() {
@@ -208,7 +209,7 @@ void TarnGameController::InitializeFactory(Action<bool> callback) {
 }
 
 void TarnGameController::InitializeInternal(Action<bool> callback) {
-    // TODO(#30): make a ScreenInfoDebug, keep it in _screenInfoDebug and register it with the debug service
+    services()->GetDebugService()->RegisterDebuggableObject(_screenInfoDebug);
     AdoptMainCamera();
     CreateCrtOverrideVolume();
     settings()->onApplySetting.Add(this, &TarnGameController::OnApplySettings);

@@ -4,6 +4,7 @@
 #include "framework/instancing/StandardGameController.h"
 #include "framework/scene/SceneReference.h"
 #include "game/Prelude.h"
+#include "game/debug/ScreenInfoDebug.h"
 
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ public:
 
 private:
     static constexpr float kQuickFade = 0.25F;
+
+    /// The screen's widget in the debug overlay.
+    Own<ScreenInfoDebug> _screenInfoDebug = Make<ScreenInfoDebug>();
 
     /// Additively, and not to be kept.
     static Pending<> Load(const SceneReference& scene);
