@@ -11,6 +11,7 @@
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleManagerConfig.h"
 #include "game/debug/TarnDebugCheats.h"
+#include "game/debug/TarnDebugDataPage.h"
 #include "game/debug/TarnDebugProgressPages.h"
 #include "game/flow/AutoSaveManager.h"
 #include "game/ui/UIManager.h"
@@ -169,7 +170,7 @@ void TarnDebugGameInstancePage::AddCells() {
         else
             ui->RequestShowHud();
     });
-    // TODO(#30): a page link "Tarn Game Data", "Show emaug achievement completion rates", to TarnDebugDataPage.
+    AddPageLink<TarnDebugDataPage>("Tarn Game Data", {}, "Show emaug achievement completion rates");
 }
 
 void TarnDebugGameInstancePage::SetupQuimbleTemplateList() {
