@@ -124,8 +124,13 @@ Own<ObjectPool> MakePool(const Ref<SceneObject>& original, std::string_view name
     return Make<ObjectPool>(original, &PoolParent(name), 10);
 }
 
+Ref<ObjectPool> SharedPool(const Ref<SceneObject>& original, std::string_view name) {
+    const Ref<DebugOverlay> overlay = Overlay();
+    return overlay ? overlay->AdoptPool(MakePool(original, name)) : Ref<ObjectPool>();
+}
+
 template <class T>
-Ref<T> ClaimView(const Own<ObjectPool>& pool, const Ref<RectTransform>& parent) {
+Ref<T> ClaimView(ObjectPool* pool, const Ref<RectTransform>& parent) {
     if (!pool)
         return {};
     const Ref<T> view = pool->Claim<T>();
@@ -353,13 +358,14 @@ std::optional<Value> StringInputUI::GetValue() const {
 // Complex buttons.
 
 void ComplexButtonUI::InitializeObjectPools(const ComplexButtonUI& first) {
-    if (__areObjectPoolsInitialized)
+    // A new overlay makes them again: the old one took its pools along.
+    if (__areObjectPoolsInitialized && __boolInputUIPool)
         return;
     __areObjectPoolsInitialized = true;
-    __boolInputUIPool = MakePool(first._boolInputFieldTemplate, "Bool Input");
-    __intInputUIPool = MakePool(first._intInputFieldTemplate, "Int Input");
-    __floatInputUIPool = MakePool(first._floatInputFieldTemplate, "Float Input");
-    __stringInputUIPool = MakePool(first._stringInputFieldTemplate, "String Input");
+    __boolInputUIPool = SharedPool(first._boolInputFieldTemplate, "Bool Input");
+    __intInputUIPool = SharedPool(first._intInputFieldTemplate, "Int Input");
+    __floatInputUIPool = SharedPool(first._floatInputFieldTemplate, "Float Input");
+    __stringInputUIPool = SharedPool(first._stringInputFieldTemplate, "String Input");
 }
 
 void ComplexButtonUI::Initialize(ComplexButton& complexButton, Button* backButton) {
@@ -373,16 +379,16 @@ void ComplexButtonUI::Initialize(ComplexButton& complexButton, Button* backButto
         Ref<InputUI> view;
         switch (input->inputType) {
         case Input::InputType::Bool:
-            view = ClaimView<BoolInputUI>(__boolInputUIPool, GetComponent<RectTransform>());
+            view = ClaimView<BoolInputUI>(__boolInputUIPool.Get(), GetComponent<RectTransform>());
             break;
         case Input::InputType::Int:
-            view = ClaimView<IntInputUI>(__intInputUIPool, GetComponent<RectTransform>());
+            view = ClaimView<IntInputUI>(__intInputUIPool.Get(), GetComponent<RectTransform>());
             break;
         case Input::InputType::Float:
-            view = ClaimView<FloatInputUI>(__floatInputUIPool, GetComponent<RectTransform>());
+            view = ClaimView<FloatInputUI>(__floatInputUIPool.Get(), GetComponent<RectTransform>());
             break;
         case Input::InputType::String:
-            view = ClaimView<StringInputUI>(__stringInputUIPool, GetComponent<RectTransform>());
+            view = ClaimView<StringInputUI>(__stringInputUIPool.Get(), GetComponent<RectTransform>());
             break;
         case Input::InputType::Invalid:
             Log::Error(Format("Method {0} from type {1} has an unsupported parameter type. Parameters must be bool, "
@@ -516,10 +522,10 @@ void WidgetLabelUI::ReturnInternal() {
 }
 
 void WidgetUI::InitializeObjectPools(const WidgetUI& first) {
-    if (__areObjectPoolsInitialized)
+    if (__areObjectPoolsInitialized && __widgetLabelUIPool)
         return;
     __areObjectPoolsInitialized = true;
-    __widgetLabelUIPool = MakePool(first._widgetLabelUITemplate, "Widget Label");
+    __widgetLabelUIPool = SharedPool(first._widgetLabelUITemplate, "Widget Label");
 }
 
 void WidgetUI::Initialize(Widget& widget) {
@@ -533,7 +539,7 @@ void WidgetUI::Initialize(Widget& widget) {
     _widget = &widget;
     SetText(_widgetTitleText, widget.name);
     for (const Ref<WidgetLabel>& label : widget.labels) {
-        const Ref<WidgetLabelUI> view = ClaimView<WidgetLabelUI>(__widgetLabelUIPool, _widgetContent);
+        const Ref<WidgetLabelUI> view = ClaimView<WidgetLabelUI>(__widgetLabelUIPool.Get(), _widgetContent);
         if (!view)
             continue;
         view->Initialize(*label);
@@ -627,31 +633,33 @@ void MenuUI::PresentMenu(Menu& menu) {
     SetText(_menuTitleText, menu.parent ? menu.name : "Main Menu");
 
     for (const Ref<Menu>& subMenu : menu.subMenus) {
-        if (const Ref<MenuButtonUI> view = ClaimView<MenuButtonUI>(_menuButtonUIPool, _subMenuParent)) {
+        if (const Ref<MenuButtonUI> view = ClaimView<MenuButtonUI>(_menuButtonUIPool.Get(), _subMenuParent)) {
             view->Initialize(*subMenu, back);
             _subMenus.push_back(view);
         }
     }
     for (const Ref<ComplexButton>& button : menu.complexButtons) {
-        if (const Ref<ComplexButtonUI> view = ClaimView<ComplexButtonUI>(_complexButtonUIPool, _complexButtonParent)) {
+        if (const Ref<ComplexButtonUI> view =
+                ClaimView<ComplexButtonUI>(_complexButtonUIPool.Get(), _complexButtonParent)) {
             view->Initialize(*button, back);
             _complexButtons.push_back(view);
         }
     }
     for (const Ref<SimpleButton>& button : menu.simpleButtons) {
-        if (const Ref<SimpleButtonUI> view = ClaimView<SimpleButtonUI>(_simpleButtonUIPool, _simpleButtonParent)) {
+        if (const Ref<SimpleButtonUI> view =
+                ClaimView<SimpleButtonUI>(_simpleButtonUIPool.Get(), _simpleButtonParent)) {
             view->Initialize(*button, back);
             _simpleButtons.push_back(view);
         }
     }
     for (const Ref<WidgetToggle>& toggle : menu.widgetToggles) {
-        if (const Ref<WidgetToggleUI> view = ClaimView<WidgetToggleUI>(_widgetToggleUIPool, _toggleParent)) {
+        if (const Ref<WidgetToggleUI> view = ClaimView<WidgetToggleUI>(_widgetToggleUIPool.Get(), _toggleParent)) {
             view->Initialize(*toggle, back);
             _widgetToggles.push_back(view);
         }
     }
     for (const Ref<Label>& label : menu.labels) {
-        if (const Ref<LabelUI> view = ClaimView<LabelUI>(_labelUIPool, _labelsParent)) {
+        if (const Ref<LabelUI> view = ClaimView<LabelUI>(_labelUIPool.Get(), _labelsParent)) {
             view->Initialize(*label, back);
             _labels.push_back(view);
         }

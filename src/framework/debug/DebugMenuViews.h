@@ -224,10 +224,11 @@ private:
     Ref<Button> _button;
     Ref<Text> _buttonText;
     static inline bool __areObjectPoolsInitialized = false;
-    static inline Own<ObjectPool> __boolInputUIPool;
-    static inline Own<ObjectPool> __stringInputUIPool;
-    static inline Own<ObjectPool> __intInputUIPool;
-    static inline Own<ObjectPool> __floatInputUIPool;
+    /// Owned by the overlay, so that they go with it.
+    static inline Ref<ObjectPool> __boolInputUIPool;
+    static inline Ref<ObjectPool> __stringInputUIPool;
+    static inline Ref<ObjectPool> __intInputUIPool;
+    static inline Ref<ObjectPool> __floatInputUIPool;
     Ref<ComplexButton> _complexButton;
     std::vector<Ref<InputUI>> _inputFields;
     std::vector<Value> _arguments;
@@ -298,7 +299,8 @@ private:
     Ref<Text> _widgetTitleText;
     Ref<RectTransform> _widgetContent;
     static inline bool __areObjectPoolsInitialized = false;
-    static inline Own<ObjectPool> __widgetLabelUIPool;
+    /// Owned by the overlay, so that they go with it.
+    static inline Ref<ObjectPool> __widgetLabelUIPool;
     Ref<Widget> _widget;
     std::vector<Ref<WidgetLabelUI>> _labels;
 };

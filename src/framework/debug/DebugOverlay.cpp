@@ -446,6 +446,13 @@ void DebugOverlay::SetWidgetActive(Widget& widget, bool active) {
         view->Return();
 }
 
+Ref<ObjectPool> DebugOverlay::AdoptPool(Own<ObjectPool> pool) {
+    const Ref<ObjectPool> adopted = pool;
+    if (pool)
+        _sharedPools.push_back(std::move(pool));
+    return adopted;
+}
+
 Ref<WidgetUI> DebugOverlay::widgetUIOf(const Widget& widget) const {
     const auto found = _widgetToWidgetUIMapping.find(Ref<Widget>(const_cast<Widget*>(&widget)));
     return found != _widgetToWidgetUIMapping.end() ? found->second : Ref<WidgetUI>();

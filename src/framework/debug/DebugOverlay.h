@@ -116,6 +116,8 @@ public:
     Ref<Menu> menuBase() const { return _menuBase; }
     bool isRegistered(const Ref<Object>& obj) const { return _objectToObjectDataMapping.contains(obj); }
     int queuedRequests() const { return static_cast<int>(_registrationRequests.size()); }
+    /// Keeps a pool that views share, until the overlay goes.
+    Ref<ObjectPool> AdoptPool(Own<ObjectPool> pool);
     /// The view of a widget that is switched on, or null.
     Ref<WidgetUI> widgetUIOf(const Widget& widget) const;
 
@@ -170,6 +172,7 @@ private:
     Ref<SceneObject> _widgetParent;
     Ref<SceneObject> _debugButton;
     Own<ObjectPool> _widgetUIPool;
+    std::vector<Own<ObjectPool>> _sharedPools;
     /// Queued requests per object, of either kind.
     std::unordered_map<Ref<Object>, std::int32_t> _referenceCount;
     std::deque<RegistrationRequest> _registrationRequests;
