@@ -126,11 +126,12 @@ LoadAssetOperation::LoadAssetOperation(AssetBundleManager& manager, LoadedAssetB
     : LoadAssetOperationBase(manager, loadedAssetBundle),
       _assetBundleName(std::move(assetBundleName)),
       _assetName(std::move(assetName)),
-      _type(&type) {}
+      _type(&type),
+      _assetBundle(loadedAssetBundle ? Shared<AssetBundle>(loadedAssetBundle->assetBundle()) : nullptr) {}
 
 bool LoadAssetOperation::Update() {
-    if (!_request && !_assetName.empty() && loadedAssetBundle() && loadedAssetBundle()->assetBundle()) {
-        _request = loadedAssetBundle()->assetBundle()->LoadAssetAsync(_assetName, *_type);
+    if (!_request && !_assetName.empty() && _assetBundle) {
+        _request = _assetBundle->LoadAssetAsync(_assetName, *_type);
         return true;
     }
     if (!_hasStartedLoadRequest) {

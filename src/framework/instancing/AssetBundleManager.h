@@ -166,6 +166,8 @@ private:
     std::string _assetName;
     std::string _error;
     const Type* _type;
+    /// Kept, as the bundle may be let go of while the asset is on its way.
+    Shared<AssetBundle> _assetBundle;
     Shared<AssetBundleAssetRequest> _request;
 };
 

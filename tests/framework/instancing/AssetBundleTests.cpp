@@ -110,6 +110,18 @@ TEST_F(AssetBundleTest, LoadsABundleWithItsDependenciesAndUnloadsThemByCount) {
         EXPECT_EQ(Count(name), 0) << name;
     _manager->UnloadAssetBundle("props");
     EXPECT_FALSE(_manager->isLoadingAsset());
+
+    ASSERT_NE(Load("props", "Words"), nullptr);
+    std::optional<PronunciationDictionary*> late;
+    _manager->LoadAssetAsync<PronunciationDictionary>("props", "Words",
+                                                      [&late](PronunciationDictionary* words) { late = words; });
+    _manager->UnloadAssetBundle("props");
+    _manager->UnloadAssetBundle("props");
+    EXPECT_TRUE(StepUntil([&] {
+        _manager->Update();
+        return late.has_value();
+    }));
+    EXPECT_EQ(late, nullptr) << "a bundle let go of before its asset came gives none";
 }
 
 TEST_F(AssetBundleTest, ADamagedOrMissingBundleReportsItsError) {
