@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/debug/BuiltInDebugObjects.h"
 #include "framework/debug/DebugMenu.h"
 #include "framework/debug/DebugMenuViews.h"
 #include "framework/debug/DebugOverlay.h"
@@ -393,6 +394,53 @@ TEST(DebugMenuModel, AWidgetLineShowsNullForAnEmptyValue) {
     EXPECT_EQ(label.GetMemberValue(), "[null]");
     WidgetLabel::Return(label);
     EXPECT_EQ(label.GetMemberValue(), "[error]");
+}
+
+} // namespace
+} // namespace BrindleTools::Debugging::Menus
+
+namespace BrindleTools::Debugging::Menus {
+namespace {
+
+using namespace Testing;
+
+TEST_F(GameTest, TheFrameRateIsSampledInRealTimeAboutTwiceASecond) {
+    Boot();
+    const Own<SystemDebug> system = Make<SystemDebug>();
+    Time::setTimeScale(5);
+    std::vector<std::string> readings;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1, 1.0 / 60);
+        if (readings.empty() || readings.back() != system->framesPerSecond())
+            readings.push_back(system->framesPerSecond());
+    }
+    Time::setTimeScale(1);
+    EXPECT_LE(readings.size(), 5U);
+    EXPECT_NEAR(std::stof(readings.back()), 60, 1);
+    EXPECT_THAT(system->timeSinceStartup(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9] s"));
+}
+
+TEST_F(GameTest, BeginGameInstanceNamesItsSaveWithTheExtensionOnce) {
+    Boot();
+    const Own<GameInstanceDebugMenu> menu = Make<GameInstanceDebugMenu>();
+    EXPECT_EQ(menu->DisplaySaveFile(), "[NO GAME INSTANCE RUNNING]");
+    menu->BeginGameInstance("");
+    Step();
+    EXPECT_FALSE(session().currentInstance());
+    menu->BeginGameInstance("first");
+    Await("the game", [] { return static_cast<bool>(session().currentInstance()); });
+    EXPECT_EQ(menu->DisplaySaveFile(), "first.bts");
+}
+
+struct Lamp : Component {
+    REFLECTED(Lamp, Component);
+};
+
+DESCRIBE(Lamp) {}
+
+TEST_F(EngineTest, AComponentIsNamedByItsObjectInMenuPaths) {
+    const Lamp& lamp = SpawnComponent<Lamp>("Porch");
+    EXPECT_EQ(MenuItemAttribute::GetMenuPathValue(&lamp, "Lamps/{name}", false), "Lamps/Porch");
 }
 
 } // namespace
