@@ -408,60 +408,52 @@ Menu& Menu::Walk(int paramsIndex, Path menuPath) {
     return *menu;
 }
 
-void Menu::AddLabel(Label& label, int paramsIndex, Path menuPath) {
+template <class T>
+void Menu::AddItem(std::vector<Ref<T>> Menu::* list, T& item, int paramsIndex, Path menuPath) {
     Menu& menu = Walk(paramsIndex, menuPath);
-    label.owner = &menu;
-    InsertSorted(menu.labels, label);
+    item.owner = &menu;
+    InsertSorted(menu.*list, item);
     menu.onMenuRepresentationChanged.Fire();
+}
+
+template <class T>
+void Menu::RemoveItem(std::vector<Ref<T>> Menu::* list, T& item, int paramsIndex, Path menuPath) {
+    Menu& menu = Walk(paramsIndex, menuPath);
+    Menus::RemoveItem(menu.*list, item);
+    menu.onMenuRepresentationChanged.Fire();
+    menu.CheckForEmptyMenu();
+}
+
+void Menu::AddLabel(Label& label, int paramsIndex, Path menuPath) {
+    AddItem(&Menu::labels, label, paramsIndex, menuPath);
 }
 
 void Menu::AddSimpleButton(SimpleButton& button, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    button.owner = &menu;
-    InsertSorted(menu.simpleButtons, button);
-    menu.onMenuRepresentationChanged.Fire();
+    AddItem(&Menu::simpleButtons, button, paramsIndex, menuPath);
 }
 
 void Menu::AddComplexButton(ComplexButton& button, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    button.owner = &menu;
-    InsertSorted(menu.complexButtons, button);
-    menu.onMenuRepresentationChanged.Fire();
+    AddItem(&Menu::complexButtons, button, paramsIndex, menuPath);
 }
 
 void Menu::AddWidgetToggle(WidgetToggle& toggle, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    toggle.owner = &menu;
-    InsertSorted(menu.widgetToggles, toggle);
-    menu.onMenuRepresentationChanged.Fire();
+    AddItem(&Menu::widgetToggles, toggle, paramsIndex, menuPath);
 }
 
 void Menu::RemoveLabel(Label& label, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    RemoveItem(menu.labels, label);
-    menu.onMenuRepresentationChanged.Fire();
-    menu.CheckForEmptyMenu();
+    RemoveItem(&Menu::labels, label, paramsIndex, menuPath);
 }
 
 void Menu::RemoveSimpleButton(SimpleButton& button, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    RemoveItem(menu.simpleButtons, button);
-    menu.onMenuRepresentationChanged.Fire();
-    menu.CheckForEmptyMenu();
+    RemoveItem(&Menu::simpleButtons, button, paramsIndex, menuPath);
 }
 
 void Menu::RemoveComplexButton(ComplexButton& button, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    RemoveItem(menu.complexButtons, button);
-    menu.onMenuRepresentationChanged.Fire();
-    menu.CheckForEmptyMenu();
+    RemoveItem(&Menu::complexButtons, button, paramsIndex, menuPath);
 }
 
 void Menu::RemoveWidgetToggle(WidgetToggle& toggle, int paramsIndex, Path menuPath) {
-    Menu& menu = Walk(paramsIndex, menuPath);
-    RemoveItem(menu.widgetToggles, toggle);
-    menu.onMenuRepresentationChanged.Fire();
-    menu.CheckForEmptyMenu();
+    RemoveItem(&Menu::widgetToggles, toggle, paramsIndex, menuPath);
 }
 
 Menu& Menu::GetOrCreateSubmenu(const std::string& subMenuName) {

@@ -319,6 +319,10 @@ public:
 
 private:
     Menu& Walk(int paramsIndex, Path menuPath);
+    template <class T>
+    void AddItem(std::vector<Ref<T>> Menu::* list, T& item, int paramsIndex, Path menuPath);
+    template <class T>
+    void RemoveItem(std::vector<Ref<T>> Menu::* list, T& item, int paramsIndex, Path menuPath);
 
     std::unordered_map<std::string, Ref<Menu>> _subMenuLookup;
 };
