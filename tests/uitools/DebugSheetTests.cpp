@@ -136,6 +136,15 @@ TEST_F(DebugSheetTest, ALinkOpensItsPageWhichBuildsOverFramesAndCleansUpWhenPopp
     EXPECT_EQ(sheet.currentPage().Get(), &first);
 }
 
+TEST_F(DebugSheetTest, AHiddenSheetGoesOnBuildingItsPage) {
+    sheet.Show();
+    auto& page = sheet.PushPage<SecondPage>();
+    sheet.Hide();
+    Step(3);
+    EXPECT_FALSE(sheet.isShown());
+    EXPECT_THAT(Texts(page), testing::ElementsAre("Waiting", "Done"));
+}
+
 TEST_F(DebugSheetTest, APropertyListReadsItsTargetAndRefreshesTheUpdatedRows) {
     ReadoutPage& page = sheet.PushPage<ReadoutPage>();
     EXPECT_EQ(page.shownTitle(), "Readout");

@@ -10,6 +10,7 @@
 #include "framework/instancing/CameraService.h"
 #include "framework/instancing/CheckpointService.h"
 #include "framework/instancing/DebugService.h"
+#include "framework/instancing/Game.h"
 #include "framework/instancing/ISaveService.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/instancing/ZoneService.h"
@@ -22,6 +23,7 @@
 #include "framework/state/CheckpointBehaviour.h"
 #include "framework/state/GameData.h"
 #include "framework/state/Scenario.h"
+#include "game/debug/DebugSheetOpener.h"
 #include "game/flow/CheckpointUtility.h"
 #include "game/flow/SystemDialogs.h"
 #include "game/flow/TarnConfiguration.h"
@@ -210,6 +212,9 @@ void TarnGameController::InitializeFactory(Action<bool> callback) {
 
 void TarnGameController::InitializeInternal(Action<bool> callback) {
     services()->GetDebugService()->RegisterDebuggableObject(_screenInfoDebug);
+    if (services()->GetDebugService()->isDebugEnabled())
+        services()->GetDebugService()->RegisterDebuggableObject(
+            &Game::instance()->sceneObject().AddComponent<DebugSheetOpener>());
     AdoptMainCamera();
     CreateCrtOverrideVolume();
     settings()->onApplySetting.Add(this, &TarnGameController::OnApplySettings);

@@ -33,7 +33,8 @@ DESCRIBE(DebugPage) {}
 DESCRIBE(PropertyListDebugPage) {}
 
 DESCRIBE(DebugSheet) {
-    type.Field("_content", &DebugSheet::_content)
+    type.Field("_body", &DebugSheet::_body)
+        .Field("_content", &DebugSheet::_content)
         .Field("_titleText", &DebugSheet::_titleText)
         .Field("_backButton", &DebugSheet::_backButton)
         .Field("_closeButton", &DebugSheet::_closeButton)
@@ -291,13 +292,16 @@ Ref<DebugPage> DebugSheet::currentPage() const {
 
 void DebugSheet::Show() {
     _isShown = true;
-    sceneObject().SetActive(true);
+    if (_body)
+        _body->SetActive(true);
     _drawnRevision = -1;
 }
 
 void DebugSheet::Hide() {
     _isShown = false;
-    sceneObject().SetActive(false);
+    // Only the body: the build routines and clean-ups of the pages run on this object.
+    if (_body)
+        _body->SetActive(false);
 }
 
 namespace {

@@ -261,7 +261,8 @@ private:
 };
 
 /// The sheet's component: its stack of pages and their drawing. It sits on a canvas made from the template
-/// "DebugSheet"; `Show` and `Hide` switch it.
+/// "DebugSheet"; `Show` and `Hide` switch its body, and leave its own object active, so that a page that is still
+/// building while the sheet is hidden goes on building.
 class DebugSheet : public Component {
     REFLECTED(DebugSheet, Component);
 
@@ -312,6 +313,7 @@ private:
     int _drawnRevision = -1;
     Ref<DebugPage> _drawnPage;
 
+    Ref<SceneObject> _body;
     Ref<RectTransform> _content;
     Ref<Text> _titleText;
     Ref<Button> _backButton;

@@ -1,0 +1,101 @@
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/debug/DebugMenuViews.h"
+#include "framework/debug/DebugOverlay.h"
+#include "framework/instancing/DebugService.h"
+#include "framework/instancing/Game.h"
+#include "framework/runtime/ServiceLocator.h"
+#include "game/debug/DebugSheetOpener.h"
+#include "support/TestDrawing.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+#include "uitools/debugsheet/DebugSheet.h"
+
+#include <cstdlib>
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using namespace BrindleTools::Debugging::Menus;
+using BT::Packages::UITools::Debugging::DebugSheet;
+
+/// The view among `views` that shows the text, tapped as a finger would.
+template <class T>
+void TapViewNamed(const std::vector<Ref<T>>& views, std::string_view name) {
+    for (const Ref<T>& view : views) {
+        for (const Ref<Text>& text : view->sceneObject().template GetComponentsInChildren<Text>()) {
+            if (text->text() == name) {
+                TapOn(*view);
+                TestEngine::Step(2);
+                return;
+            }
+        }
+    }
+    FAIL() << "No view named " << name;
+}
+
+/// The sheet's row that shows the text.
+SceneObject& Part(DebugSheet& sheet, std::string_view path) {
+    return sheet.transform().Find(path)->sceneObject();
+}
+
+SceneObject* RowNamed(DebugSheet& sheet, std::string_view name) {
+    for (const Ref<Text>& text : sheet.sceneObject().GetComponentsInChildren<Text>()) {
+        if (text->text() == name && text->sceneObject().activeInHierarchy())
+            return text->transform().parent() ? &text->transform().parent()->sceneObject() : nullptr;
+    }
+    return nullptr;
+}
+
+void Photograph(std::string_view name) {
+    if (!std::getenv("TARN_TEST_PICTURES"))
+        return;
+    if (static bool isDrawing = false; !std::exchange(isDrawing, true))
+        StartDrawing({1280, 720});
+    TestEngine::Step(2);
+    KeepPicture(name);
+}
+
+TEST_F(TarnTest, TheOverlayOpensTheDebugSheetAtTheRootPageWhoseLinksLeadOn) {
+    if (!Platform::isDebugBuild())
+        GTEST_SKIP() << "The debug tools exist in debug builds only.";
+    Boot();
+    DebugOverlay& overlay = *controller().services()->GetService<BrindleTools::DebugService>()->debugOverlay();
+    if (!overlay.isMenuVisible())
+        overlay.Toggle();
+    TestEngine::Step(2);
+    TapViewNamed(overlay.menuUI()->subMenus(), "Debug Sheet");
+    TapViewNamed(overlay.menuUI()->simpleButtons(), "Open");
+    overlay.Toggle();
+
+    const Ref<DebugSheet> sheet = Game::instance()->sceneObject().GetComponent<DebugSheetOpener>()->sheet();
+    ASSERT_TRUE(sheet);
+    TestEngine::Step(2);
+    ASSERT_TRUE(sheet->isShown());
+    EXPECT_EQ(sheet->currentPage()->shownTitle(), "Debug");
+    EXPECT_TRUE(Part(*sheet, "Body/Panel/Header/Close").activeInHierarchy());
+    EXPECT_FALSE(Part(*sheet, "Body/Panel/Header/Back").activeInHierarchy());
+    Photograph("debug-sheet-root");
+
+    SceneObject* global = RowNamed(*sheet, "Debug Global");
+    ASSERT_NE(global, nullptr);
+    TapOn(*global->GetComponent<Button>());
+    TestEngine::Step(3);
+    EXPECT_EQ(sheet->currentPage()->shownTitle(), "Debug Global");
+    EXPECT_NE(RowNamed(*sheet, "Ignore Gem Costs"), nullptr);
+    EXPECT_TRUE(Part(*sheet, "Body/Panel/Header/Back").activeInHierarchy());
+    Photograph("debug-sheet-global");
+
+    TapOn(*Part(*sheet, "Body/Panel/Header/Back").GetComponent<Button>());
+    TestEngine::Step(2);
+    EXPECT_EQ(sheet->pageCount(), 1);
+    TapOn(*Part(*sheet, "Body/Panel/Header/Close").GetComponent<Button>());
+    TestEngine::Step(2);
+    EXPECT_FALSE(sheet->isShown());
+    EXPECT_FALSE(Part(*sheet, "Body").activeInHierarchy());
+}
+
+} // namespace
+} // namespace Testing
