@@ -2,9 +2,11 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "support/TestEngine.h"
 #include "support/TestFolder.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Testing {
 
@@ -30,6 +32,15 @@ Color32 ScreenPixel(int x, int y) {
 void KeepPicture(std::string_view name) {
     if (const char* folder = std::getenv("TARN_TEST_PICTURES"))
         WriteFile(Format("{0}/{1}.png", folder, name), Graphics::ReadScreen().EncodePng());
+}
+
+void Photograph(std::string_view name) {
+    if (!std::getenv("TARN_TEST_PICTURES"))
+        return;
+    if (static bool isDrawing = false; !std::exchange(isDrawing, true))
+        StartDrawing({1280, 720});
+    TestEngine::Step(2);
+    KeepPicture(name);
 }
 
 testing::Matcher<Color32> IsColor(Color32 expected, int tolerance) {

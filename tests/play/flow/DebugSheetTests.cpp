@@ -12,8 +12,6 @@
 #include "support/game/TestTarn.h"
 #include "uitools/debugsheet/DebugSheet.h"
 
-#include <cstdlib>
-
 namespace Testing {
 namespace {
 
@@ -47,15 +45,6 @@ SceneObject* RowNamed(DebugSheet& sheet, std::string_view name) {
             return text->transform().parent() ? &text->transform().parent()->sceneObject() : nullptr;
     }
     return nullptr;
-}
-
-void Photograph(std::string_view name) {
-    if (!std::getenv("TARN_TEST_PICTURES"))
-        return;
-    if (static bool isDrawing = false; !std::exchange(isDrawing, true))
-        StartDrawing({1280, 720});
-    TestEngine::Step(2);
-    KeepPicture(name);
 }
 
 TEST_F(TarnTest, TheOverlayOpensTheDebugSheetAtTheRootPageWhoseLinksLeadOn) {

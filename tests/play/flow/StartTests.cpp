@@ -39,14 +39,9 @@ std::string TextAt(std::string_view path) {
 }
 
 /// With `TARN_TEST_PICTURES` set, keeps what the screen shows once it has settled.
-void Photograph(std::string_view name) {
+void PhotographSettled(std::string_view name) {
     TestEngine::StepSeconds(0.3);
-    if (!std::getenv("TARN_TEST_PICTURES"))
-        return;
-    if (static bool isDrawing = false; !std::exchange(isDrawing, true))
-        StartDrawing({1280, 720});
-    TestEngine::Step(2);
-    KeepPicture(name);
+    Photograph(name);
 }
 
 int UserInt(std::string_view name) {
@@ -69,29 +64,29 @@ TEST(Start, TheFirstGoesThroughSplashAndIntroAndTheSecondStraightIntoTheSave) {
         TestTarn tarn;
         tarn.Launch();
         tarn.Await("the splash", [&] { return tarn.IsShown("Splash/Publisher"); });
-        Photograph("splash");
+        PhotographSettled("splash");
         tarn.Await("the question", [&] { return tarn.IsShown("Intro/Prompt/Yes"); });
-        Photograph("prompt");
+        PhotographSettled("prompt");
         tarn.Tap("Intro/Prompt/Yes");
         EXPECT_TRUE(TarnGameIntro::IsNotificationsPromptComplete());
         tarn.StepSeconds(3.8);
-        Photograph("boot");
+        PhotographSettled("boot");
 
         tarn.Await("the video", [&] { return tarn.IsShown("Intro/Video"); });
         tarn.StepSeconds(1);
         EXPECT_TRUE(FindInScenes<VideoPlayer>()->isPlaying());
         EXPECT_FALSE(tarn.IsShown("Intro/Skip"));
         TapAt({100, 100});
-        Photograph("video");
+        PhotographSettled("video");
         tarn.Tap("Intro/Skip");
         tarn.AwaitMenu();
         EXPECT_TRUE(tarn.controller().IsGameIntroComplete());
         EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "NO SAVE");
-        Photograph("title");
+        PhotographSettled("title");
 
         tarn.Tap("Start Screen/Menu/New Game");
         tarn.AwaitGame();
-        Photograph("island");
+        PhotographSettled("island");
         EXPECT_TRUE(tarn.SaveGame());
     });
     RunInProcess([] {
@@ -125,7 +120,7 @@ TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
 
         tarn.Await("the dialog", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
         EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Your save is damaged");
-        Photograph("dialog");
+        PhotographSettled("dialog");
         tarn.Tap("UtilityScreen(Clone)/Window/Buttons/First");
         tarn.StepSeconds(1);
         EXPECT_TRUE(tarn.IsShown("UtilityScreen(Clone)")) << "A retry loads it again, and fails again.";
@@ -200,7 +195,7 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     ASSERT_TRUE(SaveGame());
     SettingsMenuPanel& menu = panel<SettingsMenuPanel>();
     menu.SetVisible(true);
-    Photograph("pause");
+    PhotographSettled("pause");
     EXPECT_EQ(Time::timeScale(), 0);
 
     SceneObject::Find("PauseMenu(Clone)/Window/Pages/Sound/Music/Slider")->GetComponent<Slider>()->setValue(0.125F);
@@ -212,7 +207,7 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     Tap("PauseMenu(Clone)/Window/Pages/Display/CRT");
     EXPECT_THAT(Sounding(), HasSubstr("tap")) << "So does a box.";
     EXPECT_TRUE(SceneObject::Find("CRT Override Volume")->GetComponent<Volume>()->enabled());
-    Photograph("display");
+    PhotographSettled("display");
     Tap("PauseMenu(Clone)/Window/Close");
     EXPECT_THAT(Sounding(), HasSubstr("back"));
     StepSeconds(0.5);
@@ -226,12 +221,12 @@ TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {
     EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), StartsWith("Save: "));
     EXPECT_THAT(TextAt("Start Screen/Menu/Status/Text"), testing::Not(HasSubstr("???")));
     EXPECT_FALSE(IsShown("Start Screen/Episode")) << "No episode is linked, so no button offers one.";
-    Photograph("continue");
+    PhotographSettled("continue");
 
     Tap("Start Screen/Menu/Settings");
     StepSeconds(0.3);
     Tap("Start Screen/Settings/Window/Leave");
-    Photograph("delete");
+    PhotographSettled("delete");
     Tap("Start Screen/Settings/Confirmation/Window/Buttons/Yes");
     Await("the save to go", [] { return IsShown("Start Screen/Menu/New Game"); });
     EXPECT_FALSE(controller().IsGameIntroComplete());
@@ -264,7 +259,7 @@ TEST_F(TarnTest, AStartFromOtherScenesPlaysThemAtOnce) {
 TEST_F(TarnTest, TheRecapShowsTheScoresAndMakesWayForTheNextChapter) {
     BeginGameIn({"scenes/TestIsland.scene", "scenes/ChapterTransition.scene"});
     EXPECT_EQ(TextAt("Recap/Window/Scores/Caring/Score"), "0");
-    Photograph("recap");
+    PhotographSettled("recap");
     Tap("Recap/Window/Continue");
     EXPECT_FALSE(IsShown("Recap"));
 }
@@ -274,7 +269,7 @@ TEST_F(TarnTest, TheFakeGameOverStaysForASecondAfterContinue) {
     const Ref<FakeGameOverPanel> scare = panel<FakeGameOverPanel>();
     scare->SetVisible(true);
     StepSeconds(0.5);
-    Photograph("scare");
+    PhotographSettled("scare");
     Tap("FakeGameOver(Clone)/Window/Continue");
     StepSeconds(0.8);
     EXPECT_TRUE(scare->IsVisible());
