@@ -24,16 +24,11 @@ void DebugSheetOpener::Open() {
             Log::Warning("The debug sheet's template \"DebugSheet\" is missing.");
             return;
         }
-        // Beside the overlay, so that it lives as long as the game does.
+        // Under the game's object, beside the overlay, so that it goes with the game.
         _sheet = &Instantiate(*original, &sceneObject().transform());
         _sheet->PushPage<TarnDebugRootPage>();
     }
     _sheet->Show();
-}
-
-void DebugSheetOpener::OnDestroy() {
-    if (_sheet)
-        Destroy(_sheet->sceneObject());
 }
 
 } // namespace Tarn

@@ -19,8 +19,6 @@ public:
     Ref<BT::Packages::UITools::Debugging::DebugSheet> sheet() const { return _sheet; }
 
 private:
-    void OnDestroy();
-
     Ref<BT::Packages::UITools::Debugging::DebugSheet> _sheet;
 };
 
