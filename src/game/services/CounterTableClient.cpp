@@ -1,5 +1,6 @@
 #include "game/services/CounterTableClient.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarn::DataBridge {
@@ -97,9 +98,11 @@ Task<Http::SigningKeys> IdentityPoolCredentials::Fetch() {
         const Json& expiration = keys["Expiration"];
         if (!expiration.isNumber() || !std::isfinite(expiration.AsDouble()))
             throw CloudServiceError("The identity service's answer has no expiry.");
+        // The clock counts nanoseconds in 64 bits, so it reaches only to the 2260s: a later expiry is held there.
+        constexpr double kLatestExpiry = 9e9;
         const std::scoped_lock lock(self->_mutex);
         self->_expiration = Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(std::min(expiration.AsDouble(), 1e12))));
+            std::chrono::duration<double>(std::clamp(expiration.AsDouble(), 0.0, kLatestExpiry))));
         return signing;
     });
 }

@@ -44,7 +44,7 @@ protected:
         }
     }
 
-    /// Skips the test without the local database.
+    /// Fails the test without the local database, which the tests of the counters cannot do without.
     bool NeedDatabase() {
         if (DatabaseUrl().empty()) {
             ADD_FAILURE() << "TARN_TEST_DATABASE is not set: `make test` starts the local database, and so does "
@@ -244,6 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"SlowIdentity", false, [](const PeerRequest&) { return std::string(); }},
                     Failure{"GarbledIdentity", false, [](const PeerRequest&) { return std::string("<<garbled"); }},
                     Failure{"KeylessIdentity", false, [](const PeerRequest&) { return std::string("{}"); }},
+                    // Keys that are good until beyond what the clock can hold, before a dead database.
+                    Failure{"TimelessIdentity", false,
+                            [](const PeerRequest& request) {
+                                std::string answer = Testing::AnswerAsIdentityService(request);
+                                const std::size_t at = answer.find("\"Expiration\":");
+                                return at == std::string::npos ? answer
+                                                               : answer.substr(0, at) + "\"Expiration\":1e15}}";
+                            }},
                     Failure{"DeadDatabase", true, {}},
                     Failure{"SlowDatabase", true, [](const PeerRequest&) { return std::string(); }},
                     Failure{"GarbledDatabase", true, [](const PeerRequest&) { return std::string("{\"Items\":"); }}),
