@@ -62,22 +62,92 @@ std::string Trimmed(std::string_view value) {
     return trimmed;
 }
 
-/// Its parameters sorted, each as the URL has it encoded.
+/// Every byte but the unreserved ones as %XX, in capitals; '/' too unless `keepSlash`.
+std::string UriEncode(std::string_view text, bool keepSlash) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~' || (keepSlash && c == '/')) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += kDigits[byte >> 4];
+            encoded += kDigits[byte & 15];
+        }
+    }
+    return encoded;
+}
+
+int HexValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+/// Its %XX escapes decoded; a broken one is kept as it stands.
+std::string UriDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        if (low < 0) {
+            decoded += text[i];
+            continue;
+        }
+        decoded += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return decoded;
+}
+
+/// The path without "." and ".." segments or repeated slashes, as the services read it, then encoded once more: the
+/// URL's own escapes are encoded again.
+std::string CanonicalPath(std::string_view path) {
+    std::vector<std::string_view> segments;
+    const bool endsInSlash = path.ends_with('/') || path.ends_with("/.") || path.ends_with("/..");
+    while (!path.empty()) {
+        const std::size_t end = path.find('/');
+        const std::string_view segment = path.substr(0, end);
+        if (segment == "..") {
+            if (!segments.empty())
+                segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
+    }
+    std::string canonical;
+    for (const std::string_view segment : segments)
+        canonical += '/' + UriEncode(segment, false);
+    if (canonical.empty() || endsInSlash)
+        canonical += '/';
+    return canonical;
+}
+
+/// Each name and value decoded and encoded again, sorted by name and then by value.
 std::string CanonicalQuery(std::string_view query) {
-    std::vector<std::string> parameters;
+    std::vector<std::pair<std::string, std::string>> parameters;
     while (!query.empty()) {
         const std::size_t end = query.find('&');
-        std::string parameter(query.substr(0, end));
-        if (parameter.find('=') == std::string::npos)
-            parameter += '=';
-        if (parameter != "=")
-            parameters.push_back(std::move(parameter));
+        const std::string_view parameter = query.substr(0, end);
+        if (!parameter.empty() && parameter != "=") {
+            const std::size_t equals = parameter.find('=');
+            parameters.emplace_back(UriEncode(UriDecode(parameter.substr(0, equals)), false),
+                                    equals == std::string_view::npos
+                                        ? std::string()
+                                        : UriEncode(UriDecode(parameter.substr(equals + 1)), false));
+        }
         query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
     }
     std::ranges::sort(parameters);
     std::string canonical;
-    for (const std::string& parameter : parameters)
-        canonical += (canonical.empty() ? "" : "&") + parameter;
+    for (const auto& [name, value] : parameters)
+        canonical += (canonical.empty() ? "" : "&") + name + '=' + value;
     return canonical;
 }
 
@@ -122,9 +192,9 @@ void SignVersion4(Request& request, const SigningKeys& keys, std::string_view re
         signedHeaders += (signedHeaders.empty() ? "" : ";") + name;
     }
 
-    const std::string canonicalRequest = request.method + '\n' + target.path + '\n' + CanonicalQuery(target.query) +
-                                         '\n' + canonicalHeaders + '\n' + signedHeaders + '\n' +
-                                         Crypto::ToHex(Crypto::Sha256(request.body));
+    const std::string canonicalRequest = request.method + '\n' + CanonicalPath(target.path) + '\n' +
+                                         CanonicalQuery(target.query) + '\n' + canonicalHeaders + '\n' + signedHeaders +
+                                         '\n' + Crypto::ToHex(Crypto::Sha256(request.body));
     const std::string scope = day + '/' + std::string(region) + '/' + std::string(service) + "/aws4_request";
     const std::string stringToSign =
         "AWS4-HMAC-SHA256\n" + stamp + '\n' + scope + '\n' + Crypto::ToHex(Crypto::Sha256(canonicalRequest));

@@ -113,7 +113,8 @@ void DesktopAttributionClient::SetIsDebug(bool isDebug) {
 
 void DesktopAttributionClient::InitSdk(const std::string& devKey, const std::string& appId, bool hasCallbackReceiver) {
     _hasCallbackReceiver = hasCallbackReceiver;
-    Log::Info(Format("Attribution: would start for app \"{0}\" {1}, {2} a receiver of deep links", appId,
+    Log::Info(Format("Attribution: would start {0} and {1}, {2} a receiver of deep links",
+                     appId.empty() ? "without an app id" : "with the app id",
                      devKey.empty() ? "without a key" : "with its key", hasCallbackReceiver ? "with" : "without"));
 }
 
@@ -127,7 +128,7 @@ void DesktopAttributionClient::StartSdk() {
     if (!url)
         return;
     if (!_hasCallbackReceiver)
-        return Log::Info("Attribution: deep links are not received, so " + *url + " is left alone");
+        return Log::Info("Attribution: deep links are not received, so the link that opened the game is left alone");
     // As a real client would, later and on the main thread, once the game has subscribed.
     Tasks::Post([self = Ref<DesktopAttributionClient>(this), args = ReadLink(*url)] {
         if (self)
@@ -136,7 +137,7 @@ void DesktopAttributionClient::StartSdk() {
 }
 
 void DesktopAttributionClient::SetCustomerUserId(const std::optional<std::string>& id) {
-    Log::Info(Format("Attribution: would name the player {0}", id ? "\"" + *id + "\"" : "nobody"));
+    Log::Info(Format("Attribution: would name {0}", id ? "the player" : "nobody"));
 }
 
 } // namespace Tarn

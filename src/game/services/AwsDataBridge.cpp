@@ -3,6 +3,7 @@
 #include "game/services/CounterTableClient.h"
 
 #include <charconv>
+#include <set>
 
 namespace Tarn::DataBridge {
 namespace {
@@ -18,6 +19,8 @@ public:
     std::string attributeKey;
     TaskSource<AwsDataBridge::Counters> source;
     AwsDataBridge::Counters gathered;
+    /// The page keys asked from so far: a server that hands one out again would be read for ever.
+    std::set<std::string> startKeys;
 };
 
 DESCRIBE(CounterScan) {}
@@ -60,6 +63,8 @@ void ScanFrom(Shared<CounterScan> scan, std::optional<Json> startKey) {
             ReadPage(scan, page);
             const Json* last = page.Find("LastEvaluatedKey");
             if (last && last->isObject() && last->size() > 0) {
+                if (!scan->startKeys.insert(last->ToString()).second)
+                    throw CloudServiceError("The database handed out the same page key twice.");
                 ScanFrom(scan, *last);
                 return;
             }
@@ -150,6 +155,12 @@ Task<AwsDataBridge::Counters> AwsDataBridge::GetPlayerChoiceData() {
 }
 
 Task<AwsDataBridge::Counters> AwsDataBridge::GetAllItemsAsync() {
+    try {
+        InitializeDatabase(false);
+    } catch (const std::exception& exception) {
+        Log::Error(std::string("Error retrieving data: ") + exception.what());
+        return Task<Counters>::Completed();
+    }
     if (!_dbClient)
         return Task<Counters>::Completed();
     const Shared<CounterScan> scan = MakeShared<CounterScan>();
@@ -173,6 +184,12 @@ Task<> AwsDataBridge::IncrementValue(const std::string& dataName, int amount) {
 }
 
 Task<> AwsDataBridge::IncrementAttributeAsync(const std::string& key, const std::string& attributeName, int amount) {
+    try {
+        InitializeDatabase(false);
+    } catch (const std::exception& exception) {
+        Log::Error("Error incrementing " + key + ": " + exception.what());
+        return Task<>::Completed();
+    }
     if (!_dbClient)
         return Task<>::Completed();
     Json request = Json::Object({

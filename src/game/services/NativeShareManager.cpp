@@ -28,7 +28,15 @@ bool isIos() {
 
 /// The desktop stands where the engine's editor would.
 bool isDesktop() {
-    return !isAndroid() && !isIos();
+    switch (Platform::current()) {
+    case RuntimePlatform::MacEditor:
+    case RuntimePlatform::MacPlayer:
+    case RuntimePlatform::WindowsEditor:
+    case RuntimePlatform::WindowsPlayer:
+    case RuntimePlatform::LinuxEditor:
+    case RuntimePlatform::LinuxPlayer: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -62,9 +70,13 @@ Routine NativeShareManager::IEShare(std::string path) {
         EditorShare(path);
     else if (isAndroid())
         AndroidShare(path, MIME_TYPE_IMAGE, shareText);
+    else if (!isIos())
+        Log::Warning("Sharing is only supported on Android and iOS platforms.");
 }
 
 void NativeShareManager::ShareRuntimeLog() {
+    if (!isAndroid() && !isIos() && !isDesktop())
+        return Log::Warning("Log sharing is only supported on Android and iOS platforms.");
     const Ref<TarnLogger> logger = TarnLogger::instance();
     if (isIos() || !logger)
         return;

@@ -31,7 +31,9 @@ DESCRIBE(NotificationData) {
         .Field("days", &Self::days)
         .Field("scheduledHours", &Self::scheduledHours)
         .Field("adhocTitleText", &Self::adhocTitleText)
-        .Field("adhocBodyText", &Self::adhocBodyText);
+        .With(MaxLengthAttribute(MAX_TITLE_LENGTH))
+        .Field("adhocBodyText", &Self::adhocBodyText)
+        .With(MaxLengthAttribute(MAX_BODY_LENGTH));
 }
 
 DESCRIBE(NotificationObject) {
@@ -51,13 +53,6 @@ int Utf16Length(std::string_view text) {
     return length;
 }
 
-std::string Checked(std::string text, int maxLength, std::string_view what) {
-    if (text.empty() || Utf16Length(text) > maxLength)
-        Log::Warning(Format("NotificationData.{0}(): Notification {1} text is empty or too long. Max length is {2}.",
-                            what == "title" ? "GetTitleText" : "GetBodyText", what, maxLength));
-    return text;
-}
-
 } // namespace
 
 std::string DescribeFireTime(DateTime when, DateTime now) {
@@ -67,13 +62,22 @@ std::string DescribeFireTime(DateTime when, DateTime now) {
 }
 
 std::string NotificationData::GetTitleText() const {
-    const std::string text = _localizedTitleText.isSet() ? _localizedTitleText.GetValue() : adhocTitleText;
-    return Checked(TextUtility::EvaluateVariables(text), MAX_TITLE_LENGTH, "title");
+    std::string text = EvaluatedTitleText();
+    if (text.empty() || Utf16Length(text) > MAX_TITLE_LENGTH)
+        Log::Warning(
+            Format("NotificationData.GetTitleText(): Notification title text is empty or too long. Max length is {0}.",
+                   MAX_TITLE_LENGTH));
+    return text;
+}
+
+std::string NotificationData::EvaluatedTitleText() const {
+    return TextUtility::EvaluateVariables(_localizedTitleText.isSet() ? _localizedTitleText.GetValue()
+                                                                      : adhocTitleText);
 }
 
 std::string NotificationData::GetBodyText() const {
-    const std::string text = _localizedBodyText.isSet() ? _localizedBodyText.GetValue() : adhocBodyText;
-    return Checked(TextUtility::EvaluateVariables(text), MAX_BODY_LENGTH, "body");
+    // The body's limit is for those who write it: a long one is sent as it is, without a word.
+    return TextUtility::EvaluateVariables(_localizedBodyText.isSet() ? _localizedBodyText.GetValue() : adhocBodyText);
 }
 
 DateTime NotificationData::When(DateTime now) const {
@@ -94,7 +98,7 @@ void INotificationsHandler::SendWith(const NotificationData& data,
     ScheduledNotification notification{.title = data.GetTitleText(),
                                        .text = data.GetBodyText(),
                                        .smallIcon = data.androidIcon,
-                                       .fireTime = data.When(now),
+                                       .fireTime = GetNotificationTime(data, now),
                                        .showInForeground = data.showInForeground,
                                        .intentData = data.guid(),
                                        .channel = DesktopNotificationsHandler::ANDROID_CHANNEL_ID};

@@ -16,6 +16,15 @@ struct NotificationsPermission {
     enum class Type { HaveNotAsked = 0, Granted = 1, Denied = 2, DeniedPermanently = 3 };
 };
 
+/// Marks a text field with the longest text it should hold, in UTF-16 code units, for tools that show the field.
+struct MaxLengthAttribute {
+    explicit MaxLengthAttribute(int maxLength) : _maxLength(maxLength) {}
+    int maxLength() const { return _maxLength; }
+
+private:
+    int _maxLength;
+};
+
 /// One reminder of the system's: its texts, when it may be sent, and how long after a fixed hour it fires.
 struct NotificationData {
     REFLECTED(NotificationData);
@@ -48,9 +57,11 @@ struct NotificationData {
     void setLocalizedTitleText(TextLocalizationReference text) { _localizedTitleText = std::move(text); }
     void setLocalizedBodyText(TextLocalizationReference text) { _localizedBodyText = std::move(text); }
 
-    /// The variables filled in. Too long or empty is logged, and sent as it is.
+    /// The variables filled in. A title too long or empty is logged, and sent as it is.
     std::string GetTitleText() const;
     std::string GetBodyText() const;
+    /// The title without the check, for telling again what was sent without warning twice.
+    std::string EvaluatedTitleText() const;
     /// The next time of the anchor hour after `now`, and the delay after that.
     DateTime When(DateTime now) const;
 
@@ -99,6 +110,8 @@ public:
     virtual std::optional<ScheduledNotification> GetLastRespondedNotification() = 0;
     virtual void CancelAllScheduledNotifications() = 0;
     virtual void CancelAllDisplayedNotifications() = 0;
+    /// When the system is to show `data`, asked at `now`, local time.
+    static DateTime GetNotificationTime(const NotificationData& data, DateTime now) { return data.When(now); }
 
 protected:
     /// Builds the notification, emojis converted, and hands it to `Send`; in debug builds a preview first, if asked.

@@ -105,7 +105,9 @@ void NotificationsManager::HandleAppFocusNotifications(const std::vector<Notific
             continue;
         _notificationsHandler->SendNotification(data);
         const DateTime now = DateTime::Now();
-        Log::Info("Notification Scheduled: " + DescribeFireTime(data.When(now), now) + "Text=" + data.GetTitleText());
+        Log::Info(
+            "Notification Scheduled: " + DescribeFireTime(INotificationsHandler::GetNotificationTime(data, now), now) +
+            "Text=" + data.EvaluatedTitleText());
     }
 }
 

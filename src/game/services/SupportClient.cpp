@@ -27,9 +27,11 @@ std::string KeysOf(const SupportData& data) {
 
 void DesktopSupportClient::Install(const std::string& appId, const std::string& domain,
                                    const SupportInstallOptions& options) {
-    Log::Info(Format("Support: would install as \"{0}\" at \"{1}\" with enableLogging {2}, "
-                     "enableInAppNotification {3}, screenOrientation {4}",
-                     appId, domain, options.enableLogging, options.enableInAppNotification, options.screenOrientation));
+    Log::Info(Format("Support: would install {0} {1}, with enableLogging {2}, enableInAppNotification {3}, "
+                     "screenOrientation {4}",
+                     appId.empty() ? "without an app id" : "with the app id",
+                     domain.empty() ? "and no domain" : "at the domain", options.enableLogging,
+                     options.enableInAppNotification, options.screenOrientation));
 }
 
 void DesktopSupportClient::SetEventsListener(EventsListener listener) {

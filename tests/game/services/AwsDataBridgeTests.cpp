@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -211,6 +212,45 @@ TEST_F(AwsDataBridgeTest, TakesPlainHttpOnlyOnThisMachine) {
     bridge.IncrementValue("fed", 1).Get();
     ExpectError("Error incrementing fed: The dynamodb endpoint");
     EXPECT_EQ(_identity.requestCount(), 0);
+}
+
+TEST_F(AwsDataBridgeTest, ASecondHandingOutOfAPageKeyEndsTheReadWithWhatItHas) {
+    // Two pages, then the first page's key again: the read would go round for ever.
+    std::atomic<int> scans = 0;
+    LoopbackPeer database([&](const PeerRequest& request) {
+        if (request.target != "DynamoDB_20120810.Scan")
+            return std::string(R"({"__type":"UnknownOperationException"})");
+        const int page = scans++;
+        return Format(R"({{"Items":[{{"name":{{"S":"c{0}"}},"tally":{{"N":"{0}"}}}}],)"
+                      R"("LastEvaluatedKey":{{"name":{{"S":"k{1}"}}}}}})",
+                      page, page % 2);
+    });
+
+    const Counters read = Bridge(_identity.url(), database.url()).GetPlayerChoiceData().Get();
+
+    ExpectError("Error retrieving data: The database handed out the same page key twice.");
+    EXPECT_EQ(scans, 3);
+    EXPECT_EQ(read.size(), 3U);
+    EXPECT_EQ(read.GetOr("c2", -1), 2);
+}
+
+TEST_F(AwsDataBridgeTest, TheReadAndTheUpdateMakeTheClientThemselves) {
+    std::vector<std::string> targets;
+    std::mutex targetsMutex;
+    LoopbackPeer database([&](const PeerRequest& request) {
+        const std::scoped_lock lock(targetsMutex);
+        targets.push_back(request.target);
+        return std::string(request.target.ends_with("Scan") ? R"({"Items":[{"name":{"S":"fed"},"tally":{"N":"4"}}]})"
+                                                            : "{}");
+    });
+    AwsDataBridge& bridge = Bridge(_identity.url(), database.url());
+
+    EXPECT_EQ(bridge.GetAllItemsAsync().Get().GetOr("fed", -1), 4);
+    bridge.IncrementAttributeAsync("fed", "tally", 2).Get();
+
+    ExpectInfo("Incremented fed data value successfully.");
+    EXPECT_EQ(targets, (std::vector<std::string>{"DynamoDB_20120810.Scan", "DynamoDB_20120810.UpdateItem"}));
+    EXPECT_EQ(_identity.requestCount(), 2) << "one client, made once";
 }
 
 /// A peer that fails in its own way, as the identity service or as the database.

@@ -3,6 +3,7 @@
 #include "framework/instancing/IGameController.h"
 #include "framework/instancing/IGameSettings.h"
 #include "game/services/AppsFlyerManager.h"
+#include "sdk/local/JavaObjects.h"
 #include "support/TestLog.h"
 #include "support/game/TestTarn.h"
 
@@ -35,12 +36,21 @@ std::string SettingsWithAVideo() {
 
 class DeepLinkTest : public TarnTest {
 protected:
-    explicit DeepLinkTest(std::optional<std::string> link = {}) {
+    explicit DeepLinkTest(std::optional<std::string> link = {}, bool useDeepLinking = true) {
         AddContent({{"config/Controller", ControllerWithAVideo()},
                     {"config/Settings", SettingsWithAVideo()},
                     {"test/Episode", R"({ "type": "VideoData", "videoId": "episode_one",
                         "settingUnlockedName": "episode_one_unlocked", "settingWatchedName": "episode_one_watched" })"}});
+        if (!useDeepLinking) {
+            std::string attribution = GameContent("config/Attribution");
+            const std::string_view on = R"("useDeepLinking": true)";
+            attribution.replace(attribution.find(on), on.size(), R"("useDeepLinking": false)");
+            AddContent({{"config/Attribution", attribution}});
+        }
         DesktopAttributionClient::OpenLink(std::move(link));
+    }
+
+    void SetUp() override {
         Boot();
         controller().OnVideoUnlockedInLibrary.Add([this](const std::string& id) { unlocked.push_back(id); });
     }
@@ -92,6 +102,50 @@ TEST_F(OpenedByAMalformedLinkTest, AMalformedLinkUnlocksNothing) {
     Step();
     EXPECT_TRUE(unlocked.empty());
     EXPECT_FALSE(IsUnlocked());
+}
+
+class OpenedWithoutDeepLinksTest : public DeepLinkTest {
+protected:
+    OpenedWithoutDeepLinksTest() : DeepLinkTest("tarn://open?deep_link_value=episode_one&secret=s3cr3t", false) {}
+};
+
+TEST_F(OpenedWithoutDeepLinksTest, WithoutDeepLinksTheLinkIsLeftAloneAndNotLogged) {
+    ExpectInfo("AppsFlyerManager - AppsFlyer SDK deep linking is disabled");
+    ExpectInfo("without a receiver of deep links");
+    Step(3);
+    EXPECT_FALSE(IsUnlocked());
+    EXPECT_TRUE(TakeLogged(LogLevel::Log, "s3cr3t").empty()) << "a link may carry anything";
+    // The handler is subscribed all the same.
+    AppsFlyerManager::instance()->OnDeepLink(
+        DesktopAttributionClient::ReadLink("tarn://open?deep_link_value=episode_one"));
+    EXPECT_TRUE(IsUnlocked());
+}
+
+class AttributionRefusedTest : public DeepLinkTest {
+protected:
+    AttributionRefusedTest() : DeepLinkTest("tarn://open?deep_link_value=episode_one") {
+        library.AnswerNext("shouldEnablePlayerAttribution", false);
+    }
+};
+
+TEST_F(AttributionRefusedTest, APlayerWhomThePublisherRefusesIsNotAttributed) {
+    ExpectInfo("AppsFlyerManager initialized.");
+    EXPECT_TRUE(TakeLogged(LogLevel::Log, "AppsFlyerManager - ").empty());
+    EXPECT_TRUE(TakeLogged(LogLevel::Log, "Attribution: ").empty());
+    Step(3);
+    EXPECT_FALSE(IsUnlocked());
+}
+
+TEST_F(DeepLinkTest, NeitherThePlayerIdNorTheAppIdIsLoggedByTheClient) {
+    const std::optional<std::string> player = AppsFlyerManager::ActivePlayerId();
+    ASSERT_TRUE(player && !player->empty());
+    const std::vector<std::string> told = TakeLogged(LogLevel::Log, "Attribution: ");
+    EXPECT_THAT(told, testing::Contains("Attribution: would name the player"));
+    EXPECT_THAT(told, testing::Each(testing::Not(testing::HasSubstr(*player))));
+
+    library.AnswerNext("getCurrentProfile", Vantle::Java::Failure(7, "offline"));
+    EXPECT_FALSE(AppsFlyerManager::CurrentProfile());
+    ExpectWarning("AppsFlyerManager - Could not get current profile from Vantle SDK: 7 offline");
 }
 
 TEST(DeepLinkReadingTest, ALinkIsASchemeAndItsQuery) {

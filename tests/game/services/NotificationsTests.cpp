@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
 #include "framework/instancing/Game.h"
@@ -185,15 +186,28 @@ TEST_F(NotificationsTest, TooLongATitleIsLoggedAndSentWhole) {
     ExpectWarning("NotificationData.GetTitleText(): Notification title text is empty or too long. Max length is 45.");
     ASSERT_EQ(schedule().size(), 1U);
     EXPECT_EQ(schedule()[0].title, std::string(46, 'a'));
+    // Scheduled at a pause, it is sent and logged, and warned of once.
+    data.showInForeground = false;
+    data.adhocBodyText = "";
+    manager().ScheduleTempNotifications({data});
+    Frame::SetPaused(true);
+    Step();
+    ExpectWarning("Notification title text is empty or too long. Max length is 45.", 1);
+    EXPECT_TRUE(TakeLogged(LogLevel::Warning, "body").empty()) << "a body is sent whatever its length";
+    ExpectInfo("]Text=" + std::string(46, 'a'), 1);
+    ASSERT_EQ(schedule().size(), 4U);
+    EXPECT_EQ(schedule()[3].title, std::string(46, 'a'));
+    Frame::SetPaused(false);
+    Step();
 
     NotificationData debug;
     debug.adhocTitleText = "Check";
     debug.adhocBodyText = "One, two.";
     debug.showInForeground = true;
     manager().SendDebugNotification(debug);
-    ASSERT_EQ(schedule().size(), 2U);
-    EXPECT_EQ(schedule()[1].title, "[Debug] Check");
-    EXPECT_EQ(schedule()[1].fireTime,
+    ASSERT_EQ(schedule().size(), 1U);
+    EXPECT_EQ(schedule()[0].title, "[Debug] Check");
+    EXPECT_EQ(schedule()[0].fireTime,
               DateTime::Now().date().AddDays(DateTime::Now().hour() >= 9 ? 1 : 0).AddHours(9).AddSeconds(3));
 }
 
@@ -205,12 +219,22 @@ TEST_F(NotificationsTest, PermissionIsAskedForOnce) {
 }
 
 TEST_F(NotificationsTest, ATapIsReportedAndUnreadableTimesAreNoAbsence) {
+    std::vector<std::string> sent;
+    library.onCall.Add([&](const std::string&, const Vantle::ForeignArguments& values) {
+        if (const std::string call = Strings::Join(values, " ");
+            call.find("LocalNotificationTapped") != std::string::npos)
+            sent.push_back(call);
+    });
     manager().UseNotificationsHandler(Make<TappedNotificationsHandler>());
     Frame::SetPaused(true);
     Step();
+    EXPECT_TRUE(sent.empty());
     Frame::SetPaused(false);
     Step();
     ExpectInfo("NotificationsManager.LogLocalNotificationTappedAnalyticEvent Hello | Come back | notif_tapped");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_THAT(sent[0], testing::HasSubstr(R"(game.inGame.ProjectTarn.LocalNotificationTapped {)"));
+    EXPECT_THAT(sent[0], testing::HasSubstr(R"("notificationId":"notif_tapped")"));
 
     EXPECT_FALSE(manager().IsPauseDurationThresholdMet("yesterday", DateTime::UtcNow().ToString("o")));
     ExpectError("Failed to parse one or both of the timestamps.");

@@ -71,5 +71,26 @@ TEST_F(SharingTest, AFileWithoutAPathIsNotSharedOnAPhone) {
     ExpectError("File path is null or empty.");
 }
 
+class SharingElsewhereTest : public TarnTest {
+protected:
+    SharingElsewhereTest() {
+        Platform::setCurrent(RuntimePlatform::WebGL);
+        Boot();
+    }
+};
+
+TEST_F(SharingElsewhereTest, WhereThereIsNoShareSheetNothingIsShared) {
+    const Own<Texture> picture = Make<Texture>(Image({2, 2}, Color32(1, 2, 3, 255)));
+    const std::optional<std::string> path = NativeShareManager::instance()->ShareTexture(picture.Get(), "card.png");
+    EXPECT_EQ(path, Platform::cacheFolder() + "/card.png");
+    Step(2);
+    ExpectWarning("Sharing is only supported on Android and iOS platforms.");
+    EXPECT_TRUE(TakeLogged(LogLevel::Log, "file written to").empty());
+
+    NativeShareManager::instance()->ShareRuntimeLog();
+    ExpectWarning("Log sharing is only supported on Android and iOS platforms.");
+    EXPECT_TRUE(TarnLogger::instance()->logFilePath().empty());
+}
+
 } // namespace
 } // namespace Testing

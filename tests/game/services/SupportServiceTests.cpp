@@ -73,7 +73,7 @@ private:
 TEST_F(SupportServiceTest, TheGameInstallsTheDesktopClientAndTheMenuAsksForUnreadMessages) {
     BeginGame();
     ASSERT_TRUE(Game::instance()->services()->GetService<TarnIntegrationsSupportService>());
-    ExpectInfo("Support: would install as \"\" at \"\"");
+    ExpectInfo("Support: would install without an app id and no domain");
     panel<SettingsMenuPanel>().SetVisible(true);
     Step(3);
     ExpectInfo("Support: would ask for the unread message count from the server");
@@ -153,6 +153,14 @@ TEST_F(SupportServiceTest, TheLoggedInUserFollowsTheLocalUser) {
     platform.onLocalUserChanged.Fire(MakeShared<GameLocalUser>());
     EXPECT_EQ(client().calls, (std::vector<std::string>{"logout", "login userId=p-1", "logout",
                                                         "login userId=p-2 userName=Wren", "logout"}));
+}
+
+TEST_F(SupportServiceTest, TheDesktopClientTellsOfItsIdsWithoutNamingThem) {
+    const Own<DesktopSupportClient> client = Make<DesktopSupportClient>();
+    client->Install("games-app-12345", "help.example", {.enableLogging = true});
+    EXPECT_THAT(TakeLogged(LogLevel::Log, "Support: "),
+                testing::ElementsAre("Support: would install with the app id at the domain, with enableLogging True, "
+                                     "enableInAppNotification False, screenOrientation 0"));
 }
 
 TEST_F(SupportServiceTest, RequestsBeforeInstallationAreIgnored) {
