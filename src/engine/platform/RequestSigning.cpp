@@ -79,27 +79,17 @@ std::string UriEncode(std::string_view text, bool keepSlash) {
     return encoded;
 }
 
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return -1;
-}
-
 /// Its %XX escapes decoded; a broken one is kept as it stands.
 std::string UriDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low < 0) {
+        const std::optional<uint64_t> byte =
+            text[i] == '%' && i + 2 < text.size() ? Strings::ParseHex(text.substr(i + 1, 2)) : std::nullopt;
+        if (!byte) {
             decoded += text[i];
             continue;
         }
-        decoded += static_cast<char>(high * 16 + low);
+        decoded += static_cast<char>(*byte);
         i += 2;
     }
     return decoded;

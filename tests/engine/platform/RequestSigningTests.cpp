@@ -94,6 +94,7 @@ TEST(RequestSigningTest, SignsThePathAndQueryInTheirCanonicalForm) {
         {"https://example.amazonaws.com/?b=2&a-b=1&a=2", "https://example.amazonaws.com/?a=2&a-b=1&b=2"},
         {"https://example.amazonaws.com/?a=x,y&c", "https://example.amazonaws.com/?c=&a=x%2cy"},
         {"https://example.amazonaws.com//a/./b/../c", "https://example.amazonaws.com/a/c"},
+        {"https://example.amazonaws.com/?a=%zz%4", "https://example.amazonaws.com/?a=%25zz%254"},
     };
     for (const auto& [url, same] : alike)
         EXPECT_EQ(SignatureOf(url), SignatureOf(same)) << url;
