@@ -99,6 +99,22 @@ TEST_F(VideoLibraryTest, OnlyUnlockedVideosCanBeChosenAndNewOnesAreBadged) {
     EXPECT_THAT(Thumbnail("Forecast"), HasSubstr("locked"));
 }
 
+TEST_F(VideoLibraryTest, TheLibraryButtonIsBadgedWhileAnUnlockedVideoIsUnwatched) {
+    UIImage& badge = SpawnComponent<UIImage>("Library Badge");
+    TypeOf<VideoLibraryPanel>().FindField("_videoPanelButtonBadge")->Set(videos(), Value(Ref<UIImage>(&badge)));
+    videos().BadgeLibraryButtonIfNeeded();
+    EXPECT_FALSE(badge.enabled());
+    controller().UnlockVideoInLibrary("chorus");
+    Step();
+    EXPECT_TRUE(badge.enabled());
+    Open();
+    Entry("Chorus").Click();
+    Step(3);
+    EXPECT_FALSE(badge.enabled()) << "watching the only new video takes the badge away";
+    videos().OnCloseButton();
+    Step();
+}
+
 TEST_F(VideoLibraryTest, ThePauseMenuOpensTheLibraryOverItself) {
     SettingsMenuPanel& menu = panel<SettingsMenuPanel>();
     menu.SetVisible(true);
