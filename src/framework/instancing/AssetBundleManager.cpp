@@ -314,16 +314,19 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool i
 
 void AssetBundleManager::LoadDependencies(const std::string& name) {
     for (const std::string& dependency : DependenciesOf(name)) {
-        if (const std::unique_ptr<LoadedAssetBundle>* loaded = _loadedAssetBundles.TryGet(dependency)) {
+        if (const std::unique_ptr<LoadedAssetBundle>* loaded = _loadedAssetBundles.TryGet(dependency))
             (*loaded)->IncrementReferenceCount();
-            continue;
-        }
-        Loading& table = _loadingAssetBundleDependencies[name];
-        if (table.TryGet(dependency))
-            continue;
-        table.emplace(dependency, CreateLoadingAssetBundle(dependency, false));
-        Log::Info("Loading asset bundle " + dependency + " as a dependent asset bundle for " + name + ".");
+        else
+            LoadDependency(name, dependency);
     }
+}
+
+void AssetBundleManager::LoadDependency(const std::string& name, const std::string& dependency) {
+    Loading& table = _loadingAssetBundleDependencies[name];
+    if (table.TryGet(dependency))
+        return;
+    table.emplace(dependency, CreateLoadingAssetBundle(dependency, false));
+    Log::Info("Loading asset bundle " + dependency + " as a dependent asset bundle for " + name + ".");
 }
 
 void AssetBundleManager::ReferenceDependencies(const std::string& name) {
@@ -333,7 +336,7 @@ void AssetBundleManager::ReferenceDependencies(const std::string& name) {
         else if (IsLoading(dependency))
             ++_pendingDependencyReferences[dependency];
         else
-            LoadDependencies(name); // it was let go meanwhile: load it again
+            LoadDependency(name, dependency); // it was let go meanwhile: load it again
     }
 }
 
@@ -370,6 +373,12 @@ LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& a
 
 LoadedAssetBundle* AssetBundleManager::Complete(LoadingAssetBundle& record) {
     const std::string& name = record.assetBundleName();
+    // Holds that requests took on it while it was on its way; one that never arrives is owed none.
+    int owed = 0;
+    if (const int* pending = _pendingDependencyReferences.TryGet(name)) {
+        owed = *pending;
+        _pendingDependencyReferences.erase(name);
+    }
     if (record.failed()) {
         _downloadingErrors.insert_or_assign(name, "Failed downloading bundle " + name + ": " + record.error());
         return nullptr;
@@ -379,11 +388,7 @@ LoadedAssetBundle* AssetBundleManager::Complete(LoadingAssetBundle& record) {
         _downloadingErrors.insert_or_assign(name, name + " is not a valid asset bundle.");
         return nullptr;
     }
-    int holds = 1;
-    if (int* pending = _pendingDependencyReferences.TryGet(name)) {
-        holds += *pending;
-        _pendingDependencyReferences.erase(name);
-    }
+    int holds = 1 + owed;
     // A name loaded twice at once, as a request and as a need, is one bundle that both loads hold.
     std::unique_ptr<LoadedAssetBundle>& loaded = _loadedAssetBundles[name];
     if (loaded) {

@@ -257,6 +257,7 @@ private:
     static const std::string& RemapVariantName(const std::string& assetBundleName) { return assetBundleName; }
     void LoadAssetBundle(const std::string& name, bool isManifest, Action<LoadedAssetBundle*> onLoaded);
     void LoadDependencies(const std::string& name);
+    void LoadDependency(const std::string& name, const std::string& dependency);
     void ReferenceDependencies(const std::string& name);
     bool IsLoading(const std::string& name) const;
     /// What a finished record leaves: the loaded bundle, or null with its error recorded.

@@ -41,6 +41,8 @@ protected:
         _manager->SetSourceAssetBundleDirectory(folder);
     }
 
+    static std::string BundleFile(const char* name) { return TemporaryFolder() + "/AssetBundles/" + name; }
+
     /// Initializes a manager and waits for its answer.
     static bool Initialized(AssetBundleManager& manager) {
         std::optional<bool> answer;
@@ -122,6 +124,43 @@ TEST_F(AssetBundleTest, LoadsABundleWithItsDependenciesAndUnloadsThemByCount) {
         return late.has_value();
     }));
     EXPECT_EQ(late, nullptr) << "a bundle let go of before its asset came gives none";
+}
+
+TEST_F(AssetBundleTest, ARequestForALoadedBundleHoldsEachOfItsNeedsOnce) {
+    _manager->setHasManifestResponsibility(true);
+    ASSERT_TRUE(Initialized(*_manager));
+    ASSERT_NE(Load("props", "Words"), nullptr);
+    _manager->UnloadAssetBundle("textures");
+    EXPECT_EQ(Count("textures") + Count("shared"), 0) << "let go of under props";
+
+    ASSERT_NE(Load("props", "Words"), nullptr);
+    EXPECT_EQ(Count("props"), 2);
+    EXPECT_EQ(Count("textures"), 1) << "loaded again for the request";
+    EXPECT_EQ(Count("shared"), 1);
+    _manager->UnloadAssetBundle("props");
+    EXPECT_EQ(Count("textures") + Count("shared"), 0) << "each goes with the hold that it was given";
+}
+
+TEST_F(AssetBundleTest, ANeedThatFailsToArriveIsOwedNothing) {
+    _manager->setHasManifestResponsibility(true);
+    ASSERT_TRUE(Initialized(*_manager));
+    ASSERT_NE(Load("props", "Words"), nullptr);
+    _manager->UnloadAssetBundle("shared");
+
+    // The request for textures finds shared on its way, and owes it a hold that is never given, as it fails.
+    WriteFile(BundleFile("shared"), "{");
+    std::optional<PronunciationDictionary*> damaged;
+    _manager->LoadAssetAsync<PronunciationDictionary>("shared", "Words",
+                                                      [&damaged](PronunciationDictionary* words) { damaged = words; });
+    ASSERT_NE(Load("textures", "Words"), nullptr);
+    EXPECT_EQ(damaged, nullptr);
+    ExpectError("Could not load asset \"Words\" from asset bundle \"shared\".");
+
+    WriteFile(BundleFile("shared"), Words("shared"));
+    ASSERT_NE(Load("shared", "Words"), nullptr);
+    _manager->UnloadAssetBundle("shared");
+    std::string error;
+    EXPECT_EQ(_manager->GetLoadedAssetBundle("props", error), nullptr) << "shared, held once, is gone";
 }
 
 TEST_F(AssetBundleTest, ADamagedOrMissingBundleReportsItsError) {
