@@ -224,7 +224,8 @@ public:
 
 private:
     static BTLoggerBase& log();
-    std::string className() const { return TypeOf<LocalizationPackage>().name(); }
+    /// The kind's own class, such as the text package's.
+    std::string className() const { return runtimeType().name(); }
     void Found(TLocalizationDatabase* database, const Action<TLocalizationDatabase*>& callback) {
         _currentLocDb = database;
         ActionHelper::FireAction(callback, database);
@@ -251,7 +252,11 @@ bool LocalizationPackage<TLocalizationDatabase>::SupportsLanguage(const Language
 
 template <class TLocalizationDatabase>
 BTLoggerBase& LocalizationPackage<TLocalizationDatabase>::log() {
-    static const Own<BTLogger<LocalizationPackage>> logger = Make<BTLogger<LocalizationPackage>>(Color::green);
+    static const Own<BTLogger<LocalizationPackage>> logger = [] {
+        Own<BTLogger<LocalizationPackage>> made = Make<BTLogger<LocalizationPackage>>(Color::green);
+        made->RegisterForDebug();
+        return made;
+    }();
     return *logger;
 }
 

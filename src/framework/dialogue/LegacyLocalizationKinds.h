@@ -41,9 +41,10 @@ class AudioLocalizationDatabase final : public LocalizationDatabase<AudioDatabas
 public:
     /// 0 for an id that it lacks.
     float GetClipLength(std::string_view id) const;
+    AudioDataLoadStrategyReference& audioDataLoadStrategyReference() { return _audioDataLoadStrategyReference; }
 
 private:
-    AudioDataLoadStrategyReference _audioDataLoadStrategyReference;
+    AudioDataLoadStrategyReference _audioDataLoadStrategyReference{TypeOf<AudioClipDataLoadStrategy>()};
 };
 class AudioLocalizationPackage final : public LocalizationPackage<AudioLocalizationDatabase> {
     REFLECTED(AudioLocalizationPackage, LocalizationPackage<AudioLocalizationDatabase>);

@@ -2,6 +2,7 @@
 #include "framework/dialogue/LegacyLocalizationKinds.h"
 #include "support/TestLog.h"
 #include "support/framework/TestFramework.h"
+#include "support/framework/TestGame.h"
 
 namespace BrindleTools::Legacy {
 namespace {
@@ -91,13 +92,42 @@ TEST_F(LegacyLocalizationTest, EntriesAndDatabasesStartUnassigned) {
     full.Unapprove();
     EXPECT_EQ(full.status(), LocalizationStatus::Unapproved);
 
-    EXPECT_EQ(Assets::Create<AudioLocalizationDatabase>().GetClipLength("missing"), 0);
+    AudioLocalizationDatabase& audio = Assets::Create<AudioLocalizationDatabase>();
+    EXPECT_EQ(audio.GetClipLength("missing"), 0);
+    EXPECT_EQ(audio.audioDataLoadStrategyReference().GetAudioDataLoadStrategy(), &TypeOf<AudioClipDataLoadStrategy>());
     EXPECT_TRUE(LipSyncEntry("line").IsDefaultValue());
     LipSyncData spoken;
     spoken.setLength(2);
     EXPECT_FALSE(LipSyncEntry("line", spoken).IsDefaultValue());
     spoken.setLength(0);
     EXPECT_TRUE(LipSyncEntry("line", spoken).IsDefaultValue());
+}
+
+TEST_F(GameTest, ADatabaseStoredWithOnlyItsLanguageTakesTheProjectsCodeForIt) {
+    CaptureLog();
+    AddContent({
+        {"localization/en.locale", R"({ "code": "en" })"},
+        {"localization/fr-FR.locale", R"({ "code": "fr-FR" })"},
+        {"test/English", R"({ "type": "LanguageSupportInfo", "_locale": "localization/en.locale" })"},
+        {"test/French", R"({ "type": "LanguageSupportInfo", "_locale": "localization/fr-FR.locale",
+                             "_aliasLanguageCodes": ["fr"] })"},
+        {"test/Languages", R"({ "type": "LanguageSupportSettings", "_languages": ["test/English", "test/French"] })"},
+    });
+    for (const char* language : {"English", "French", "German"}) {
+        AddContent({{Format("loc/Old.{0}", language),
+                     Format(R"({{ "type": "BrindleTools.Legacy.TextLocalizationDatabase", "_language": "{0}" }})",
+                            language)}});
+    }
+    Boot({.preferences = R"({ "_languageSupport": "test/Languages" })"});
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "en"}, {"French", "fr-FR"}, {"German", "de"}, // the project lacks it: its culture's tag
+    };
+    for (const auto& [language, tag] : cases) {
+        TextLocalizationDatabase& database = *Assets::Load<TextLocalizationDatabase>(Format("loc/Old.{0}", language));
+        EXPECT_EQ(database.ietfTag(), tag) << language;
+        EXPECT_EQ(database.language(), "Unknown");
+    }
 }
 
 } // namespace
