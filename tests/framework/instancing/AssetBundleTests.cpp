@@ -1,9 +1,11 @@
 #include "engine/assets/AssetBundle.h"
+#include "engine/platform/Files.h"
 #include "framework/core/AssetBundleReference.h"
 #include "framework/dialogue/PronunciationDictionary.h"
 #include "framework/instancing/AssetBundleManager.h"
 #include "framework/instancing/AssetBundleService.h"
 #include "framework/runtime/AsyncHelper.h"
+#include "support/LoopbackPeer.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/framework/TestFramework.h"
@@ -55,11 +57,16 @@ protected:
     }
 
     PronunciationDictionary* Load(const std::string& bundle, const std::string& asset) {
+        return Load(*_manager, bundle, asset);
+    }
+
+    static PronunciationDictionary* Load(AssetBundleManager& manager, const std::string& bundle,
+                                         const std::string& asset) {
         std::optional<PronunciationDictionary*> answer;
-        _manager->LoadAssetAsync<PronunciationDictionary>(
-            bundle, asset, [&answer](PronunciationDictionary* words) { answer = words; });
+        manager.LoadAssetAsync<PronunciationDictionary>(bundle, asset,
+                                                        [&answer](PronunciationDictionary* words) { answer = words; });
         EXPECT_TRUE(StepUntil([&] {
-            _manager->Update();
+            manager.Update();
             return answer.has_value();
         }));
         return answer.value_or(nullptr);
@@ -239,6 +246,35 @@ TEST_F(AssetBundleTest, UnloadsEveryVariantByItsBaseName) {
     _manager->UnloadAssetBundle("hats");
     EXPECT_EQ(Count("hats.red") + Count("shared"), 0);
     EXPECT_EQ(kept->language(), "hats.red") << "what was taken from a bundle outlives it";
+}
+
+TEST_F(AssetBundleTest, DownloadsBundlesFromAnAddress) {
+    const std::string folder = _manager->baseDirectory();
+    LoopbackPeer peer([folder](const PeerRequest& request) -> PeerReply {
+        const std::string name = request.path.substr(request.path.rfind('/') + 1);
+        if (!request.path.starts_with("/bundles/") || !Files::Exists(folder + name))
+            return {404, "Not Found"};
+        return Files::Read(folder + name);
+    });
+    const Own<WebRequestAssetBundleManager> web = Make<WebRequestAssetBundleManager>();
+    web->SetSourceAssetBundleURL(peer.url() + "bundles");
+    web->setHasManifestResponsibility(true);
+    ASSERT_TRUE(Initialized(*web));
+
+    PronunciationDictionary* words = Load(*web, "props", "Words");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->language(), "props");
+    std::string error;
+    ASSERT_NE(web->GetLoadedAssetBundle("textures", error), nullptr) << "with what it needs";
+
+    EXPECT_EQ(Load(*web, "absent", "Words"), nullptr);
+    EXPECT_EQ(web->GetLoadedAssetBundle("absent", error), nullptr);
+    EXPECT_EQ(error, "Failed downloading bundle absent: HTTP/1.1 404");
+    EXPECT_EQ(Load(*web, "broken", "Words"), nullptr);
+    EXPECT_EQ(web->GetLoadedAssetBundle("broken", error), nullptr);
+    EXPECT_EQ(error, "broken is not a valid asset bundle.");
+    ExpectError("Could not load asset \"Words\" from asset bundle \"absent\".");
+    ExpectError("Could not load asset \"Words\" from asset bundle \"broken\".");
 }
 
 /// The service of a project that uses bundles, with a second manager whose bundles are nowhere.

@@ -2,7 +2,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/RequestSigning.h"
 #include "game/services/AwsDataBridge.h"
-#include "game/services/LoopbackPeer.h"
+#include "support/LoopbackPeer.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "game/services/LoopbackPeer.h"
+#include "support/LoopbackPeer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -37,6 +37,14 @@ std::string HeaderValue(const std::string& head, const std::string& name) {
         return {};
     const std::size_t value = start + name.size() + 2;
     return head.substr(value, head.find("\r\n", value) - value);
+}
+
+/// The second word of "GET /path HTTP/1.1".
+std::string RequestPath(const std::string& text) {
+    const std::size_t start = text.find(' ');
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start + 1, text.find(' ', start + 1) - start - 1);
 }
 
 } // namespace
@@ -92,13 +100,15 @@ void LoopbackPeer::Reply(int connection) {
     }
     if (headEnd != std::string::npos) {
         ++_requests;
-        const PeerRequest request{.target = HeaderValue(text.substr(0, headEnd), "X-Amz-Target"),
+        const PeerRequest request{.path = RequestPath(text),
+                                  .target = HeaderValue(text.substr(0, headEnd), "X-Amz-Target"),
                                   .body = text.substr(headEnd + 4)};
-        const std::string body = _answer(request);
-        if (!body.empty()) {
+        const PeerReply answer = _answer(request);
+        if (answer.status != 200 || !answer.body.empty()) {
             const std::string reply =
-                "HTTP/1.1 200 OK\r\nContent-Type: application/x-amz-json-1.1\r\nContent-Length: " +
-                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+                "HTTP/1.1 " + std::to_string(answer.status) + (answer.status == 200 ? " OK" : " Refused") +
+                "\r\nContent-Type: application/x-amz-json-1.1\r\nContent-Length: " +
+                std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
             [[maybe_unused]] const ssize_t written = write(connection, reply.data(), reply.size());
         } else {
             while (!_isStopping)

@@ -4,21 +4,35 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace Testing {
 
 /// One HTTP request as the peer read it.
 struct PeerRequest {
+    /// Of the request line, such as "/bundles/Linux".
+    std::string path;
+    /// The "X-Amz-Target" header.
     std::string target;
     std::string body;
 };
 
+/// What the peer answers: a body with its status.
+struct PeerReply {
+    /// A plain answer, with status 200.
+    PeerReply(std::string body) : body(std::move(body)) {}
+    PeerReply(int status, std::string body) : status(status), body(std::move(body)) {}
+
+    int status = 200;
+    std::string body;
+};
+
 /// A small HTTP server on 127.0.0.1 and a free port, for one test. Each connection gets one answer from `answer`,
-/// or none while `answer` returns an empty text, until the peer stops. It stops when it is destroyed.
+/// or none while `answer` returns an empty body with status 200, until the peer stops. It stops when it is destroyed.
 class LoopbackPeer {
 public:
     /// The status line and headers are added to the body that `answer` returns.
-    using Answer = std::function<std::string(const PeerRequest&)>;
+    using Answer = std::function<PeerReply(const PeerRequest&)>;
 
     explicit LoopbackPeer(Answer answer);
     LoopbackPeer(const LoopbackPeer&) = delete;
