@@ -87,7 +87,9 @@ TEST(EmojiConversionTest, HexCodePointsBecomeCharactersAndWhatIsNoCharacterStays
 
 class NotificationsTest : public TarnTest {
 protected:
-    NotificationsTest() {
+    explicit NotificationsTest(const std::vector<ContentFile>& content = {}) {
+        if (!content.empty())
+            AddContent(content);
         BeginGame();
         TakeLogged(LogLevel::Log, "Notifications cancelled.");
     }
@@ -209,6 +211,28 @@ TEST_F(NotificationsTest, TooLongATitleIsLoggedAndSentWhole) {
     EXPECT_EQ(schedule()[0].title, "[Debug] Check");
     EXPECT_EQ(schedule()[0].fireTime,
               DateTime::Now().date().AddDays(DateTime::Now().hour() >= 9 ? 1 : 0).AddHours(9).AddSeconds(3));
+}
+
+class LocalizedNotificationsTest : public NotificationsTest {
+protected:
+    LocalizedNotificationsTest()
+        : NotificationsTest(
+              {{"test/Notes", R"({ "type": "BrindleTools.TextLocalizationPackage", "$address": "NOTE_Text",
+            "_packageCode": "NOTE", "_localizationEntries": [
+              { "_localizationId": "title", "_draftLocalization": "Back soon, {Player.name}?" } ] })"}}) {}
+};
+
+TEST_F(LocalizedNotificationsTest, ALocalizedTitleWithoutALocalizedBodyTakesTheAdHocBody) {
+    NotificationData data;
+    data.setLocalizedTitleText(TextLocalizationReference("NOTE", "title"));
+    data.adhocTitleText = "Not this one";
+    data.adhocBodyText = "But this body.";
+    data.showInForeground = true;
+    manager().ScheduleTempNotifications({data});
+    ASSERT_EQ(schedule().size(), 1U);
+    EXPECT_THAT(schedule()[0].title, testing::StartsWith("Back soon, "));
+    EXPECT_THAT(schedule()[0].title, testing::Not(testing::HasSubstr("{Player.name}")));
+    EXPECT_EQ(schedule()[0].text, "But this body.");
 }
 
 TEST_F(NotificationsTest, PermissionIsAskedForOnce) {
