@@ -319,12 +319,16 @@ void LocalizationPackage<TLocalizationDatabase>::LoadLocalizationDatabase(
     const Ref<LocalizationPackage> self(this);
     const Shared<AssetLoad> load = _currentLocDbAddressableRef;
     load->WhenDone([self, load, onDatabaseLoadedCallback] {
-        if (!self || self->_currentLocDbAddressableRef != load)
-            return;
         TLocalizationDatabase* database = load->template asset<TLocalizationDatabase>();
-        self->log().LogFormat(LogLevel::Log, "Reference database loaded for {0}, package code {1}.", self->className(),
-                              self->_packageCode);
-        self->Found(database, onDatabaseLoadedCallback);
+        if (self) {
+            self->log().LogFormat(LogLevel::Log, "Reference database loaded for {0}, package code {1}.",
+                                  self->className(), self->_packageCode);
+        }
+        // A load that a later request has overtaken still answers its caller; only the latest becomes current.
+        if (self && self->_currentLocDbAddressableRef == load)
+            self->Found(database, onDatabaseLoadedCallback);
+        else
+            ActionHelper::FireAction(onDatabaseLoadedCallback, database);
     });
     if (!allowAsync)
         load->Finish();

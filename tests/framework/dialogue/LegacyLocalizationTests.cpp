@@ -20,11 +20,15 @@ protected:
             {"loc/Intro.fr",
              R"({ "type": "BrindleTools.Legacy.TextLocalizationDatabase", "_code": "INTRO", "_ietfTag": "fr",
                 "_database": { "_entries": [ { "type": "BrindleTools.Legacy.TextEntry", "_entryName": "hello", "_localization": "Bonjour" } ] } })"},
+            {"loc/Intro.es",
+             R"({ "type": "BrindleTools.Legacy.TextLocalizationDatabase", "_code": "INTRO", "_ietfTag": "es",
+                "_database": { "_entries": [ { "type": "BrindleTools.Legacy.TextEntry", "_entryName": "hello", "_localization": "Hola" } ] } })"},
             {"loc/Intro", R"({ "type": "BrindleTools.Legacy.TextLocalizationPackage", "_packageCode": "INTRO",
                 "_database": { "_entries": [ { "type": "LocalizationPackageDatabaseEntry", "_entryName": "hello" } ] },
                 "_embeddedDatabases": ["loc/Intro.en", null],
                 "_loadableDatabases": [ { "asset": "loc/Intro.fr", "_ietfTag": "fr" },
                                         { "asset": "loc/Gone.de", "_ietfTag": "de" },
+                                        { "asset": "loc/Intro.es", "_ietfTag": "es" },
                                         { "asset": "loc/Intro.fr", "_ietfTag": "en" } ] })"},
         });
     }
@@ -43,7 +47,7 @@ protected:
 
 TEST_F(LegacyLocalizationTest, SwitchesBetweenEmbeddedAndLoadedLanguages) {
     EXPECT_TRUE(package().HasLocalization("hello"));
-    EXPECT_EQ(package().GetSupportedLanguages(), (std::vector<std::string>{"en", "fr", "de"}));
+    EXPECT_EQ(package().GetSupportedLanguages(), (std::vector<std::string>{"en", "fr", "de", "es"}));
     EXPECT_TRUE(package().SupportsLanguage("fr"));
     EXPECT_FALSE(package().SupportsLanguage("FR")) << "tags are compared exactly";
 
@@ -67,6 +71,17 @@ TEST_F(LegacyLocalizationTest, TakesADatabaseThatIsLoadedAlready) {
     TextLocalizationDatabase* answer = nullptr;
     package().LoadLocalizationDatabase("fr", [&answer](TextLocalizationDatabase* found) { answer = found; }, true);
     EXPECT_EQ(answer, french) << "at once";
+}
+
+TEST_F(LegacyLocalizationTest, EveryCallerHearsBackWhenLoadsOverlap) {
+    std::optional<TextLocalizationDatabase*> french;
+    std::optional<TextLocalizationDatabase*> spanish;
+    package().LoadLocalizationDatabase("fr", [&french](TextLocalizationDatabase* found) { french = found; }, true);
+    package().LoadLocalizationDatabase("es", [&spanish](TextLocalizationDatabase* found) { spanish = found; }, true);
+    ASSERT_TRUE(StepUntil([&] { return french.has_value() && spanish.has_value(); }, 2));
+    EXPECT_EQ((*french)->GetLocalization("hello"), "Bonjour");
+    EXPECT_EQ((*spanish)->GetLocalization("hello"), "Hola");
+    EXPECT_EQ(package().currentDatabase(), *spanish) << "the latest request is current";
 }
 
 TEST_F(LegacyLocalizationTest, AnswersWithNoneForWhatItCannotLoad) {
