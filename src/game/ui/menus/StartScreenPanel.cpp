@@ -8,7 +8,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogue/LocalizationReference.h"
 #include "framework/instancing/ISaveService.h"
+#include "framework/instancing/LocalizationService.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/social/GameSocialPlatform.h"
@@ -29,6 +32,7 @@ using BT::Packages::UITools::Util::ColorCard;
 
 constexpr const char* kSaveName = TarnGameController::SAVE_FILE_NAME;
 constexpr float kFadeAfterDelete = 1;
+constexpr std::string_view kMenuTexts = "SYS.MENU";
 
 TarnGameController& controller() {
     return *TarnGameController::current();
@@ -42,15 +46,16 @@ ISaveService& saves() {
     return *ServiceLocator::GetService<ISaveService>();
 }
 
-std::string SaveStatus(const GameData* data) {
+/// The id of the status line's text in the menu's table, and the time of the save that it names.
+std::pair<std::string_view, std::string> SaveStatus(const GameData* data) {
     if (!data)
-        return "NO SAVE";
+        return {"status_none", {}};
     SaveMigrationManager::SaveVersion version;
     if (!data->TryGetData(version, SaveMigrationManager::VERSION_SAVE_PATH_KEY))
-        return "Save: ???";
+        return {"status_unknown", {}};
     const std::optional<Culture> culture = Culture::Find(Platform::systemLanguage());
     const std::optional<std::string> time = culture ? culture->FormatShortDateTime(version.saveTime) : std::nullopt;
-    return "Save: " + time.value_or(version.saveTime.ToString());
+    return {"status_save", time.value_or(version.saveTime.ToString())};
 }
 
 } // namespace
@@ -124,6 +129,8 @@ void StartScreenPanel::OnCompleteInitialization(Object*, const GameControllerEve
 
 void StartScreenPanel::OnGameInitialzied() {
     socialPlatform().onLocalUserChanged.Add(this, &StartScreenPanel::OnLocalUserChanged);
+    if (const Ref<ILocalizationService> localization = RunningGame::FindService<ILocalizationService>())
+        localization->onTextLanguageChanged.Add(this, &StartScreenPanel::OnLanguageChanged);
     CheckForUser();
 }
 
@@ -133,7 +140,7 @@ void StartScreenPanel::OnLocalUserChanged(const Shared<GameLocalUser>&) {
 }
 
 void StartScreenPanel::CheckForUser() {
-    _saveDataInfoText->setText("Logging in...");
+    ShowStatus("status_login");
     socialPlatform().CheckForUser({this, &StartScreenPanel::OnUserChecked});
 }
 
@@ -149,7 +156,7 @@ void StartScreenPanel::OnUserChecked(bool success) {
 void StartScreenPanel::RefreshSaveData() {
     if (_loadSaveCoroutine && _loadSaveCoroutine->isRunning())
         return;
-    _saveDataInfoText->setText("Loading...");
+    ShowStatus("status_loading");
     _loadSaveCoroutine = AsyncHelper::StartBWCoroutine(IERefreshSaveData(), CoroutineType::Core);
 }
 
@@ -177,11 +184,24 @@ Routine StartScreenPanel::IERefreshSaveData() {
 
 void StartScreenPanel::ShowSaveStatus(const GameData* data) {
     const bool hasSave = data != nullptr;
-    _saveDataInfoText->setText(SaveStatus(data));
+    const auto [status, time] = SaveStatus(data);
+    ShowStatus(status, time);
     _newGameButton->sceneObject().SetActive(!hasSave);
     _continueButton->sceneObject().SetActive(hasSave);
     // Without a link it would do nothing.
     _watchEpisodeButton->sceneObject().SetActive(hasSave && !_episodeDeepLinkURLAndroid.empty());
+}
+
+void StartScreenPanel::ShowStatus(std::string_view localizationId, std::string saveTime) {
+    _statusId = localizationId;
+    _statusSaveTime = std::move(saveTime);
+    _saveDataInfoText->setText(
+        Format(TextLocalizationReference(std::string(kMenuTexts), _statusId).GetValue(), _statusSaveTime));
+}
+
+void StartScreenPanel::OnLanguageChanged(const std::string&) {
+    if (!_statusId.empty())
+        ShowStatus(std::string(_statusId), _statusSaveTime);
 }
 
 void StartScreenPanel::OnScreenBlackAfterDelete() {

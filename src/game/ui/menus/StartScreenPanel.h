@@ -51,6 +51,9 @@ private:
     void RefreshSaveData();
     Routine IERefreshSaveData();
     void ShowSaveStatus(const GameData* data);
+    /// The status line, from the menu's texts, with the save's time in place of {0}.
+    void ShowStatus(std::string_view localizationId, std::string saveTime = {});
+    void OnLanguageChanged(const std::string& language);
     void OnScreenBlackAfterDelete();
     void ResetDeleteSaveConfirmationPanel();
 
@@ -68,6 +71,9 @@ private:
     std::optional<int> _loadedLocalUserId;
     Ref<BWCoroutine> _loadSaveCoroutine;
     bool _hasInit = false;
+    /// What the status line says, to say it again in another language.
+    std::string _statusId;
+    std::string _statusSaveTime;
 };
 
 /// Turns the menu's clouds about z, in small steps.
