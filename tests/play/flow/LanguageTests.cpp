@@ -1,0 +1,75 @@
+#include "engine/core/Pending.h"
+#include "engine/ui/Text.h"
+#include "framework/instancing/IGameSettings.h"
+#include "support/TestDrawing.h"
+#include "support/TestProcess.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+
+constexpr std::string_view kSettings = "Start Screen/Settings/Window";
+
+std::string TextAt(std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<Text>()->text();
+}
+
+std::string SettingsText(std::string_view path) {
+    return TextAt(Format("{0}/{1}", kSettings, path));
+}
+
+/// Opens the start screen's settings at the display tab and picks a language from the list, as a player does.
+void ChooseLanguage(TestTarn& tarn, int index) {
+    tarn.Tap("Start Screen/Menu/Settings");
+    tarn.StepSeconds(0.3);
+    tarn.Tap(Format("{0}/Tabs/Display", kSettings));
+    tarn.Tap(Format("{0}/Pages/Display/Language/Choice", kSettings));
+    tarn.Tap(Format("{0}/Pages/Display/Language/Choice/Dropdown List/Item {1}", kSettings, index));
+    tarn.StepSeconds(0.3);
+}
+
+TEST(Language, FrenchChosenInTheSettingsRenamesTheMenusAtOnceAndOutlastsARestart) {
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Boot();
+        EXPECT_EQ(TextAt("Start Screen/Menu/New Game/Label"), "New game");
+        ChooseLanguage(tarn, 1);
+        EXPECT_EQ(SettingsText("Pages/Display/Language/Choice/Caption"), "Français");
+        EXPECT_EQ(SettingsText("Ribbon/Title"), "Réglages");
+        EXPECT_EQ(SettingsText("Tabs/Display/Label"), "Affichage");
+        EXPECT_EQ(SettingsText("Pages/Display/Language/Label"), "Langue");
+        EXPECT_EQ(TextAt("Start Screen/Menu/New Game/Label"), "Nouvelle partie");
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "AUCUNE SAUVEGARDE") << "The code's own line follows too.";
+        Photograph("settings-fr");
+        tarn.Tap(Format("{0}/Close", kSettings));
+        tarn.StepSeconds(0.5);
+        Photograph("title-fr");
+    });
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.Boot();
+        EXPECT_EQ(TextAt("Start Screen/Menu/New Game/Label"), "Nouvelle partie");
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "AUCUNE SAUVEGARDE");
+
+        const Pending<bool> retry;
+        tarn.controller().HandleSaveError(SaveOperationResult(SaveOperationResultType::InsufficientStorage),
+                                          retry.Callback());
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Stockage plein");
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/First/Label"), "OK");
+        Photograph("dialog-fr");
+        tarn.Tap("UtilityScreen(Clone)/Window/Buttons/First");
+
+        ChooseLanguage(tarn, 0);
+        EXPECT_EQ(SettingsText("Ribbon/Title"), "Settings");
+        EXPECT_EQ(TextAt("Start Screen/Menu/New Game/Label"), "New game");
+        int stored = -1;
+        tarn.controller().settings()->TryGetInt(SettingType::User, "language_text", stored);
+        EXPECT_EQ(stored, 0);
+    });
+}
+
+} // namespace
+} // namespace Testing
