@@ -1,6 +1,8 @@
 #include "engine/core/Pending.h"
 #include "engine/ui/Text.h"
 #include "framework/instancing/IGameSettings.h"
+#include "game/ui/menus/SettingsMenuPanel.h"
+#include "game/ui/story/SystemMessagePanels.h"
 #include "support/TestDrawing.h"
 #include "support/TestProcess.h"
 #include "support/TestUI.h"
@@ -69,6 +71,31 @@ TEST(Language, FrenchChosenInTheSettingsRenamesTheMenusAtOnceAndOutlastsARestart
         tarn.controller().settings()->TryGetInt(SettingType::User, "language_text", stored);
         EXPECT_EQ(stored, 0);
     });
+}
+
+TEST_F(TarnTest, TheGamesOwnPanelsFollowTheLanguageToo) {
+    BeginGame();
+    ASSERT_TRUE(controller().settings()->TrySetInt(SettingType::User, "language_text", 1));
+    StepSeconds(0.1);
+
+    panel<SettingsMenuPanel>().SetVisible(true);
+    StepSeconds(0.3);
+    EXPECT_EQ(TextAt("PauseMenu(Clone)/Window/Ribbon/Title"), "Pause");
+    EXPECT_EQ(TextAt("PauseMenu(Clone)/Window/Leave/Label"), "Menu principal");
+    Photograph("pause-fr");
+    Tap("PauseMenu(Clone)/Window/Tabs/Extras");
+    EXPECT_EQ(TextAt("PauseMenu(Clone)/Window/Pages/Extras/Videos/Label"), "Vidéothèque");
+    Photograph("extras-fr");
+    Tap("PauseMenu(Clone)/Window/Close");
+    StepSeconds(0.5);
+
+    SystemMessagePanel& message = *manager<UIManager>().systemMessagePanel();
+    message.Prep("L’île s’est tue\u202f: «\u202fÀ bientôt\u202f!\u202f» ÉÈÊÇÔÛÏ éèêàçôûï œ");
+    message.SetVisible(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(message.transform().Find("Window/Header")->GetComponent<Text>()->text(), "SYSTÈME");
+    EXPECT_EQ(message.transform().Find("Window/Hint")->GetComponent<Text>()->text(), "[ touchez pour continuer ]");
+    Photograph("message-fr");
 }
 
 } // namespace
