@@ -813,11 +813,12 @@ Vector3 Actor::TraceAlongPath(std::span<const Vector3> corners, int cornerCount,
         return Vector3::zero;
     float walked = 0;
     for (int i = 0; i + 1 < cornerCount; ++i) {
+        // Depth is height: y is up, and the mesh lies across x and z.
         const Vector3 d = corners[i + 1] - corners[i];
-        if (Math::Abs(d.z) > Math::Max(Math::Abs(d.x), Math::Abs(d.y)) * LINK_ONLY_DEPTH_RATIO)
+        if (Math::Abs(d.y) > Math::Max(Math::Abs(d.x), Math::Abs(d.z)) * LINK_ONLY_DEPTH_RATIO)
             continue;
-        const float clampedZ = Math::Clamp(d.z, -3.0F, 3.0F);
-        const float length = std::sqrt(d.x * d.x + d.y * d.y + clampedZ * clampedZ);
+        const float clampedDepth = Math::Clamp(d.y, -3.0F, 3.0F);
+        const float length = std::sqrt(d.x * d.x + clampedDepth * clampedDepth + d.z * d.z);
         if (dist < walked + length) {
             const float trueLength = d.magnitude();
             if (trueLength <= 0)

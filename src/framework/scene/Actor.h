@@ -175,7 +175,8 @@ public:
     void SetLeadConfig(const ActorLeadConfig& config) { _leadConfig = config; }
     void PauseFollow();
 
-    /// The point `dist` along the corners, counting changes of depth as at most 3 and not at all on depth-only links.
+    /// The point `dist` along the corners, counting changes of height as at most 3, and not at all on links that
+    /// change almost only height.
     static Vector3 TraceAlongPath(std::span<const Vector3> corners, int cornerCount, float dist);
     /// From the state, unless culling is prevented.
     static AnimatorCullingMode CullingModeFor(ActorNavigationState state);

@@ -218,6 +218,12 @@ TEST_F(ActorTest, ALeaderWaitsForTheLedObjectAndWalksToTheGoalOnceItIsNear) {
     EXPECT_NEAR(actor.transform().position().x, 7, 1.6);
     EXPECT_LT(actor.transform().position().z, 2);
 
+    // Up the long side of the L it keeps six ahead too: walking along z is no climb.
+    led.setPosition({9, 0, 2.5});
+    Step();
+    EXPECT_FALSE(actor.isLeadingToNavigationTarget());
+    EXPECT_NEAR(actor.currentDestination().z, 8.5, 0.3);
+
     // Once the goal is within the lead distance of the led object, the actor goes there and stops.
     led.setPosition({9, 0, 5});
     ASSERT_TRUE(StepUntil([&] { return actor.navigationState() == State::Off; }));
@@ -239,13 +245,16 @@ TEST_F(ActorTest, FollowingSpeedsGrowWithTheDistance) {
     EXPECT_FALSE(wide.ShouldStartMoving(4.9F));
 }
 
-TEST_F(ActorTest, ALeadPathCountsDepthAtMostThreeAndDepthOnlyLinksNotAtAll) {
-    const Vector3 corners[] = {{0, 0, 0}, {1, 0, 10}, {1, 0, 11}, {5, 0, 11}};
-    // The first segment counts as sqrt(1 + 9); the second is a depth-only link.
+TEST_F(ActorTest, ALeadPathCountsHeightAtMostThreeAndHeightOnlyLinksNotAtAll) {
+    const Vector3 corners[] = {{0, 0, 0}, {1, 10, 0}, {1, 11, 0}, {1, 11, 4}};
+    // The first segment rises 10 and counts as sqrt(1 + 9); the second only rises, a link.
     const float first = std::sqrt(10.0F);
-    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, first + 2), Vector3(3, 0, 11));
-    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, 100), Vector3(5, 0, 11));
+    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, first + 2), Vector3(1, 11, 2));
+    EXPECT_EQ(Actor::TraceAlongPath(corners, 4, 100), Vector3(1, 11, 4));
     EXPECT_EQ(Actor::TraceAlongPath(corners, 0, 1), Vector3::zero);
+    // Straight ahead along z over flat ground is walking, whatever its length.
+    const Vector3 ahead[] = {{9, 0, 2}, {9, 0, 10}};
+    EXPECT_EQ(Actor::TraceAlongPath(ahead, 2, 6), Vector3(9, 0, 8));
 }
 
 TEST_F(ActorTest, TheCullingFollowsTheState) {
