@@ -16,6 +16,24 @@ void LogStepFailure(const std::exception& exception, const Routine& enumerator, 
     }
 }
 
+/// Waits for another routine of `AsyncHelper` as the engine waits for one of its own: the waiter goes on in the same
+/// frame as the other ends, not a frame later. Stopping the waiter ends the wait.
+class UntilEnded final : public CustomWait {
+    REFLECTED(UntilEnded, CustomWait);
+
+public:
+    UntilEnded(Ref<BWCoroutine> waiter, Shared<BWCoroutine> other) : _waiter(waiter), _other(std::move(other)) {}
+
+    bool keepWaiting() override { return _waiter && !_waiter->isStopped() && _other->isRunning(); }
+    YieldKind yieldKind() const override { return YieldKind::Handle; }
+
+private:
+    Ref<BWCoroutine> _waiter;
+    Shared<BWCoroutine> _other;
+};
+
+DESCRIBE(UntilEnded) {}
+
 } // namespace
 
 DESCRIBE(BWCoroutine) {}
@@ -77,6 +95,10 @@ Routine BWCoroutine::IEUberCoroutine(Routine enumerator, int depth) {
             _subCoroutine = nullptr;
             break;
         case YieldKind::Custom:
+            if (BWCoroutine* other = current.wait().As<BWCoroutine>()) {
+                co_yield Shared<CustomWait>(MakeShared<UntilEnded>(Ref<BWCoroutine>(this), Shared<BWCoroutine>(other)));
+                break;
+            }
             while (ShouldKeepWaiting(current))
                 co_yield NextFrame{};
             break;

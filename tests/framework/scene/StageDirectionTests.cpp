@@ -72,8 +72,33 @@ TEST_F(StageDirections, PlayInOrderAndWaitForEachStep) {
     Seconds(0.15);
     EXPECT_TRUE(animator.GetBool("Lit"));
     EXPECT_TRUE(playing->isRunning());
-    // Each step that ends lets the next begin in the following frame.
     Seconds(0.55);
+    EXPECT_FALSE(playing->isRunning());
+}
+
+TEST_F(StageDirections, EachStepBeginsInTheFrameInWhichThePreviousEnds) {
+    Animator& animator = *Character().GetComponent<Animator>();
+    StageDirection& steps = Direction(R"({ "_directions": [
+        { "type": "SetIntAnimationDirection", "_param": "Stage", "_value": 1 },
+        { "type": "SetIntAnimationDirection", "_param": "Stage", "_value": 2 } ] })");
+    StageDirection& direction = Direction(Format(R"({{ "_directions": [
+        {{ "type": "SetBoolAnimationDirection", "_param": "Lit" }},
+        {{ "type": "NestedAnimationDirection", "_direction": "{0}" }},
+        {{ "type": "SetBoolAnimationDirection", "_param": "Lit", "_value": false }} ] }})",
+                                                 steps.key()));
+    const Shared<BWCoroutine> playing = Play(direction, animator);
+    EXPECT_TRUE(animator.GetBool("Lit"));
+    EXPECT_EQ(animator.GetInt("Stage"), 0);
+    // A wait of nothing lasts until the next frame, and the next step, nested or not, begins in that frame.
+    for (const int stage : {1, 2}) {
+        Step();
+        EXPECT_EQ(animator.GetInt("Stage"), stage);
+        EXPECT_TRUE(animator.GetBool("Lit"));
+    }
+    Step();
+    EXPECT_FALSE(animator.GetBool("Lit"));
+    EXPECT_TRUE(playing->isRunning());
+    Step();
     EXPECT_FALSE(playing->isRunning());
 }
 
@@ -120,7 +145,7 @@ TEST_F(StageDirections, ConvertOldStepsOnce) {
     Seconds(0.1);
     // The clip fades in over the default quarter second, not the entry's fade time.
     Seconds(0.1);
-    EXPECT_NEAR(simple.overlayWeight(), 0.4, 0.1);
+    EXPECT_NEAR(simple.overlayWeight(), 0.6, 0.1);
     Seconds(0.2);
     EXPECT_EQ(simple.overlayWeight(), 1);
     // Two seconds of clip less one and a half.
