@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/core/Describe.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -29,6 +30,12 @@ void AnimationGraph::Destroy() {
     _inputs.assign(_inputs.size(), Input{});
     if (_target)
         _target->WritePose();
+}
+
+void AnimationGraph::Play() {
+    if (!_isPlaying)
+        _clock = Time::timeAsDouble();
+    _isPlaying = true;
 }
 
 float AnimationGraph::GetInputWeight(int input) const {
@@ -92,9 +99,13 @@ void AnimationGraph::BlendInto(Pose& pose) {
     }
 }
 
-void AnimationGraph::Advance(double seconds) {
+void AnimationGraph::Advance(double) {
     if (!IsValid() || !_isPlaying)
         return;
+    // The animator's step may be unscaled or physics time: the graph keeps to the game's scaled time.
+    const double now = Time::timeAsDouble();
+    const double seconds = std::max(0.0, now - _clock);
+    _clock = now;
     for (std::size_t i = 1; i < _inputs.size(); ++i) {
         if (_inputs[i].clip)
             _inputs[i].time += seconds;

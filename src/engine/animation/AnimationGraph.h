@@ -14,7 +14,8 @@ class AvatarMask;
 
 /// Lays clips over what an animator's controller plays, as a mixer of layers: input 0 is the controller, which always
 /// plays beneath at its own layers' weights; each further input a clip, laid over those before with its weight and, if
-/// it has one, only on what its mask lets through. Its clips move on as the animator updates, while it plays.
+/// it has one, only on what its mask lets through. While it plays, its clips move on in scaled game time, whatever
+/// the animator's own update mode, each time the animator updates.
 ///
 /// Making one gives the animator its controller afresh, so the animator starts from its first states.
 class AnimationGraph final : public Object, public IPoseSource {
@@ -32,7 +33,7 @@ public:
     /// Takes its clips off the animator.
     void Destroy();
 
-    void Play() { _isPlaying = true; }
+    void Play();
     void Stop() { _isPlaying = false; }
     bool IsPlaying() const { return _isPlaying; }
 
@@ -68,6 +69,8 @@ private:
     std::vector<Input> _inputs;
     bool _isPlaying = false;
     bool _isDestroyed = false;
+    /// The scaled game time up to which the clips have moved on.
+    double _clock = 0;
 };
 
 } // namespace Engine

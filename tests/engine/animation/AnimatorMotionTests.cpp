@@ -6,6 +6,7 @@
 #include "engine/animation/AvatarMask.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "support/TestEngine.h"
 
@@ -148,10 +149,19 @@ TEST_F(AnimatorMotion, AGraphLaysAClipOverTheControllerByWeightAndMask) {
 
     graph->ConnectClip(1, Clip("Wave.clip"), 0.5F);
     graph->Play();
-    animator->Advance(0.5F);
+    Step(10, 0.05);
     EXPECT_EQ(root().localPosition().y, 3);
     EXPECT_EQ(arm().localPosition().x, 2.5);
-    EXPECT_EQ(graph->GetTime(1), 0.5);
+    EXPECT_NEAR(graph->GetTime(1), 0.5, 1e-6);
+    // Its clips keep to the game's scaled time, whatever time the animator keeps.
+    animator->setUpdateMode(AnimatorUpdateMode::Unscaled);
+    Time::setTimeScale(0.5F);
+    Step(10, 0.05);
+    EXPECT_NEAR(graph->GetTime(1), 0.75, 1e-6);
+    Time::setTimeScale(0);
+    Step(10, 0.05);
+    EXPECT_NEAR(graph->GetTime(1), 0.75, 1e-6);
+    Time::setTimeScale(1);
 
     AvatarMask mask;
     mask.SetTransformActive("Arm", false);
