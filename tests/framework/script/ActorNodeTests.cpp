@@ -105,6 +105,35 @@ TEST_F(ActorNodeTest, AStationaryActorEndsTheWaitsThatItWouldNeverEnd) {
     EXPECT_EQ(still.GetComponent<Actor>()->navigationState(), State::Navigating);
 }
 
+TEST_F(ActorNodeTest, AWaitEndsSilentlyWhenTheActorIsSwitchedOffOrItsTargetIsGone) {
+    // Switched off, the actor gets no update of its own and would never arrive.
+    BrindleScriptPlayer& move = Stage(R"([{"node": "MoveCharacter", "character": "Fern",
+        "position": {"slot": "goal"}, "speed": 1}, {"node": "Say", "text": "moved"}])");
+    move.Begin();
+    Step(3);
+    fern->setEnabled(false);
+    Step(2);
+    EXPECT_EQ(Said(), "moved");
+    EXPECT_FALSE(move.isRunning());
+    fern->setEnabled(true);
+
+    // A character walked towards that is destroyed on the way ends the wait; the walk goes on to where it was.
+    SceneObject& moss = Spawn(R"({ "position": [9, 0, 9], "components": [
+        { "type": "CharacterInstance", "_characterReference": "Moss" },
+        { "type": "Actor", "_navMode": "Transform", "_stationary": true } ] })");
+    Step();
+    BrindleScriptPlayer& towards = Stage(R"([{"node": "MoveCharacterTowardsCharacterNode", "character": "Fern",
+        "target": "Moss", "speed": 1, "moveDist": 30, "limitDist": 1}, {"node": "Say", "text": "near"}])");
+    towards.Begin();
+    Step(3);
+    EXPECT_TRUE(towards.isRunning());
+    Destroy(moss);
+    Step(3);
+    EXPECT_EQ(Said(), "near");
+    EXPECT_FALSE(towards.isRunning());
+    EXPECT_EQ(fern->navigationState(), State::Navigating);
+}
+
 TEST_F(ActorNodeTest, MovingTowardsStopsAfterTheDistanceAndAnInterruptionLeavesTheActorGoing) {
     BrindleScriptPlayer& player = Stage(R"([{"node": "MoveCharacterTowardsNode", "character": "Fern",
         "position": {"slot": "goal"}, "speed": 2, "moveDist": 3, "limitDist": 0}, {"node": "Say", "text": "done"}])");

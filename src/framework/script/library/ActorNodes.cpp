@@ -1,6 +1,7 @@
 // The script nodes that teleport, move, turn, follow and lead actors and the actors of characters, change their
 // speed, load, spawn and despawn characters, and switch obstacles. A missing object, instance or actor ends a node's
-// work without a word; so does an actor that is destroyed, or that is stationary, while a node waits for it.
+// work without a word; so does an actor that is destroyed, stationary or switched off while a node waits for it, and
+// a destination that is destroyed meanwhile.
 
 #include "engine/navigation/NavMeshComponents.h"
 #include "framework/core/NodeAttributes.h"
@@ -16,15 +17,13 @@
 #include "framework/script/families/ExecutionAction.h"
 #include "framework/script/families/IEExecutionAction.h"
 
-#include <limits>
-
 namespace BrindleTools::Actors {
 
 namespace {
 
 using State = Actor::ActorNavigationState;
 
-constexpr float kSmallestPositive = std::numeric_limits<float>::epsilon();
+constexpr float kSmallestPositive = Math::Epsilon;
 constexpr float kTurnSeconds = 0.25F;
 constexpr float kSlideSeconds = 0.25F;
 constexpr float kFacedDegrees = 2;
@@ -57,6 +56,11 @@ bool IsNavigating(const Ref<Actor>& actor) {
     return actor && actor->navigationState() == State::Navigating;
 }
 
+/// A stationary actor, or one that is switched off, gets no update of its own: it would never arrive or turn.
+bool CannotMove(const Actor& actor) {
+    return actor.isStationary() || !actor.isActiveAndEnabled();
+}
+
 /// Until the slide has ended; false when the actor is gone meanwhile.
 Routine IEWhileSliding(Ref<Actor> actor, RoutineHandle slide) {
     while (actor && slide && slide->isRunning())
@@ -66,7 +70,7 @@ Routine IEWhileSliding(Ref<Actor> actor, RoutineHandle slide) {
 /// Until the actor is within two degrees of its target rotation. Ends at once when it cannot turn.
 Routine IEWhileTurning(Ref<Actor> actor) {
     while (actor && actor->angleToTargetRotation() >= kFacedDegrees) {
-        if (actor->isStationary())
+        if (CannotMove(*actor))
             co_return;
         co_yield NextFrame{};
     }
@@ -88,6 +92,20 @@ Routine IEArrive(Ref<Actor> actor, Ref<Transform> position, bool includeRotation
         actor->FaceInDirection(position->forward());
         co_yield Delay{kTurnSeconds};
     }
+}
+
+/// Walks to the locator, waits until the actor has got there, and arrives as asked. `stopped` ends the wait, and the
+/// work, as an actor that cannot move does.
+template <class Stopped>
+Routine IEMoveTo(Ref<Actor> actor, Ref<Transform> position, float speed, bool includeRotation, bool exactMovement,
+                 bool turnAfterSlide, Stopped stopped) {
+    actor->GoToLocation(position->position(), speed, false, true);
+    while (IsNavigating(actor)) {
+        if (stopped() || CannotMove(*actor))
+            co_return;
+        co_yield NextFrame{};
+    }
+    co_yield IEArrive(actor, position, includeRotation, exactMovement, turnAfterSlide);
 }
 
 } // namespace
@@ -161,14 +179,8 @@ public:
                       bool includeRotation, bool exactMovement) override {
         if (CheckInputForNull(actor) || CheckInputForNull(position))
             co_return;
-        actor->GoToLocation(position->position(), speed, false, true);
-        while (IsNavigating(actor)) {
-            // A stationary actor would never arrive: that ends the work, as a missing one does.
-            if (IsInterrupted(execution, _node) || actor->isStationary())
-                co_return;
-            co_yield NextFrame{};
-        }
-        co_yield IEArrive(actor, position, includeRotation, exactMovement, true);
+        co_yield IEMoveTo(actor, position, speed, includeRotation, exactMovement, true,
+                          [execution, node = _node] { return IsInterrupted(execution, node); });
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
@@ -200,6 +212,17 @@ public:
     }
 
 protected:
+    /// Clears a stop that an earlier interruption left, and finds the character's actor: none without a locator.
+    Ref<Actor> Begin(const CharacterReference& character, const Ref<Transform>& position) {
+        _stopped = false;
+        return position ? ActorOf(InstanceOf(character)) : nullptr;
+    }
+
+    /// Asks whether an interruption has ended the wait; a routine of its own may outlive the node.
+    auto Stopped() {
+        return [self = Ref<CharacterMoveNode>(this)] { return !self || self->_stopped; };
+    }
+
     bool _stopped = false;
 };
 
@@ -211,20 +234,11 @@ public:
 
     Routine IEExecute(Shared<Execution>, CharacterReference character, Ref<Transform> position, float speed,
                       bool includeRotation, bool exactMovement) override {
-        _stopped = false;
-        if (CheckInputForNull(position))
-            co_return;
-        const Ref<Actor> actor = ActorOf(InstanceOf(character));
+        const Ref<Actor> actor = Begin(character, position);
         if (CheckInputForNull(actor))
             co_return;
-        actor->GoToLocation(position->position(), speed, false, true);
-        while (IsNavigating(actor)) {
-            if (_stopped || actor->isStationary())
-                co_return;
-            co_yield NextFrame{};
-        }
         // Unlike an actor's move, a character's does not turn after its slide.
-        co_yield IEArrive(actor, position, includeRotation, exactMovement, false);
+        co_yield IEMoveTo(actor, position, speed, includeRotation, exactMovement, false, Stopped());
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
@@ -254,18 +268,21 @@ Routine IEMoveTowards(Ref<Actor> actor, Ref<Transform> destination, float speed,
                       Stopped stopped) {
     const Vector3 start = actor->transform().position();
     actor->GoToLocation(destination->position(), speed, false, true);
-    while (actor && destination) {
+    while (true) {
+        // A destination that is gone ends the work as a missing one does: the actor walks on to where it was.
+        if (!actor || !destination)
+            co_return;
         const Vector3 here = actor->transform().position();
         const float travelled = Vector3::Distance(start, here);
         const float remaining = Vector3::Distance(here, destination->position());
         if (actor->navigationState() != State::Navigating || travelled >= moveDist || remaining <= limitDist)
             break;
-        // An interrupted move goes on towards its goal; a stationary one would never get there.
-        if (stopped() || actor->isStationary())
+        // An interrupted move goes on towards its goal; one that cannot move would never get there.
+        if (stopped() || CannotMove(*actor))
             co_return;
         co_yield NextFrame{};
     }
-    if (actor && actor->navigationState() == State::Navigating)
+    if (actor->navigationState() == State::Navigating)
         actor->Stop();
 }
 
@@ -280,14 +297,10 @@ public:
 
     Routine IEExecute(Shared<Execution>, CharacterReference character, Ref<Transform> position, float speed,
                       float moveDist, float limitDist) override {
-        _stopped = false;
-        if (CheckInputForNull(position))
-            co_return;
-        const Ref<Actor> actor = ActorOf(InstanceOf(character));
+        const Ref<Actor> actor = Begin(character, position);
         if (CheckInputForNull(actor))
             co_return;
-        co_yield IEMoveTowards(actor, position, speed, moveDist, limitDist,
-                               [self = Ref<MoveCharacterTowardsNode>(this)] { return !self || self->_stopped; });
+        co_yield IEMoveTowards(actor, position, speed, moveDist, limitDist, Stopped());
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
@@ -316,9 +329,7 @@ public:
         const Ref<Actor> targetActor = ActorOf(InstanceOf(target));
         if (CheckInputForNull(targetActor))
             co_return;
-        co_yield IEMoveTowards(
-            actor, Ref<Transform>(&targetActor->transform()), speed, moveDist, limitDist,
-            [self = Ref<MoveCharacterTowardsCharacterNode>(this)] { return !self || self->_stopped; });
+        co_yield IEMoveTowards(actor, Ref<Transform>(&targetActor->transform()), speed, moveDist, limitDist, Stopped());
     }
 
     bool drawDataInputBasicTypePortNames() const override { return true; }
