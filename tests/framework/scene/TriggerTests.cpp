@@ -1,8 +1,10 @@
+#include "engine/animation/Animator.h"
 #include "framework/core/PlayerControlManager.h"
 #include "framework/instancing/CameraRigService.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
 #include "framework/scene/CameraRig.h"
 #include "framework/scene/CameraTriggers.h"
+#include "framework/scene/CharacterInstanceManager.h"
 #include "framework/scene/ExplicitTrigger.h"
 #include "framework/script/families/ExecutionAction.h"
 #include "framework/state/ProgressManager.h"
@@ -248,6 +250,62 @@ TEST_F(TriggerActionTest, AdvancingAMapReachesItsConditions) {
     Run(R"([ { "advance": "Main.progress#Dawn" } ])", R"({ "type": "ConditionActionResponder",
         "_condition": { "inState": "Main.progress#Dawn" }, "_actionsOnTrue": [ { "fire": "Story.ping" } ] },)");
     EXPECT_EQ(TakeFired(), Texts{"ping"});
+}
+
+/// Ava stands in the scene with an animator; Bo has no instance. "Light" sets "Lit", waits half a second, then sets
+/// "Stage".
+class StageDirectionActionTest : public StoryStateTest {
+protected:
+    StageDirectionActionTest() : StoryStateTest(WithCharacters()) {
+        _ava = Spawn(R"({ "components": [ { "type": "CharacterInstance", "_characterReference": "Ava" },
+            { "type": "Animator", "controller": "Lit.animator" } ] })")
+                   .GetComponent<Animator>();
+        Step(2);
+    }
+
+    static GameSetup WithCharacters() {
+        AddContent(
+            {{"SingletonAssets/SingletonCharacterDatabase",
+              R"({ "type": "SingletonCharacterDatabase", "characters": { "Ava": {}, "Bo": {} } })"},
+             {"Lit.animator", R"({ "parameters": { "Lit": "Bool", "Stage": "Int" }, "states": { "Idle": {} } })"},
+             {"Light.stagedirection", R"({ "_directions": [
+                        { "type": "SetBoolAnimationDirection", "_param": "Lit", "_waitDuration": 0.5 },
+                        { "type": "SetIntAnimationDirection", "_param": "Stage", "_value": 2 } ] })"}});
+        return {.registerManagers = [](TestGameInstance& game) { game.RegisterManager<CharacterInstanceManager>(); }};
+    }
+
+    static void Run(std::string_view character, std::string_view direction) {
+        SpawnAndBegin(Format(R"({{ "components": [ {{ "type": "ConditionActionResponder", "_triggerOnBeginScene": true,
+            "_actionsOnTrue": [ {{ "type": "PlayStageDirectionTriggerAction", "_character": "{0}",
+                                   "_stageDirection": {1} }}, {{ "fire": "Story.ping" }} ] }} ] }})",
+                             character, direction));
+    }
+
+    Animator& ava() const { return *_ava; }
+
+    Ref<Animator> _ava;
+};
+
+TEST_F(StageDirectionActionTest, PlaysOnTheCharactersAnimatorWithoutWaitingAndStopsWithTheGame) {
+    // Without an instance or a stage direction nothing plays, and the list goes on.
+    Run("Bo", R"("Light.stagedirection")");
+    Run("Ava", "null");
+    EXPECT_EQ(TakeFired(), (Texts{"ping", "ping"}));
+    EXPECT_FALSE(ava().GetBool("Lit"));
+
+    Run("Ava", R"("Light.stagedirection")");
+    EXPECT_TRUE(ava().GetBool("Lit"));
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+    EXPECT_EQ(ava().GetInt("Stage"), 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(ava().GetInt("Stage"), 2);
+
+    // It is a routine of the game instance.
+    ava().SetInt("Stage", 0);
+    Run("Ava", R"("Light.stagedirection")");
+    EndGame();
+    StepSeconds(1);
+    EXPECT_EQ(ava().GetInt("Stage"), 0);
 }
 
 } // namespace BrindleTools::TriggerTests
