@@ -323,7 +323,8 @@ void Animator::Step(float seconds, bool writesPose) {
     }
     if (writesPose)
         WritePose();
-    if (writesPose && handlesRootMotion()) {
+    // Unseen, it still moves by its root motion: only a paused animator stands still.
+    if (handlesRootMotion()) {
         MoveRoot();
     } else {
         _deltaPosition = Vector3::zero;

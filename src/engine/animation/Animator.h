@@ -27,7 +27,7 @@ enum class AnimatorUpdateMode {
 /// What an animator does while it has renderers below it and no camera sees any of them.
 enum class AnimatorCullingMode {
     AlwaysAnimate = 0,
-    /// Its states and events go on, but it writes nothing.
+    /// Its states, events and root motion go on, but it writes no pose.
     SkipWriting = 1,
     /// It stands still.
     Pause = 2,

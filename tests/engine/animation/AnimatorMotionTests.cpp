@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -63,6 +64,19 @@ TEST_F(AnimatorMotion, AppliedRootMotionMovesAlongTheFacingAndKeepsGoingRoundALo
     animator->Advance(0.25F);
     ExpectNear(root().localPosition(), {13, 0, 1.5F});
     ExpectNear(animator->deltaPosition(), Vector3::zero);
+}
+
+TEST_F(AnimatorMotion, UnseenItStillMovesByRootMotionUnlessItPauses) {
+    animator->setApplyRootMotion(true);
+    animator->Play("Walk");
+    // No camera sees it.
+    animator->sceneObject().AddComponent<SpriteRenderer>();
+    animator->setCullingMode(AnimatorCullingMode::SkipWriting);
+    Step(10, 0.05);
+    ExpectNear(root().position(), {0, 0, 1});
+    animator->setCullingMode(AnimatorCullingMode::Pause);
+    Step(10, 0.05);
+    ExpectNear(root().position(), {0, 0, 1});
 }
 
 TEST_F(AnimatorMotion, AppliedRootMotionTurnsUntilTheClipEnds) {
