@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/core/Strings.h"
 #include "engine/localization/Localization.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogue/LanguageSupport.h"
 #include "framework/dialogue/LocalizationPackage.h"
@@ -92,6 +95,34 @@ TEST_F(LanguageContentTest, FrenchHasEveryMenuTextAndKeepsItsMarkup) {
         }
         for (const auto& [id, text] : french->entries) {
             EXPECT_TRUE(package->second->HasLocalizationEntry(id)) << id << " is French only";
+        }
+    }
+}
+
+// A letter that no font has shows as an empty box; each font finds it in itself or in one of its fallbacks.
+TEST_F(LanguageContentTest, EveryFontCanDrawEveryFrenchLetter) {
+    std::u32string letters;
+    for (const std::string& key : Assets::keys()) {
+        if (key.starts_with("localization/fr/")) {
+            for (const auto& [id, text] : Assets::Load<LocalizationTable>(key)->entries)
+                letters += Strings::Decode(text);
+        }
+    }
+    std::ranges::sort(letters);
+    letters.erase(std::ranges::unique(letters).begin(), letters.end());
+    ASSERT_NE(letters.find(U'é'), std::u32string::npos);
+    ASSERT_NE(letters.find(U'\u202F'), std::u32string::npos);
+
+    for (const std::string& key : Assets::keys()) {
+        if (!key.starts_with("fonts/"))
+            continue;
+        auto* font = Assets::Load<Font>(key);
+        for (const bool isBold : {false, true}) {
+            for (const char32_t letter : letters) {
+                if (letter != U'\n')
+                    EXPECT_TRUE(font->FaceFor(letter, isBold)->Has(letter))
+                        << key << (isBold ? " bold" : "") << " lacks U+" << std::hex << static_cast<int>(letter);
+            }
         }
     }
 }
