@@ -26,6 +26,7 @@ DESCRIBE(ActorNormalModifierVolume) {
 }
 
 DESCRIBE(NavMeshLinkTriggerVolume) {
+    type.Attribute(RequiresComponent{&TypeOf<BoxCollider>()});
     type.Field("_navMeshLink", &NavMeshLinkTriggerVolume::_navMeshLink);
 }
 

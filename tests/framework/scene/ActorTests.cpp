@@ -364,6 +364,8 @@ TEST_F(ActorTest, ALinkVolumeWithoutItsLinkSwitchesItselfOff) {
         { "type": "NavMeshLinkTriggerVolume" }] })");
     // Its warning goes to the behaviour's logger, which passes only errors unless it is told otherwise.
     EXPECT_FALSE(volume.activeSelf());
+    // It cannot be without its box.
+    EXPECT_TRUE(Spawn(R"({ "components": [{ "type": "NavMeshLinkTriggerVolume" }] })").GetComponent<BoxCollider>());
 }
 
 } // namespace
