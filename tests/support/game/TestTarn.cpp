@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "support/TestUI.h"
 
+#include <cstdlib>
+
 namespace Testing {
 
 using namespace Tarn;
@@ -26,6 +28,8 @@ bool IsGameReady() {
 } // namespace
 
 TestTarn::TestTarn() {
+    // The game speaks the device's language at first, and the tests read its English wherever they run.
+    setenv("LC_ALL", "C.UTF-8", 1);
     MountContent("content");
 }
 
