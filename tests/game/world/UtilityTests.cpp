@@ -75,9 +75,9 @@ TEST_F(EngineTest, AWeightedDrawNeverTakesWhatWeighsNothing) {
 }
 
 TEST_F(IslandTest, PlaceholdersAreGreedyAndUnknownOnesStay) {
-    BeginIsland({.content = {{"Story.variables", R"({ "variables": { "name": "Ann" } })"}}});
-    EXPECT_EQ(TextUtility::EvaluateVariables("Hi {Story.name}! { {x {Nowhere.y}"), "Hi Ann! { {x {Nowhere.y}");
-    EXPECT_EQ(TextUtility::EvaluateVariables("{Nowhere.a}{Story.name}"), "{Nowhere.a}{Story.name}");
+    BeginIsland({.content = {{"Letter.variables", R"({ "variables": { "name": "Ann" } })"}}});
+    EXPECT_EQ(TextUtility::EvaluateVariables("Hi {Letter.name}! { {x {Nowhere.y}"), "Hi Ann! { {x {Nowhere.y}");
+    EXPECT_EQ(TextUtility::EvaluateVariables("{Nowhere.a}{Letter.name}"), "{Nowhere.a}{Letter.name}");
 }
 
 TEST_F(IslandTest, AFinishedEffectGoesBackToItsPoolUntilTheCheckpoint) {
