@@ -19,6 +19,9 @@
 #include "game/debug/TarnDebugRootPage.h"
 #include "game/debug/TarnVariableBankDebugPage.h"
 #include "game/story/choices/PersonalityQuality.h"
+#include "game/world/core/WorldItemData.h"
+#include "game/world/core/WorldManager.h"
+#include "game/world/core/WorldManagerConfig.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/CurrencyItem.h"
 #include "game/world/inventory/InventoryManager.h"
@@ -222,11 +225,12 @@ TEST_F(DebugPagesTest, ThePersonalitySlidersWriteOnlyWhileOverwritingIsOn) {
 }
 
 TEST_F(DebugPagesTest, UnlockAllSetsEveryBoolOfTheUnlockBanksAndNothingElse) {
-    AddContent({{"ItemUnlocks.variables", R"({ "variables": { "kite": false, "sled": false, "count": 2 } })"},
+    // The game has no bank of feature unlocks; the page knows one, beside its items.
+    AddContent({{"FeatureUnlocks.variables", R"({ "variables": { "kite": false, "sled": false, "count": 2 } })"},
                 {"Other.variables", R"({ "variables": { "lamp": false } })"}});
     BeginGame();
     const auto& global = *Game::instance()->services()->GetService<IVariableService>()->runtimeGlobalVariableBank();
-    RuntimeVariableBank* unlocks = global.GetVariableBank("ItemUnlocks");
+    RuntimeVariableBank* unlocks = global.GetVariableBank("FeatureUnlocks");
     RuntimeVariableBank* other = global.GetVariableBank("Other");
     ASSERT_TRUE(unlocks && other);
     TarnDebugGlobalPage::UnlockAllItems();
@@ -234,6 +238,33 @@ TEST_F(DebugPagesTest, UnlockAllSetsEveryBoolOfTheUnlockBanksAndNothingElse) {
     EXPECT_TRUE(unlocks->GetSharedVariableByName<SharedBool>("sled")->value());
     EXPECT_EQ(unlocks->GetSharedVariableByName<SharedInt>("count")->value(), 2);
     EXPECT_FALSE(other->GetSharedVariableByName<SharedBool>("lamp")->value());
+}
+
+// On the game's own content: a new game starts with its toolbar locked, and "Unlock All" opens every entry of it.
+TEST_F(DebugPagesTest, UnlockAllOpensTheWholeToolbar) {
+    BeginGame();
+    std::vector<Ref<BaseWorldItemData>> entries;
+    for (const DraggableUIItemGroup& group : manager<WorldManager>().itemGroups()) {
+        for (const Ref<BaseWorldItemData>& entry : group.worldItems) {
+            if (entry)
+                entries.push_back(entry);
+        }
+    }
+    ASSERT_FALSE(entries.empty());
+    EXPECT_TRUE(std::ranges::any_of(entries, [](const auto& entry) { return !entry->IsUnlocked(); }));
+    const auto& global = *Game::instance()->services()->GetService<IVariableService>()->runtimeGlobalVariableBank();
+    const SharedBool& began = *global.GetVariableBank("FirstIsland")->GetSharedVariableByName<SharedBool>("began");
+    ASSERT_TRUE(began.value());
+    const SharedBool& greeted = *global.GetVariableBank("FirstIsland")->GetSharedVariableByName<SharedBool>("greeted");
+    const bool wasGreeted = greeted.value();
+
+    Sheet().PopToRoot();
+    Sheet().PushPage<TarnDebugGlobalPage>();
+    Sheet().Tap(Cell("Unlock All"));
+    for (const Ref<BaseWorldItemData>& entry : entries)
+        EXPECT_TRUE(entry->IsUnlocked()) << entry->GetNameId();
+    EXPECT_EQ(greeted.value(), wasGreeted);
+    Sheet().PopPage();
 }
 
 TEST_F(DebugPagesTest, ABankPageIsBoundBothWaysUntilItIsClosed) {
