@@ -1,10 +1,16 @@
+#include "engine/render/Graphics.h"
+#include "engine/scene/ComponentQueries.h"
 #include "framework/debug/DebugMenu.h"
 #include "framework/debug/DebugMenuReflectionLookup.h"
+#include "game/debug/DebugEmaugHelper.h"
 #include "game/debug/ScreenInfoDebug.h"
+#include "game/debug/TarnDebugCheats.h"
 #include "game/debug/TarnDebugDataPage.h"
 #include "game/story/choices/PlayerChoiceManager.h"
+#include "support/TestDrawing.h"
 #include "support/TestLog.h"
 #include "support/game/TestStage.h"
+#include "support/game/TestTarn.h"
 #include "uitools/debugsheet/DebugSheet.h"
 
 namespace Tarn {
@@ -67,6 +73,30 @@ TEST(ScreenInfoDebug, TheWidgetListsItsLinesInNameOrder) {
     EXPECT_THAT(names, ElementsAre("Brightness:", "DPI", "Fullscreen:", "Resolution", "Safe Area:", "Sleep Timeout:"));
     BrindleTools::Debugging::Menus::Widget::Return(lines);
     EXPECT_THAT(screen->resolution(), testing::MatchesRegex("W:[0-9]+ H:[0-9]+"));
+}
+
+// The island carries the helper, which draws the choices over the game only while the cheat is on.
+TEST_F(TarnTest, ThePersonalityStatsShowOnTheIslandWhileTheirCheatIsOn) {
+    BeginGame();
+    ASSERT_NE(FindInScenes<DebugEmaugHelper>(), nullptr);
+    StartDrawing({1280, 720});
+    // The statistics are white, from 1000 pixels in and 20 down.
+    const auto whitePixels = [] {
+        Step(2);
+        const Image screen = Graphics::ReadScreen();
+        int count = 0;
+        for (int x = 1000; x < 1280; ++x) {
+            for (int y = 420; y < 700; ++y)
+                count += screen.At(x, y) == Color32(255, 255, 255, 255) ? 1 : 0;
+        }
+        return count;
+    };
+    const int off = whitePixels();
+    TarnDebugCheats::SHOW_PERSONALITY_STATS = true;
+    const int on = whitePixels();
+    TarnDebugCheats::SHOW_PERSONALITY_STATS = false;
+    EXPECT_GT(on, off + 50);
+    EXPECT_LE(whitePixels(), off + 10);
 }
 
 } // namespace
