@@ -100,6 +100,32 @@ bool VerifyMethodKind(const Member& member, std::string& errorMessage) {
     return false;
 }
 
+/// A method that takes nothing; `advice` follows the refusal of one with parameters.
+bool VerifyParameterlessMethod(const Member& member, std::string& errorMessage, std::string_view advice) {
+    if (!VerifyMethodKind(member, errorMessage))
+        return false;
+    if (member.parameters.empty())
+        return true;
+    errorMessage =
+        Format("Method \"{0}\" from type \"{1}\" cannot have parameters.{2}", member.name, TypeName(member), advice);
+    return false;
+}
+
+/// A button's name and tooltip, from its mark.
+void NameFromMark(const Ref<Object>& obj, const Member& member, std::string& name, std::string& tooltip) {
+    if (const auto* attribute = member.attributes.Find<MenuButton>()) {
+        name = attribute->GetMenuItemName(obj);
+        tooltip = attribute->GetMenuItemTooltip(obj).value_or("");
+    }
+}
+
+/// A widget's name and tooltip, which its toggle shows as well.
+void NameFromMark(const Ref<Object>& obj, const WidgetAttribute& widgetAttribute, std::string& name,
+                  std::string& tooltip) {
+    name = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.menuItemName(), false);
+    tooltip = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.tooltip().value_or(""), false);
+}
+
 void Invoke(const Ref<Object>& obj, const Member* method, std::span<const Value> arguments) {
     if (!method)
         return;
@@ -152,11 +178,16 @@ void RemoveItem(std::vector<Ref<T>>& list, T& item) {
 }
 
 template <class T>
-void ReturnAll(std::vector<Ref<T>>& list, Event<>& changed) {
+void ReturnAll(std::vector<Ref<T>>& list) {
     for (const Ref<T>& item : std::exchange(list, {})) {
         if (item)
             T::Return(*item);
     }
+}
+
+template <class T>
+void ReturnAll(std::vector<Ref<T>>& list, Event<>& changed) {
+    ReturnAll(list);
     changed.Fire();
 }
 
@@ -223,21 +254,12 @@ void SimpleButton::Invoke() const {
 }
 
 void SimpleButton::InitializeInternal() {
-    if (const auto* attribute = memberInfo->attributes.Find<MenuButton>()) {
-        name = attribute->GetMenuItemName(obj);
-        tooltip = attribute->GetMenuItemTooltip(obj).value_or("");
-    }
+    NameFromMark(obj, *memberInfo, name, tooltip);
 }
 
 bool SimpleButton::VerifyMemberInfo(const Member& member, std::string& errorMessage) {
-    if (!VerifyMethodKind(member, errorMessage))
+    if (!VerifyParameterlessMethod(member, errorMessage, " Try using a complex button instead."))
         return false;
-    if (!member.parameters.empty()) {
-        errorMessage = Format("Method \"{0}\" from type \"{1}\" cannot have parameters. Try using a complex button "
-                              "instead.",
-                              member.name, TypeName(member));
-        return false;
-    }
     methodInfo = &member;
     return true;
 }
@@ -277,10 +299,7 @@ void ComplexButton::Invoke(std::span<const Value> arguments) const {
 void ComplexButton::InitializeInternal() {
     for (const Ref<Input>& input : inputs)
         input->obj = obj;
-    if (const auto* attribute = memberInfo->attributes.Find<MenuButton>()) {
-        name = attribute->GetMenuItemName(obj);
-        tooltip = attribute->GetMenuItemTooltip(obj).value_or("");
-    }
+    NameFromMark(obj, *memberInfo, name, tooltip);
 }
 
 bool ComplexButton::VerifyMemberInfo(const Member& member, std::string& errorMessage) {
@@ -314,10 +333,7 @@ bool ComplexButton::VerifyMemberInfo(const Member& member, std::string& errorMes
 void ComplexButton::Return() {
     MenuItem::Return();
     methodInfo = nullptr;
-    for (const Ref<Input>& input : std::exchange(inputs, {})) {
-        if (input)
-            Input::Return(*input);
-    }
+    ReturnAll(inputs);
 }
 
 // Widgets.
@@ -327,13 +343,8 @@ void WidgetUpdate::Invoke() const {
 }
 
 bool WidgetUpdate::VerifyMemberInfo(const Member& member, std::string& errorMessage) {
-    if (!VerifyMethodKind(member, errorMessage))
+    if (!VerifyParameterlessMethod(member, errorMessage, ""))
         return false;
-    if (!member.parameters.empty()) {
-        errorMessage =
-            Format("Method \"{0}\" from type \"{1}\" cannot have parameters.", member.name, TypeName(member));
-        return false;
-    }
     methodInfo = &member;
     return true;
 }
@@ -345,8 +356,7 @@ void WidgetUpdate::Return() {
 
 void Widget::Initialize(const Ref<Object>& obj, const WidgetAttribute& widgetAttribute) {
     this->obj = obj;
-    name = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.menuItemName(), false);
-    tooltip = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.tooltip().value_or(""), false);
+    NameFromMark(obj, widgetAttribute, name, tooltip);
 }
 
 void Widget::AddWidgetLabel(WidgetLabel& label) {
@@ -359,14 +369,8 @@ void Widget::AddWidgetUpdate(WidgetUpdate& update) {
 
 void Widget::Return() {
     DebugObject::Return();
-    for (const Ref<WidgetLabel>& label : std::exchange(labels, {})) {
-        if (label)
-            WidgetLabel::Return(*label);
-    }
-    for (const Ref<WidgetUpdate>& update : std::exchange(updates, {})) {
-        if (update)
-            WidgetUpdate::Return(*update);
-    }
+    ReturnAll(labels);
+    ReturnAll(updates);
 }
 
 void WidgetToggle::Initialize(const Ref<Object>& obj, Widget& widget, const WidgetAttribute& widgetAttribute,
@@ -374,8 +378,7 @@ void WidgetToggle::Initialize(const Ref<Object>& obj, Widget& widget, const Widg
     this->obj = obj;
     splitMenuPath = std::move(path);
     _widget = &widget;
-    name = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.menuItemName(), false);
-    tooltip = MenuItemAttribute::GetMenuPathValue(obj, widgetAttribute.tooltip().value_or(""), false);
+    NameFromMark(obj, widgetAttribute, name, tooltip);
 }
 
 void WidgetToggle::Toggle() {
@@ -504,11 +507,7 @@ const std::unordered_map<std::string, Ref<Menu>>& Menu::subMenuLookup() {
 
 void Menu::Return() {
     DebugObject::Return();
-    for (const Ref<Menu>& menu : std::exchange(subMenus, {})) {
-        if (menu)
-            Return(*menu);
-    }
-    onMenuRepresentationChanged.Fire();
+    ReturnAll(subMenus, onMenuRepresentationChanged);
     ReturnAll(complexButtons, onMenuRepresentationChanged);
     ReturnAll(simpleButtons, onMenuRepresentationChanged);
     ReturnAll(labels, onMenuRepresentationChanged);

@@ -139,6 +139,26 @@ Ref<T> ClaimView(ObjectPool* pool, const Ref<RectTransform>& parent) {
     return view;
 }
 
+/// A view for each item, from the pool, under the container of its kind.
+template <class TView, class TItem>
+void ShowViews(const std::vector<Ref<TItem>>& items, ObjectPool* pool, const Ref<RectTransform>& parent, Button* back,
+               std::vector<Ref<TView>>& views) {
+    for (const Ref<TItem>& item : items) {
+        if (const Ref<TView> view = ClaimView<TView>(pool, parent)) {
+            view->Initialize(*item, back);
+            views.push_back(view);
+        }
+    }
+}
+
+template <class TView>
+void ReturnAll(std::vector<Ref<TView>>& views) {
+    for (const Ref<TView>& view : std::exchange(views, {})) {
+        if (view)
+            view->Return();
+    }
+}
+
 void SubmitBack(const Ref<Button>& backButton) {
     if (backButton && backButton->sceneObject().activeInHierarchy())
         backButton->Click();
@@ -442,10 +462,7 @@ void ComplexButtonUI::SetUp(const DebugMenuCustomVisualization& colors) {
 void ComplexButtonUI::ReturnInternal() {
     if (_button)
         _button->onClick.Clear();
-    for (const Ref<InputUI>& input : std::exchange(_inputFields, {})) {
-        if (input)
-            input->Return();
-    }
+    ReturnAll(_inputFields);
     _arguments.clear();
     _complexButton = nullptr;
     _backButton = nullptr;
@@ -532,10 +549,7 @@ void WidgetUI::Initialize(Widget& widget) {
     EnsureSetUp();
     InitializeObjectPools(*this);
     // Initialising a shown view again rebuilds its lines.
-    for (const Ref<WidgetLabelUI>& label : std::exchange(_labels, {})) {
-        if (label)
-            label->Return();
-    }
+    ReturnAll(_labels);
     _widget = &widget;
     SetText(_widgetTitleText, widget.name);
     for (const Ref<WidgetLabel>& label : widget.labels) {
@@ -563,10 +577,7 @@ void WidgetUI::SetUp(const DebugMenuCustomVisualization& colors) {
 
 void WidgetUI::ReturnInternal() {
     _widget = nullptr;
-    for (const Ref<WidgetLabelUI>& label : std::exchange(_labels, {})) {
-        if (label)
-            label->Return();
-    }
+    ReturnAll(_labels);
 }
 
 // The menu.
@@ -591,17 +602,11 @@ void MenuUI::Initialize() {
 }
 
 void MenuUI::ReturnViews() {
-    const auto returnAll = [](auto& views) {
-        for (const auto& view : std::exchange(views, {})) {
-            if (view)
-                view->Return();
-        }
-    };
-    returnAll(_subMenus);
-    returnAll(_complexButtons);
-    returnAll(_simpleButtons);
-    returnAll(_labels);
-    returnAll(_widgetToggles);
+    ReturnAll(_subMenus);
+    ReturnAll(_complexButtons);
+    ReturnAll(_simpleButtons);
+    ReturnAll(_labels);
+    ReturnAll(_widgetToggles);
 }
 
 void MenuUI::PresentMenu(Menu& menu) {
@@ -632,38 +637,11 @@ void MenuUI::PresentMenu(Menu& menu) {
     }
     SetText(_menuTitleText, menu.parent ? menu.name : "Main Menu");
 
-    for (const Ref<Menu>& subMenu : menu.subMenus) {
-        if (const Ref<MenuButtonUI> view = ClaimView<MenuButtonUI>(_menuButtonUIPool.Get(), _subMenuParent)) {
-            view->Initialize(*subMenu, back);
-            _subMenus.push_back(view);
-        }
-    }
-    for (const Ref<ComplexButton>& button : menu.complexButtons) {
-        if (const Ref<ComplexButtonUI> view =
-                ClaimView<ComplexButtonUI>(_complexButtonUIPool.Get(), _complexButtonParent)) {
-            view->Initialize(*button, back);
-            _complexButtons.push_back(view);
-        }
-    }
-    for (const Ref<SimpleButton>& button : menu.simpleButtons) {
-        if (const Ref<SimpleButtonUI> view =
-                ClaimView<SimpleButtonUI>(_simpleButtonUIPool.Get(), _simpleButtonParent)) {
-            view->Initialize(*button, back);
-            _simpleButtons.push_back(view);
-        }
-    }
-    for (const Ref<WidgetToggle>& toggle : menu.widgetToggles) {
-        if (const Ref<WidgetToggleUI> view = ClaimView<WidgetToggleUI>(_widgetToggleUIPool.Get(), _toggleParent)) {
-            view->Initialize(*toggle, back);
-            _widgetToggles.push_back(view);
-        }
-    }
-    for (const Ref<Label>& label : menu.labels) {
-        if (const Ref<LabelUI> view = ClaimView<LabelUI>(_labelUIPool.Get(), _labelsParent)) {
-            view->Initialize(*label, back);
-            _labels.push_back(view);
-        }
-    }
+    ShowViews(menu.subMenus, _menuButtonUIPool.Get(), _subMenuParent, back, _subMenus);
+    ShowViews(menu.complexButtons, _complexButtonUIPool.Get(), _complexButtonParent, back, _complexButtons);
+    ShowViews(menu.simpleButtons, _simpleButtonUIPool.Get(), _simpleButtonParent, back, _simpleButtons);
+    ShowViews(menu.widgetToggles, _widgetToggleUIPool.Get(), _toggleParent, back, _widgetToggles);
+    ShowViews(menu.labels, _labelUIPool.Get(), _labelsParent, back, _labels);
 
     if (back) {
         NavigationLinks links;

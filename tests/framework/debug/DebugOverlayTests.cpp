@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/debug/BuiltInDebugObjects.h"
@@ -111,6 +112,11 @@ protected:
         Step(2);
     }
 
+    void SetUp() override {
+        if (!Platform::isDebugBuild())
+            GTEST_SKIP() << "The overlay exists in debug builds only.";
+    }
+
     static DebugService& debugService() { return *services().GetService<DebugService>(); }
     static DebugOverlay& overlay() { return *debugService().debugOverlay(); }
     static MenuUI& view() { return *overlay().menuUI(); }
@@ -144,11 +150,17 @@ protected:
         TapOn(view);
         Step();
     }
+
+    /// Registers the object, opens the menu and taps down the sub-menus of the path.
+    static void OpenAt(const Ref<Object>& obj, std::initializer_list<std::string_view> path) {
+        debugService().RegisterDebuggableObject(obj);
+        Open();
+        for (const std::string_view name : path)
+            TapView(ViewNamed(view().subMenus(), name));
+    }
 };
 
 TEST_F(DebugOverlayTest, TheOverlayStartsHiddenWithTheBuiltInObjectsRegistered) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     EXPECT_FALSE(overlay().isMenuVisible());
     Step(3);
     Menu& root = *overlay().menuBase();
@@ -163,8 +175,6 @@ TEST_F(DebugOverlayTest, TheOverlayStartsHiddenWithTheBuiltInObjectsRegistered) 
 }
 
 TEST_F(DebugOverlayTest, TappingTimeThenFastForwardSetsTheTimeScale) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     StrikeKey(KeyCode::Z);
     Step();
     ASSERT_TRUE(overlay().isMenuVisible());
@@ -178,6 +188,12 @@ TEST_F(DebugOverlayTest, TappingTimeThenFastForwardSetsTheTimeScale) {
 
     TapView(*view().backButton());
     EXPECT_EQ(view().title(), "Main Menu");
+    // A cancel on an item goes back as well.
+    TapView(ViewNamed(view().subMenus(), "Time"));
+    EventSystem::current()->SetSelectedObject(&ViewNamed(view().simpleButtons(), "Normal Time").sceneObject());
+    StrikeKey(KeyCode::Escape);
+    Step();
+    EXPECT_EQ(view().title(), "Main Menu");
     StrikeKey(KeyCode::Z);
     Step();
     EXPECT_FALSE(overlay().isMenuVisible());
@@ -185,30 +201,30 @@ TEST_F(DebugOverlayTest, TappingTimeThenFastForwardSetsTheTimeScale) {
 }
 
 TEST_F(DebugOverlayTest, ATypedArgumentReachesItsMethod) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     const Own<Tool> tool = Make<Tool>();
-    debugService().RegisterDebuggableObject(tool);
-    Open();
-    TapView(ViewNamed(view().subMenus(), "Tools"));
-    TapView(ViewNamed(view().subMenus(), "Spawning"));
+    OpenAt(tool, {"Tools", "Spawning"});
     ComplexButtonUI& spawn = ViewNamed(view().complexButtons(), "Spawn");
     ASSERT_EQ(spawn.inputFields().size(), 2U);
-    spawn.inputFields()[0]->GetComponentInChildren<InputField>()->setText("3");
-    spawn.inputFields()[1]->GetComponentInChildren<InputField>()->setText("moths");
-    spawn.button()->Click();
-    spawn.inputFields()[0]->GetComponentInChildren<InputField>()->setText("abc");
-    spawn.button()->Click();
-    EXPECT_THAT(tool->spawned, ElementsAre("3 moths", "0 moths"));
+    const auto typeInto = [&](std::size_t input, std::string text) {
+        TapView(*spawn.inputFields()[input]->GetComponentInChildren<InputField>());
+        TypeText(std::move(text));
+    };
+    typeInto(0, "3");
+    typeInto(1, "moths");
+    TapView(*spawn.button());
+    // The number field takes no letters; emptied, it does not parse and passes 0.
+    typeInto(0, "abc");
+    TapView(*spawn.button());
+    TapView(*spawn.inputFields()[0]->GetComponentInChildren<InputField>());
+    StrikeKey(KeyCode::Backspace);
+    Step();
+    TapView(*spawn.button());
+    EXPECT_THAT(tool->spawned, ElementsAre("3 moths", "3 moths", "0 moths"));
 }
 
 TEST_F(DebugOverlayTest, LabelsShowTheirValuesAndTooltipsAndAListAsLines) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     const Own<Tool> tool = Make<Tool>();
-    debugService().RegisterDebuggableObject(tool);
-    Open();
-    TapView(ViewNamed(view().subMenus(), "Tools"));
+    OpenAt(tool, {"Tools"});
     LabelUI& level = ViewNamed(view().labels(), "Level");
     EXPECT_THAT(level.sceneObject().GetComponentsInChildren<Text>()[1]->text(), "4");
     tool->_level = 9;
@@ -226,13 +242,8 @@ TEST_F(DebugOverlayTest, LabelsShowTheirValuesAndTooltipsAndAListAsLines) {
 }
 
 TEST_F(DebugOverlayTest, AnUnregisteredObjectLeavesNoEmptyMenuAndTheViewFallsBack) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     const Own<Tool> tool = Make<Tool>();
-    debugService().RegisterDebuggableObject(tool);
-    Open();
-    TapView(ViewNamed(view().subMenus(), "Tools"));
-    TapView(ViewNamed(view().subMenus(), "Spawning"));
+    OpenAt(tool, {"Tools", "Spawning"});
     debugService().UnregisterDebuggableObject(tool);
     Step();
     EXPECT_EQ(Find(*overlay().menuBase(), "Tools"), nullptr);
@@ -241,8 +252,6 @@ TEST_F(DebugOverlayTest, AnUnregisteredObjectLeavesNoEmptyMenuAndTheViewFallsBac
 }
 
 TEST_F(DebugOverlayTest, QueuedRequestsForOneObjectLetTheLastDecide) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     Step(3);
     const Own<Tool> a = Make<Tool>();
     const Own<Tool> b = Make<Tool>();
@@ -277,8 +286,6 @@ TEST_F(DebugOverlayTest, QueuedRequestsForOneObjectLetTheLastDecide) {
 }
 
 TEST_F(DebugOverlayTest, AHiddenMenuCarriesOutTwentyRequestsAFrameAndAShownOneAll) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     Step(3);
     std::vector<Own<Gauge>> gauges;
     for (int i = 0; i < 45; ++i) {
@@ -297,12 +304,8 @@ TEST_F(DebugOverlayTest, AHiddenMenuCarriesOutTwentyRequestsAFrameAndAShownOneAl
 }
 
 TEST_F(DebugOverlayTest, AWidgetStaysOnScreenWhileTheMenuIsClosed) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     const Own<Gauge> gauge = Make<Gauge>();
-    debugService().RegisterDebuggableObject(gauge);
-    Open();
-    TapView(ViewNamed(view().subMenus(), "Gauges"));
+    OpenAt(gauge, {"Gauges"});
     TapView(ViewNamed(view().widgetToggles(), "Gauge"));
     const Menu& gauges = *view().currentMenu();
     const Ref<Widget> widget = gauges.widgetToggles.front()->widget();
@@ -323,8 +326,6 @@ TEST_F(DebugOverlayTest, AWidgetStaysOnScreenWhileTheMenuIsClosed) {
 }
 
 TEST_F(DebugOverlayTest, AMemberOfTheWrongShapeIsRefusedWithItsReason) {
-    if (!Platform::isDebugBuild())
-        GTEST_SKIP() << "The overlay exists in debug builds only.";
     Step(3);
     const Own<Broken> broken = Make<Broken>();
     const Own<Precise> precise = Make<Precise>();
