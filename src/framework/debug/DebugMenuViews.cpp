@@ -102,6 +102,16 @@ void Highlight(Selectable* control, const Color& color) {
     control->setColors(colors);
 }
 
+/// A button's image in its colour, its highlight, and its text.
+void StyleButton(const Ref<Button>& button, const Ref<Text>& text, const Color& imageColor,
+                 const DebugMenuCustomVisualization& colors) {
+    if (button) {
+        SetColor(button->targetGraphic(), imageColor);
+        Highlight(button.Get(), colors.menuButtonHighlightedColor());
+    }
+    SetColor(text, colors.menuSecondaryTextColor());
+}
+
 void SetText(const Ref<Text>& text, std::string_view value) {
     if (text)
         text->setText(value);
@@ -220,11 +230,7 @@ void MenuButtonUI::OnCancel() {
 }
 
 void MenuButtonUI::SetUp(const DebugMenuCustomVisualization& colors) {
-    if (_subMenuButton) {
-        SetColor(_subMenuButton->targetGraphic(), colors.menuButtonColor());
-        Highlight(_subMenuButton.Get(), colors.menuButtonHighlightedColor());
-    }
-    SetColor(_subMenuButtonText, colors.menuSecondaryTextColor());
+    StyleButton(_subMenuButton, _subMenuButtonText, colors.menuButtonColor(), colors);
 }
 
 void MenuButtonUI::ReturnInternal() {
@@ -293,11 +299,7 @@ void SimpleButtonUI::OnCancel() {
 }
 
 void SimpleButtonUI::SetUp(const DebugMenuCustomVisualization& colors) {
-    if (_button) {
-        SetColor(_button->targetGraphic(), colors.menuFunctionButtonColor());
-        Highlight(_button.Get(), colors.menuButtonHighlightedColor());
-    }
-    SetColor(_buttonText, colors.menuSecondaryTextColor());
+    StyleButton(_button, _buttonText, colors.menuFunctionButtonColor(), colors);
 }
 
 void SimpleButtonUI::ReturnInternal() {
@@ -452,11 +454,7 @@ void ComplexButtonUI::OnCancel() {
 }
 
 void ComplexButtonUI::SetUp(const DebugMenuCustomVisualization& colors) {
-    if (_button) {
-        SetColor(_button->targetGraphic(), colors.menuFunctionButtonColor());
-        Highlight(_button.Get(), colors.menuButtonHighlightedColor());
-    }
-    SetColor(_buttonText, colors.menuSecondaryTextColor());
+    StyleButton(_button, _buttonText, colors.menuFunctionButtonColor(), colors);
 }
 
 void ComplexButtonUI::ReturnInternal() {
@@ -585,11 +583,9 @@ void WidgetUI::ReturnInternal() {
 void MenuUI::Initialize() {
     if (const Ref<DebugOverlay> overlay = Overlay()) {
         if (const Ref<DebugMenuCustomVisualization> colors = overlay->customVisualization()) {
-            if (_backButton) {
-                SetColor(_backButton->targetGraphic(), colors->menuButtonColor());
-                Highlight(_backButton.Get(), colors->menuButtonHighlightedColor());
-                SetColor(_backButton->GetComponentInChildren<Text>(), colors->menuSecondaryTextColor());
-            }
+            if (_backButton)
+                StyleButton(_backButton, _backButton->GetComponentInChildren<Text>(), colors->menuButtonColor(),
+                            *colors);
             SetColor(_menuTitleText, colors->menuPrimaryTextColor());
             SetColor(_tooltipText, colors->menuTertiaryTextColor());
         }

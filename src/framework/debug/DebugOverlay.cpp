@@ -73,6 +73,19 @@ Pool<DebugOverlay::ObjectData>& ObjectDataPool() {
     return pool;
 }
 
+/// A model item from its pool, initialised; one that refuses its member goes back before the error goes on.
+template <class T, class... Args>
+T& ClaimInitialized(Args&&... args) {
+    T& item = T::Claim();
+    try {
+        item.Initialize(std::forward<Args>(args)...);
+    } catch (...) {
+        T::Return(item);
+        throw;
+    }
+    return item;
+}
+
 } // namespace
 
 DebugOverlay::ObjectData& DebugOverlay::ObjectData::Claim(const Ref<Object>& obj) {
@@ -270,14 +283,8 @@ void DebugOverlay::Unregister(const Ref<Object>& obj) {
 void DebugOverlay::RegisterLabels(ObjectData& data) {
     const Object& object = *data.obj;
     for (const DebugLabelData& labelData : DebugMenuReflectionLookup::GetDebugLabelData(object)) {
-        std::vector<std::string> path = labelData.menuLabelAttribute->GetSplitMenuPath(data.obj);
-        Label& label = Label::Claim();
-        try {
-            label.Initialize(data.obj, *labelData.memberInfo, path);
-        } catch (...) {
-            Label::Return(label);
-            throw;
-        }
+        Label& label = ClaimInitialized<Label>(data.obj, *labelData.memberInfo,
+                                               labelData.menuLabelAttribute->GetSplitMenuPath(data.obj));
         data.labels.emplace_back(&label);
         _menuBase->AddLabel(label, 0, label.splitMenuPath);
     }
@@ -290,23 +297,11 @@ void DebugOverlay::RegisterButtons(ObjectData& data) {
     for (const DebugMenuButtonData& buttonData : DebugMenuReflectionLookup::GetDebugButtonData(object)) {
         std::vector<std::string> path = buttonData.menuButtonAttribute->GetSplitMenuPath(data.obj);
         if (!buttonData.methodInfo->parameters.empty()) {
-            ComplexButton& button = ComplexButton::Claim();
-            try {
-                button.Initialize(data.obj, *buttonData.methodInfo, path);
-            } catch (...) {
-                ComplexButton::Return(button);
-                throw;
-            }
+            ComplexButton& button = ClaimInitialized<ComplexButton>(data.obj, *buttonData.methodInfo, path);
             data.complexButtons.emplace_back(&button);
             _menuBase->AddComplexButton(button, 0, button.splitMenuPath);
         } else {
-            SimpleButton& button = SimpleButton::Claim();
-            try {
-                button.Initialize(data.obj, *buttonData.methodInfo, path);
-            } catch (...) {
-                SimpleButton::Return(button);
-                throw;
-            }
+            SimpleButton& button = ClaimInitialized<SimpleButton>(data.obj, *buttonData.methodInfo, path);
             data.simpleButtons.emplace_back(&button);
             _menuBase->AddSimpleButton(button, 0, button.splitMenuPath);
         }
@@ -321,26 +316,10 @@ void DebugOverlay::RegisterWidget(ObjectData& data) {
     Widget& widget = Widget::Claim();
     try {
         widget.Initialize(data.obj, *widgetData.widgetAttribute);
-        for (const DebugWidgetLabelData& labelData : widgetData.widgetLabelData) {
-            WidgetLabel& label = WidgetLabel::Claim();
-            try {
-                label.Initialize(data.obj, *labelData.memberInfo);
-            } catch (...) {
-                WidgetLabel::Return(label);
-                throw;
-            }
-            widget.AddWidgetLabel(label);
-        }
-        for (const DebugWidgetUpdateData& updateData : widgetData.widgetUpdateData) {
-            WidgetUpdate& update = WidgetUpdate::Claim();
-            try {
-                update.Initialize(data.obj, *updateData.methodInfo);
-            } catch (...) {
-                WidgetUpdate::Return(update);
-                throw;
-            }
-            widget.AddWidgetUpdate(update);
-        }
+        for (const DebugWidgetLabelData& labelData : widgetData.widgetLabelData)
+            widget.AddWidgetLabel(ClaimInitialized<WidgetLabel>(data.obj, *labelData.memberInfo));
+        for (const DebugWidgetUpdateData& updateData : widgetData.widgetUpdateData)
+            widget.AddWidgetUpdate(ClaimInitialized<WidgetUpdate>(data.obj, *updateData.methodInfo));
     } catch (...) {
         Widget::Return(widget);
         throw;
