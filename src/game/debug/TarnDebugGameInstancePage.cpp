@@ -117,8 +117,10 @@ void TarnDebugGameInstancePage::AddCells() {
               [](bool value) { TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER = value; });
 
     AddLabel("Modify Gems");
+    std::vector<Shared<ButtonCellModel>> gems;
     for (const std::int64_t amount : {1LL, 1000LL, 100000LL, 1000000LL, -1LL, -1000LL, -100000LL, -1000000LL})
-        CreateAddGemsButton(amount);
+        gems.push_back(CreateAddGemsButton(amount));
+    AddButtonRow(std::move(gems));
     AddLabel("========");
 
     AddButton("Spawn Quimbles", "Uses settings from below", Bind(this, [this] { SpawnQuimbles(); }));
@@ -263,14 +265,16 @@ void TarnDebugGameInstancePage::SpawnPollutionNow() {
         pollution->TrySpawnPollution();
 }
 
-int TarnDebugGameInstancePage::CreateAddGemsButton(std::int64_t amount) {
-    const std::string text = (amount > 0 ? "+" : "") + Format("{0:N0}", amount);
-    return AddButton(text, {}, [amount] {
+Shared<ButtonCellModel> TarnDebugGameInstancePage::CreateAddGemsButton(std::int64_t amount) {
+    Shared<ButtonCellModel> button = MakeShared<ButtonCellModel>();
+    button->text = (amount > 0 ? "+" : "") + Format("{0:N0}", amount);
+    button->onClicked = [amount] {
         if (const Ref<InventoryManager> inventory = ServiceLocator::TryGet<InventoryManager>()) {
             if (const Ref<CurrencyItem> gems = inventory->gems())
                 gems->AddDelta(amount);
         }
-    });
+    };
+    return button;
 }
 
 } // namespace Tarn

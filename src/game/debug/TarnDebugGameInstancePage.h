@@ -28,7 +28,7 @@ public:
     static void MakeAllQuimbleSad();
     static void SpawnPollutionNow();
     /// A button of the gem row: "+1,000" adds 1000 gems, "-1,000" takes them, never below 0.
-    int CreateAddGemsButton(std::int64_t amount);
+    static Shared<BT::Packages::UITools::Debugging::ButtonCellModel> CreateAddGemsButton(std::int64_t amount);
 
     int quimbleTemplatePickerId() const { return _quimbleTemplatePickerId; }
     int itemTemplatePickerId() const { return _itemTemplatePickerId; }

@@ -24,6 +24,7 @@ namespace BT::Packages::UITools::Debugging {
 DESCRIBE(CellModel) {}
 DESCRIBE(LabelCellModel) {}
 DESCRIBE(ButtonCellModel) {}
+DESCRIBE(ButtonRowCellModel) {}
 DESCRIBE(SwitchCellModel) {}
 DESCRIBE(SliderCellModel) {}
 DESCRIBE(PickerCellModel) {}
@@ -44,7 +45,9 @@ DESCRIBE(DebugSheet) {
         .Field("_sliderTemplate", &DebugSheet::_sliderTemplate)
         .Field("_pickerTemplate", &DebugSheet::_pickerTemplate)
         .Field("_inputFieldTemplate", &DebugSheet::_inputFieldTemplate)
-        .Field("_pageLinkTemplate", &DebugSheet::_pageLinkTemplate);
+        .Field("_pageLinkTemplate", &DebugSheet::_pageLinkTemplate)
+        .Field("_buttonRowTemplate", &DebugSheet::_buttonRowTemplate)
+        .Field("_rowButtonTemplate", &DebugSheet::_rowButtonTemplate);
     type.Method("PopPage", &DebugSheet::PopPage).Method("Hide", &DebugSheet::Hide).Method("Show", &DebugSheet::Show);
 }
 
@@ -121,6 +124,12 @@ int DebugPage::AddButton(std::string text, std::optional<std::string> subText, A
     cell->onClicked = std::move(onClicked);
     cell->textColor = textColor;
     cell->subTextColor = subTextColor;
+    return AddItem(cell, priority);
+}
+
+int DebugPage::AddButtonRow(std::vector<Shared<ButtonCellModel>> buttons, int priority) {
+    Shared<ButtonRowCellModel> cell = MakeShared<ButtonRowCellModel>();
+    cell->buttons = std::move(buttons);
     return AddItem(cell, priority);
 }
 
@@ -345,6 +354,17 @@ void DebugSheet::Tap(int id) {
     }
 }
 
+void DebugSheet::Tap(int id, int buttonIndex) {
+    const Ref<DebugPage> page = currentPage();
+    const Shared<ButtonRowCellModel> row =
+        page ? As<ButtonRowCellModel>(page->GetItem(id)) : Shared<ButtonRowCellModel>();
+    if (!row || !row->interactable || buttonIndex < 0 || buttonIndex >= static_cast<int>(row->buttons.size()))
+        return;
+    const Shared<ButtonCellModel>& button = row->buttons[static_cast<std::size_t>(buttonIndex)];
+    if (button && button->interactable && button->onClicked)
+        button->onClicked();
+}
+
 void DebugSheet::ChangeValue(int id, float value) {
     const Ref<DebugPage> page = currentPage();
     const Shared<SliderCellModel> slider = page ? As<SliderCellModel>(page->GetItem(id)) : Shared<SliderCellModel>();
@@ -437,6 +457,23 @@ void DebugSheet::Rebuild() {
         _backButton->sceneObject().SetActive(_pages.size() > 1);
     for (const DebugPage::Item& item : page->items()) {
         const CellModel& model = *item.model;
+        const int id = item.id;
+        if (const auto* buttons = dynamic_cast<const ButtonRowCellModel*>(&model)) {
+            if (!_buttonRowTemplate || !_rowButtonTemplate) {
+                _rows.emplace_back();
+                continue;
+            }
+            SceneObject& row = Instantiate(*_buttonRowTemplate, &_content->transform());
+            row.SetActive(true);
+            _rows.emplace_back(&row);
+            for (std::size_t i = 0; i < buttons->buttons.size(); ++i) {
+                SceneObject& view = Instantiate(*_rowButtonTemplate, &row.transform());
+                view.SetActive(true);
+                if (Button* button = view.GetComponentInChildren<Button>())
+                    button->onClick.Add(Bind(this, [this, id, i] { Tap(id, static_cast<int>(i)); }));
+            }
+            continue;
+        }
         Ref<SceneObject> original;
         if (model.runtimeType().IsA(TypeOf<ButtonCellModel>()))
             original = _buttonTemplate;
@@ -459,7 +496,6 @@ void DebugSheet::Rebuild() {
         SceneObject& row = Instantiate(*original, &_content->transform());
         row.SetActive(true);
         _rows.emplace_back(&row);
-        const int id = item.id;
         if (Button* button = row.GetComponentInChildren<Button>()) {
             button->onClick.Add(Bind(this, [this, id] { Tap(id); }));
         }
@@ -489,6 +525,14 @@ void DebugSheet::Rebuild() {
 
 void DebugSheet::DrawCell(const DebugPage::Item& item, SceneObject& row) {
     const CellModel& model = *item.model;
+    if (const auto* buttons = dynamic_cast<const ButtonRowCellModel*>(&model)) {
+        const int count = std::min(static_cast<int>(buttons->buttons.size()), row.transform().childCount());
+        for (int i = 0; i < count; ++i) {
+            if (const Shared<ButtonCellModel>& button = buttons->buttons[static_cast<std::size_t>(i)])
+                DrawCell({item.id, item.priority, button}, row.transform().GetChild(i).sceneObject());
+        }
+        return;
+    }
     SetText(row, "Text", model.text, model.textColor);
     SetText(row, "SubText", model.subText, model.subTextColor);
     if (Transform* icon = row.transform().Find("Icon")) {

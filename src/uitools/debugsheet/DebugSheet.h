@@ -71,6 +71,14 @@ public:
     bool showArrow = false;
 };
 
+/// Buttons side by side in one cell; each draws its own text.
+class ButtonRowCellModel : public CellModel {
+    REFLECTED(ButtonRowCellModel, CellModel);
+
+public:
+    std::vector<Shared<ButtonCellModel>> buttons;
+};
+
 class SwitchCellModel : public CellModel {
     REFLECTED(SwitchCellModel, CellModel);
 
@@ -173,6 +181,7 @@ public:
                  std::optional<Color> subTextColor = {}, int priority = 0);
     int AddButton(std::string text, std::optional<std::string> subText, Action<> onClicked,
                   std::optional<Color> textColor = {}, std::optional<Color> subTextColor = {}, int priority = 0);
+    int AddButtonRow(std::vector<Shared<ButtonCellModel>> buttons, int priority = 0);
     int AddSwitch(bool value, std::string text, std::optional<std::string> subText, Action<bool> onValueChanged,
                   int priority = 0);
     int AddSlider(float value, float minValue, float maxValue, std::string text, std::optional<std::string> subText,
@@ -292,6 +301,8 @@ public:
 
     /// What taps on the cells do, also without a view: the cell with the id at the top page.
     void Tap(int id);
+    /// A tap on one button of a row of buttons.
+    void Tap(int id, int buttonIndex);
     void ChangeValue(int id, float value);
     void ChangeText(int id, std::string text, bool endEdit = true);
 
@@ -325,6 +336,8 @@ private:
     Ref<SceneObject> _pickerTemplate;
     Ref<SceneObject> _inputFieldTemplate;
     Ref<SceneObject> _pageLinkTemplate;
+    Ref<SceneObject> _buttonRowTemplate;
+    Ref<SceneObject> _rowButtonTemplate;
     std::vector<Ref<SceneObject>> _rows;
 };
 

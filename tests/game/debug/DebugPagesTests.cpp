@@ -61,6 +61,19 @@ protected:
     static T& Model(std::string_view text) {
         return static_cast<T&>(*Sheet().currentPage()->GetItem(Cell(text)));
     }
+    /// Taps the button with that text in a row of buttons of the current page.
+    static void TapRowButton(std::string_view text) {
+        for (const DebugPage::Item& item : Sheet().currentPage()->items()) {
+            const auto* row = dynamic_cast<const ButtonRowCellModel*>(item.model.Get());
+            for (std::size_t i = 0; row && i < row->buttons.size(); ++i) {
+                if (row->buttons[i]->text == text) {
+                    Sheet().Tap(item.id, static_cast<int>(i));
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << text;
+    }
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
         for (const DebugPage::Item& item : Sheet().currentPage()->items())
@@ -78,11 +91,23 @@ TEST_F(DebugPagesTest, TheGamePageAddsGemsAndSpawnsCreaturesNearTheCamera) {
     TarnDebugGameInstancePage& page = Sheet().PushPage<TarnDebugGameInstancePage>();
     EXPECT_EQ(Sheet().currentPage()->shownTitle(), "Debug Game Instance");
 
-    Sheet().Tap(Cell("+1,000"));
+    // One row of eight under "Modify Gems".
+    const std::vector<std::string> texts = Texts();
+    const auto gemsLabel = std::ranges::find(texts, "Modify Gems");
+    ASSERT_NE(gemsLabel, texts.end());
+    const auto* row = dynamic_cast<const ButtonRowCellModel*>(
+        Sheet().currentPage()->items()[static_cast<std::size_t>(gemsLabel - texts.begin() + 1)].model.Get());
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> amounts;
+    for (const Shared<ButtonCellModel>& button : row->buttons)
+        amounts.push_back(button->text);
+    EXPECT_EQ(amounts, (std::vector<std::string>{"+1", "+1,000", "+100,000", "+1,000,000", "-1", "-1,000", "-100,000",
+                                                 "-1,000,000"}));
+    TapRowButton("+1,000");
     EXPECT_EQ(gems.value(), 1250);
-    Sheet().Tap(Cell("+1"));
+    TapRowButton("+1");
     EXPECT_EQ(gems.value(), 1251);
-    Sheet().Tap(Cell("-1,000,000"));
+    TapRowButton("-1,000,000");
     EXPECT_EQ(gems.value(), 0);
 
     // The picker was filled when the page was pushed.

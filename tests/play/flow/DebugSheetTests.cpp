@@ -7,6 +7,8 @@
 #include "framework/instancing/Game.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "game/debug/DebugSheetOpener.h"
+#include "game/world/inventory/CurrencyItem.h"
+#include "game/world/inventory/InventoryManager.h"
 #include "support/TestDrawing.h"
 #include "support/TestUI.h"
 #include "support/game/TestTarn.h"
@@ -84,6 +86,37 @@ TEST_F(TarnTest, TheOverlayOpensTheDebugSheetAtTheRootPageWhoseLinksLeadOn) {
     TestEngine::Step(2);
     EXPECT_FALSE(sheet->isShown());
     EXPECT_FALSE(Part(*sheet, "Body").activeInHierarchy());
+}
+
+// Opened in a running game, the game's page adds the gems of the button tapped in its row.
+TEST_F(TarnTest, TheGamePageTakesTapsOnItsRowOfGemButtons) {
+    if (!Platform::isDebugBuild())
+        GTEST_SKIP() << "The debug tools exist in debug builds only.";
+    BeginGame();
+    CurrencyItem& gems = *manager<InventoryManager>().gems();
+    gems.AddDelta(250 - gems.value());
+    Game::instance()->sceneObject().GetComponent<DebugSheetOpener>()->Open();
+    const Ref<DebugSheet> sheet = Game::instance()->sceneObject().GetComponent<DebugSheetOpener>()->sheet();
+    ASSERT_TRUE(sheet);
+    TestEngine::Step(2);
+    TapOn(*RowNamed(*sheet, "Debug Game Instance")->GetComponent<Button>());
+    TestEngine::Step(3);
+    ASSERT_EQ(sheet->currentPage()->shownTitle(), "Debug Game Instance");
+    Photograph("debug-sheet-game");
+
+    SceneObject* thousand = RowNamed(*sheet, "+1,000");
+    ASSERT_NE(thousand, nullptr);
+    SceneObject* million = RowNamed(*sheet, "-1,000,000");
+    ASSERT_NE(million, nullptr);
+    // Side by side, in one row.
+    EXPECT_EQ(thousand->transform().parent(), million->transform().parent());
+    TapOn(*thousand->GetComponent<Button>());
+    TestEngine::Step();
+    EXPECT_EQ(gems.value(), 1250);
+    TapOn(*million->GetComponent<Button>());
+    TestEngine::Step();
+    EXPECT_EQ(gems.value(), 0);
+    sheet->Hide();
 }
 
 } // namespace
