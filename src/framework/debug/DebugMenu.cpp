@@ -3,11 +3,11 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Instance.h"
+#include "engine/localization/Culture.h"
 #include "framework/debug/DebugMenuViews.h"
 #include "framework/debug/DebugOverlay.h"
 
 #include <algorithm>
-#include <locale>
 
 namespace BrindleTools::Debugging::Menus {
 
@@ -147,10 +147,7 @@ void InsertSorted(std::vector<Ref<T>>& list, T& item) {
 /// Skips the elements of smaller sort order, then places the item by name alone.
 template <class T>
 void InsertWidgetItem(std::vector<Ref<T>>& list, T& item) {
-    const std::collate<char>& collate = std::use_facet<std::collate<char>>(std::locale());
-    const auto greater = [&](const std::string& a, const std::string& b) {
-        return collate.compare(a.data(), a.data() + a.size(), b.data(), b.data() + b.size()) > 0;
-    };
+    const auto greater = [](const std::string& a, const std::string& b) { return Culture::Compare(a, b) > 0; };
     bool byName = false;
     std::size_t position = 0;
     while (true) {

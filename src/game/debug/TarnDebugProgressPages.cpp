@@ -3,7 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/localization/Culture.h"
 #include "framework/instancing/BTBootstrapAssetProvider.h"
 #include "framework/instancing/GameControllerConfiguration.h"
 #include "framework/instancing/IGameSettings.h"
@@ -66,12 +66,6 @@ void UnlockVideo(const std::string& videoId) {
         controller->UnlockVideoInLibrary(videoId);
 }
 
-/// As people sort names: letters of either case together, and the small one first where only case differs.
-bool NameBefore(const std::string& a, const std::string& b) {
-    const int folded = Strings::CompareIgnoreCase(a, b);
-    return folded != 0 ? folded < 0 : a > b;
-}
-
 } // namespace
 
 Routine TarnDebugAchievementsPage::Initialize() {
@@ -129,7 +123,8 @@ Routine TarnDebugCheckpointPage::Initialize() {
     const auto gathered = std::make_shared<bool>(false);
     provider->GatherCheckpoints(Bind(this, [this, gathered](std::vector<Ref<Checkpoint>> checkpoints) {
         std::ranges::stable_sort(checkpoints, [](const Ref<Checkpoint>& a, const Ref<Checkpoint>& b) {
-            return NameBefore(a ? a->checkpointName() : std::string(), b ? b->checkpointName() : std::string());
+            return Culture::Compare(a ? a->checkpointName() : std::string(), b ? b->checkpointName() : std::string()) <
+                   0;
         });
         for (const Ref<Checkpoint>& checkpoint : checkpoints) {
             if (!checkpoint)
