@@ -65,21 +65,6 @@ DESCRIBE(Actor) {
         .Field("_movementSpeedMultiplier", &Actor::_movementSpeedMultiplier)
         .Field("_proximityTolerance", &Actor::_proximityTolerance);
     type.Method("BWUpdate", &Actor::BWUpdate, "deltaTime", "stagger").With(StaggeredUpdateAttribute(30));
-
-    // What the debug overlay shows of each actor.
-    constexpr const char* kPath = "Actors/{debugName}";
-    type.Attribute(WidgetAttribute(kPath, "Show Navigation"));
-    type.Property("debugName", &Actor::debugName);
-    type.Property("navigationMode", &Actor::navigationMode).With(WidgetLabelAttribute("Navigation Mode", 0));
-    type.Property("rotationalNavigationMode", &Actor::rotationalNavigationMode)
-        .With(WidgetLabelAttribute("Rotational Mode", 1));
-    type.Property("navigationState", &Actor::navigationState).With(WidgetLabelAttribute("State", 2));
-    type.Property("directionIntent", &Actor::directionIntent).With(WidgetLabelAttribute("Direction Intent", 3));
-    type.Property("currentSpeed", &Actor::currentSpeed).With(WidgetLabelAttribute("Speed", 4));
-    type.Property("isOffMesh", &Actor::isOffMesh).With(WidgetLabelAttribute("Off Mesh", 5));
-    type.Property("normal", &Actor::normal).With(WidgetLabelAttribute("Normal", 6));
-    type.Property("forward", &Actor::forward).With(WidgetLabelAttribute("Forward", 7));
-    type.Property("speedStackText", &Actor::speedStackText).With(WidgetLabelAttribute("Speed Stack", 8));
 }
 
 namespace {
@@ -190,17 +175,6 @@ void Actor::BWOnDestroy() {
         if (const Ref<IDebugService> debug = RunningGame::FindService<IDebugService>())
             debug->UnregisterDebuggableObject(Ref<Object>(this));
     _registeredForDebug = false;
-}
-
-std::string Actor::debugName() const {
-    return sceneObject().name();
-}
-
-std::string Actor::speedStackText() const {
-    std::string text;
-    for (const ValueStackItem& item : _targetSpeedStack.stack())
-        text += (text.empty() ? "" : "\n") + item.ToString();
-    return text;
 }
 
 Camera* Actor::gameCamera() {

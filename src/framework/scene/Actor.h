@@ -213,8 +213,6 @@ private:
     void StopSlide();
     const Transform& InputFrame();
     bool IsCloseEnough(Vector3 pos, Vector3 target) const;
-    std::string debugName() const;
-    std::string speedStackText() const;
     bool IsNavigatingNavMeshLink() const { return !_navMeshLinks.empty(); }
     void SurfaceChanged(int newMask);
     void UpdateNormalOverrideRotation();

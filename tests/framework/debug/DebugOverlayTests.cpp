@@ -6,9 +6,11 @@
 #include "engine/ui/Text.h"
 #include "framework/debug/BuiltInDebugObjects.h"
 #include "framework/debug/DebugMenu.h"
+#include "framework/debug/DebugMenuReflectionLookup.h"
 #include "framework/debug/DebugMenuViews.h"
 #include "framework/debug/DebugOverlay.h"
 #include "framework/instancing/DebugService.h"
+#include "framework/scene/Actor.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/TestUI.h"
@@ -81,7 +83,7 @@ DESCRIBE(Precise) {
 
 struct Lines : Object {
     REFLECTED(Lines, Object);
-    int fps = 60, mode = 0, played = 2, a = 0, b = 1, c = 0;
+    int fps = 60, mode = 0, played = 2, a = 0, b = 1, c = 0, total = 0, tagged = 0;
     Ref<Object> target;
 };
 
@@ -92,6 +94,8 @@ DESCRIBE(Lines) {
     type.Field("a", &Lines::a).With(WidgetLabelAttribute("a", 0));
     type.Field("b", &Lines::b).With(WidgetLabelAttribute("b", 1));
     type.Field("c", &Lines::c).With(WidgetLabelAttribute("c", 0));
+    type.Field("total", &Lines::total).With(WidgetLabelAttribute("TOTAL Count", 0));
+    type.Field("tagged", &Lines::tagged).With(WidgetLabelAttribute("Tagged Count", 0));
     type.Field("target", &Lines::target).With(WidgetLabelAttribute("Target", 0));
 }
 
@@ -386,6 +390,8 @@ TEST(DebugMenuModel, WidgetLinesSkipSmallerOrdersThenGoByName) {
     EXPECT_THAT(linesOf({"fps", "mode", "played"}), ElementsAre("FPS:", "Runtime Mode:", "Time Played:"));
     EXPECT_THAT(linesOf({"a", "b", "c"}), ElementsAre("a", "b", "c"));
     EXPECT_THAT(linesOf({"played", "mode"}), ElementsAre("Runtime Mode:", "Time Played:"));
+    // As a dictionary has them, not by code units.
+    EXPECT_THAT(linesOf({"total", "tagged"}), ElementsAre("Tagged Count", "TOTAL Count"));
 }
 
 TEST(DebugMenuModel, AWidgetLineShowsNullForAnEmptyValue) {
@@ -438,6 +444,25 @@ struct Lamp : Component {
 };
 
 DESCRIBE(Lamp) {}
+
+// An actor shows its entries of the catalogue: the labels under its own menu, and one widget of its speed stack.
+TEST_F(GameTest, AnActorShowsOneWidgetAndItsLabels) {
+    Boot();
+    const Actor& actor = SpawnComponent<Actor>("Walker");
+    const DebugWidgetData& widget = DebugMenuReflectionLookup::GetDebugWidgetData(actor);
+    ASSERT_NE(widget.widgetAttribute, nullptr);
+    EXPECT_EQ(MenuItemAttribute::GetMenuPathValue(&actor, widget.widgetAttribute->menuItemName(), false), "Walker");
+    std::vector<std::string> lines;
+    for (const DebugWidgetLabelData& line : widget.widgetLabelData)
+        lines.push_back(line.widgetLabelAttribute->itemName);
+    EXPECT_THAT(lines, testing::ElementsAre("Speed Stack"));
+    std::vector<std::string> labels;
+    for (const DebugLabelData& label : DebugMenuReflectionLookup::GetDebugLabelData(actor))
+        labels.push_back(label.menuLabelAttribute->GetMenuItemName(&actor));
+    EXPECT_THAT(labels,
+                testing::UnorderedElementsAre("Nav Mode", "Rotational Nav Mode", "Nav State", "Direction Intent",
+                                              "Current Speed", "Is Off Mesh", "Normal", "Forward"));
+}
 
 TEST_F(EngineTest, AComponentIsNamedByItsObjectInMenuPaths) {
     const Lamp& lamp = SpawnComponent<Lamp>("Porch");
