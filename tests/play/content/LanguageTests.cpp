@@ -129,9 +129,15 @@ TEST_F(LanguageContentTest, EveryFontCanDrawEveryFrenchLetter) {
 
 // Whatever a menu says in words comes from a table, so that it follows the language.
 TEST_F(LanguageContentTest, MenuTextsComeFromTheTables) {
-    static const std::vector<std::string_view> kMenus = {
-        "ui/menus/",          "ui/video/",           "ui/hud/", "ui/toolbar/", "ui/readouts/", "scenes/MainMenu.scene",
-        "scenes/Intro.scene", "scenes/Credits.scene"};
+    static const std::vector<std::string_view> kMenus = {"ui/menus/",
+                                                         "ui/video/",
+                                                         "ui/hud/",
+                                                         "ui/toolbar/",
+                                                         "ui/readouts/",
+                                                         "world/market/",
+                                                         "scenes/MainMenu.scene",
+                                                         "scenes/Intro.scene",
+                                                         "scenes/Credits.scene"};
     // Names are the same in every language.
     static const std::vector<std::string_view> kNames = {"TARN", "Brindle Tools", "Vantle"};
     static const std::regex kWord("[A-Za-z]{2,}");
