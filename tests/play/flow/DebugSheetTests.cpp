@@ -49,6 +49,21 @@ SceneObject* RowNamed(DebugSheet& sheet, std::string_view name) {
     return nullptr;
 }
 
+// A release build makes neither the overlay nor the way to the sheet; a debug build opens the menu on its key.
+TEST_F(TarnTest, TheDebugToolsExistInDebugBuildsOnly) {
+    Boot();
+    const bool debug = Platform::isDebugBuild();
+    const Ref<BrindleTools::DebugService> service = controller().services()->GetService<BrindleTools::DebugService>();
+    EXPECT_EQ(static_cast<bool>(service->debugOverlay()), debug);
+    EXPECT_EQ(Game::instance()->sceneObject().GetComponent<DebugSheetOpener>() != nullptr, debug);
+    StrikeKey(KeyCode::Z);
+    TestEngine::Step(2);
+    if (debug) {
+        EXPECT_TRUE(service->debugOverlay()->isMenuVisible());
+        service->debugOverlay()->Toggle();
+    }
+}
+
 TEST_F(TarnTest, TheOverlayOpensTheDebugSheetAtTheRootPageWhoseLinksLeadOn) {
     if (!Platform::isDebugBuild())
         GTEST_SKIP() << "The debug tools exist in debug builds only.";
