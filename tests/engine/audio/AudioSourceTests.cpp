@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <thread>
 
-// libsndfile does not free its decoder when an Ogg file ends inside its headers.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:vorbis_info_init";
-}
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define TARN_CHECKS_LEAKS 1
+#endif
+#endif
 
 namespace {
 
@@ -308,6 +310,19 @@ TEST_F(Sound, GoesOnWithoutADevice) {
     const double before = Audio::dspTime();
     Step();
     EXPECT_GT(Audio::dspTime(), before);
+}
+
+/// On a display without a session bus, as under a bare X server, the system's libraries keep memory for good.
+TEST_F(Sound, ADeviceOnADisplayWithoutAMessageBusLeavesNoLeakToReport) {
+#ifdef TARN_CHECKS_LEAKS
+    setenv("DISPLAY", ":7357", 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#else
+    GTEST_SKIP() << "Only a sanitizer build checks for leaks.";
+#endif
 }
 
 TEST_F(Sound, ADeviceDrivesTheClockWhileFiltersComeAndGo) {
