@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentQueries.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -21,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <unordered_map>
 
 namespace Testing {
 namespace {
@@ -47,16 +50,19 @@ unsigned ChosenSeed() {
 
 /// Real seconds in which a few game seconds must pass, or the game hangs.
 constexpr unsigned kHangSeconds = 180;
-/// A creature that neither moves nor changes its state for so long is stuck for good.
+/// A creature that neither moves nor changes its state for so long, while the world runs, is stuck for good.
 constexpr double kStuckSeconds = 150;
+/// So far it may stray and still be where it was.
+constexpr float kStillDistance = 0.25F;
 
 constexpr Engine::Vector2 kScreen{1280, 720};
 
-/// What one life of a creature has been doing.
+/// What one life of a creature has been doing since it last moved or changed its state.
 struct Watched {
     Engine::Vector3 position;
-    std::string state;
+    const void* state = nullptr;
     double since = 0;
+    int seenAt = 0;
 };
 
 /// Plays at random, as a person who pokes at everything would: only touches, wherever the dice say.
@@ -103,10 +109,19 @@ public:
                         break;
                     }
                 }
-                StepSeconds(0.5);
+                Pass(0.5);
             }
         }
         alarm(0);
+    }
+
+    /// Steps as `StepSeconds` does, following the creatures in every frame: a creature that leaves a state and takes
+    /// it up again at once, as a lonely one does that waits for company, is never seen between two actions.
+    void Pass(double seconds) {
+        for (int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4)); frames > 0; --frames) {
+            Step();
+            Follow();
+        }
     }
 
     /// Things in the world against live objects, sampled as it plays.
@@ -159,7 +174,7 @@ private:
         } else if (roll < 0.93) {
             Pause();
         }
-        StepSeconds(0.1 + 2 * Roll());
+        Pass(0.1 + 2 * Roll());
     }
 
     void Pinch() {
@@ -183,14 +198,14 @@ private:
             return;
         if (!toolbar().IsVisible()) {
             TapOn(*Hud("Toolbar Button/Button"));
-            StepSeconds(0.5);
+            Pass(0.5);
         }
         if (!IsInGame())
             return;
         const std::string tab = Format("Toolbar/Bar/Tabs/{0}", 1 + Pick(8));
         if (Roll() < 0.5 && IsOnHud(tab)) {
             TapOn(*Hud(tab));
-            StepSeconds(0.3);
+            Pass(0.3);
         }
         if (!IsInGame())
             return;
@@ -212,46 +227,67 @@ private:
         if (!IsOnHud("Pause/Button"))
             return;
         TapOn(*Hud("Pause/Button"));
-        StepSeconds(0.5);
+        Pass(0.5);
         for (int taps = Pick(4); taps > 0; --taps) {
             TapAt(AnyPoint());
-            StepSeconds(0.3);
+            Pass(0.3);
         }
         if (IsShown("PauseMenu(Clone)/Window/Close"))
             TapOn(SceneObject::Find("PauseMenu(Clone)/Window/Close")->transform());
     }
 
-    /// Samples the memory, and follows each creature to see whether it is stuck.
-    void Watch() {
-        if (now() >= _nextSample) {
-            _nextSample = now() + 10;
-            samples.emplace_back(quimbles().GetActiveCount() +
-                                     static_cast<int>(world().GetAllWorldInteractables().size()),
-                                 Engine::Lifetime::objectCount());
+    /// Notes for each creature when it last moved or changed its state, on a clock that stands still while the world
+    /// does: in the settings, or while the game holds its simulation.
+    void Follow() {
+        if (!IsInGame()) {
+            _watched.clear();
+            return;
         }
-        std::map<std::string, Watched> seen;
+        ++_frame;
+        if (Time::timeScale() > 0 && !TarnGameInstance::current()->isSimPaused())
+            _worldSeconds += kFrameSeconds;
         for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
             if (!quimble || quimble->IsDeadFromLackOfCare())
                 continue;
-            Watched current{quimble->cachedPosition(), quimble->currentStateName(), now()};
-            const auto before = _watched.find(quimble->uid());
-            if (before != _watched.end() && before->second.state == current.state &&
-                (before->second.position - current.position).magnitude() < 0.25F) {
-                current = before->second;
-                EXPECT_LT(now() - current.since, kStuckSeconds)
-                    << quimble->uid() << " has stayed in " << current.state << " at " << current.position.x << ", "
-                    << current.position.z;
-                if (now() - current.since >= kStuckSeconds)
-                    current.since = now();
-            }
-            seen.emplace(quimble->uid(), current);
+            Watched& watched = _watched[quimble->uid()];
+            const Vector3 position = quimble->cachedPosition();
+            const void* state = quimble->GetCurrentState();
+            if (watched.seenAt == 0 || watched.state != state ||
+                (watched.position - position).magnitude() >= kStillDistance)
+                watched = {.position = position, .state = state, .since = _worldSeconds};
+            watched.seenAt = _frame;
         }
-        _watched = std::move(seen);
+    }
+
+    /// Samples the memory, and looks for creatures that are stuck. Pooled creatures count as things: the pool keeps
+    /// as many as the colony has had.
+    void Watch() {
+        if (now() >= _nextSample) {
+            _nextSample = now() + 10;
+            samples.emplace_back(static_cast<int>(FindAllInScenes<Quimble>(Inactive::Include).size() +
+                                                  world().GetAllWorldInteractables().size()),
+                                 Engine::Lifetime::objectCount());
+        }
+        std::erase_if(_watched, [this](const auto& entry) { return entry.second.seenAt != _frame; });
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            const auto watched = quimble ? _watched.find(quimble->uid()) : _watched.end();
+            if (watched == _watched.end())
+                continue;
+            Watched& current = watched->second;
+            EXPECT_LT(_worldSeconds - current.since, kStuckSeconds)
+                << quimble->uid() << " has stayed in " << quimble->currentStateName() << " at " << current.position.x
+                << ", " << current.position.z;
+            if (_worldSeconds - current.since >= kStuckSeconds)
+                current.since = _worldSeconds;
+        }
     }
 
     std::mt19937 _dice;
     double _nextSample = 30;
-    std::map<std::string, Watched> _watched;
+    /// Frames followed, and the seconds of them in which the world ran.
+    int _frame = 0;
+    double _worldSeconds = 0;
+    std::unordered_map<std::string, Watched> _watched;
 };
 
 /// Live objects must not grow while the world holds no more than it did: beyond a little, that is a leak.
