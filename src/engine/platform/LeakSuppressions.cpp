@@ -11,5 +11,10 @@ extern "C" [[gnu::used, gnu::visibility("default")]] const char* __lsan_default_
            "leak:libdbus-1.so\n";
 }
 
+/// A program that fails prints its one line of error, not a list of these.
+extern "C" [[gnu::used, gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 #endif
 #endif
