@@ -30,7 +30,9 @@ std::string_view DebugLog::nodeDescription() const {
     return "Prints a message to the console with the specified log type.";
 }
 
-DESCRIBE(DebugLogMirror) {}
+DESCRIBE(DebugLogMirror) {
+    type.Attribute(DepreciatedNodeAttribute{}).Attribute(HideNodeInMenu{});
+}
 
 void DebugLogMirror::Execute(Execution&, std::string message, LogLevel logType) {
     switch (logType) {

@@ -53,7 +53,9 @@ public:
 
 DESCRIBE(SubtitleRun) {}
 
-DESCRIBE(PlayDialogueLine) {}
+DESCRIBE(PlayDialogueLine) {
+    type.Attribute(DepreciatedNodeAttribute{}).Attribute(HideNodeInMenu{});
+}
 
 Routine PlayDialogueLine::IEExecute(Shared<Execution>, DialogueLineReference line) {
     co_yield DialogueLineNodes::PlayLine(line);
@@ -64,7 +66,9 @@ std::string_view PlayDialogueLine::nodeDescription() const {
     return "Plays a single line of dialogue.";
 }
 
-DESCRIBE(ChooseDialogueOption) {}
+DESCRIBE(ChooseDialogueOption) {
+    type.Attribute(DepreciatedNodeAttribute{}).Attribute(HideNodeInMenu{});
+}
 
 void ChooseDialogueOption::Execute(Execution*, int) {
     Log::Error("This is no longer supported!");

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "framework/core/NodeAttributes.h"
 #include "framework/core/Timer.h"
 #include "framework/runtime/AsyncHelper.h"
 
@@ -122,7 +123,9 @@ std::string_view Idle::nodeDescription() const {
            "immediately or with a soft interrupt), and then execution will continue through the \"Complete\" port.";
 }
 
-DESCRIBE(WaitForInputPress) {}
+DESCRIBE(WaitForInputPress) {
+    type.Attribute(DepreciatedNodeAttribute{}).Attribute(HideNodeInMenu{});
+}
 
 Routine WaitForInputPress::IEExecute(Shared<Execution>, KeyCode key) {
     while (!Input::WasKeyPressed(key))

@@ -1,25 +1,45 @@
 #include "framework/script/library/SharedVariableNodes.h"
 
 #include "engine/math/Math.h"
+#include "framework/core/NodeAttributes.h"
 
 namespace BrindleTools {
 
-#define BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(X, drawOutputNames)                                                     \
-    DESCRIBE(GetShared##X##Variable) {}                                                                                \
-    DESCRIBE(GetShared##X##VariableMirror) {}                                                                          \
+namespace {
+
+// The older forms of the nodes, kept so that stored scripts still run; the editor no longer offers them.
+template <class T>
+void Retire(TypeBuilder<T>& type, std::string message = {}) {
+    type.Attribute(DepreciatedNodeAttribute{std::move(message)}).Attribute(HideNodeInMenu{});
+}
+
+} // namespace
+
+// The boolean's read mirror is current and its plain set node also runs from a timeline.
+#define BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(X, drawOutputNames, getMirror, plainSet)                                \
+    DESCRIBE(GetShared##X##Variable) {                                                                                 \
+        Retire(type);                                                                                                  \
+    }                                                                                                                  \
+    DESCRIBE(GetShared##X##VariableMirror) {                                                                           \
+        getMirror;                                                                                                     \
+    }                                                                                                                  \
     DESCRIBE(GetShared##X##VariableValue) {}                                                                           \
-    DESCRIBE(SetShared##X##Variable) {}                                                                                \
-    DESCRIBE(SetShared##X##VariableMirror) {}                                                                          \
+    DESCRIBE(SetShared##X##Variable) {                                                                                 \
+        plainSet;                                                                                                      \
+    }                                                                                                                  \
+    DESCRIBE(SetShared##X##VariableMirror) {                                                                           \
+        Retire(type);                                                                                                  \
+    }                                                                                                                  \
     bool GetShared##X##VariableValue::drawDataOutputPortNames() const {                                                \
         return drawOutputNames;                                                                                        \
     }
 
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Bool, false)
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Int, true)
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Float, true)
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(String, true)
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Vector2, true)
-BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Vector3, true)
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Bool, false, , type.Attribute(TimelineNodeAttribute{}))
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Int, true, Retire(type, "Replace with the GetInt node."), )
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Float, true, Retire(type), )
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(String, true, Retire(type), )
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Vector2, true, Retire(type), )
+BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES(Vector3, true, Retire(type), )
 
 #undef BRINDLE_DESCRIBE_SHARED_VARIABLE_NODES
 

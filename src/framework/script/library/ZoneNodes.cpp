@@ -99,7 +99,9 @@ std::string_view IsZoneLoaded::nodeDescription() const {
     return "Check whether or not a particular zone is loaded.";
 }
 
-DESCRIBE(DebugLoadZone) {}
+DESCRIBE(DebugLoadZone) {
+    type.Attribute(DepreciatedNodeAttribute{}).Attribute(HideNodeInMenu{});
+}
 
 void DebugLoadZone::Execute(Execution*, Ref<Zone> zone) {
     const Ref<IZoneService> service = zoneService();
