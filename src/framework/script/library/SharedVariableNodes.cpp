@@ -7,7 +7,7 @@ namespace BrindleTools {
 
 namespace {
 
-// The older forms of the nodes, kept so that stored scripts still run; the editor no longer offers them.
+// The older forms of the nodes, kept so that stored scripts still run; authoring tools no longer offer them.
 template <class T>
 void Retire(TypeBuilder<T>& type, std::string message = {}) {
     type.Attribute(DepreciatedNodeAttribute{std::move(message)}).Attribute(HideNodeInMenu{});
