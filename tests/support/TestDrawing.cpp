@@ -34,13 +34,16 @@ void KeepPicture(std::string_view name) {
         WriteFile(Format("{0}/{1}.png", folder, name), Graphics::ReadScreen().EncodePng());
 }
 
-void Photograph(std::string_view name) {
-    if (!std::getenv("TARN_TEST_PICTURES"))
-        return;
+void DrawPicture(std::string_view name) {
     if (static bool isDrawing = false; !std::exchange(isDrawing, true))
         StartDrawing({1280, 720});
     TestEngine::Step(2);
     KeepPicture(name);
+}
+
+void Photograph(std::string_view name) {
+    if (std::getenv("TARN_TEST_PICTURES"))
+        DrawPicture(name);
 }
 
 testing::Matcher<Color32> IsColor(Color32 expected, int tolerance) {

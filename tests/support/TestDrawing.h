@@ -17,8 +17,10 @@ Engine::Color32 ScreenPixel(int x, int y);
 /// Writes the latest frame to NAME.png in the folder that `TARN_TEST_PICTURES` names, if it is set.
 void KeepPicture(std::string_view name);
 
-/// With `TARN_TEST_PICTURES` set, draws from now on at 1280 by 720, runs two frames and keeps the picture NAME.png;
-/// without it, does nothing.
+/// Draws from now on at 1280 by 720, runs two frames and keeps the picture NAME.png if `TARN_TEST_PICTURES` is set.
+void DrawPicture(std::string_view name);
+
+/// With `TARN_TEST_PICTURES` set, does what `DrawPicture` does; without it, does nothing.
 void Photograph(std::string_view name);
 
 /// Matches a colour whose channels are each within `tolerance` 255ths.

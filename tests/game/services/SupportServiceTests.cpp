@@ -89,11 +89,7 @@ TEST_F(SupportServiceTest, TheSettingsMenuHasButtonsForHelpAndSupport) {
     Tap("Start Screen/Menu/Settings");
     Tap("Start Screen/Settings/Window/Tabs/Extras");
     StepSeconds(0.5);
-    if (std::getenv("TARN_TEST_PICTURES")) {
-        StartDrawing({1280, 720});
-        Step(2);
-        KeepPicture("settings-extras");
-    }
+    Photograph("settings-extras");
     Tap("Start Screen/Settings/Window/Pages/Extras/Help");
     ExpectInfo("Support: would show the FAQ");
     Tap("Start Screen/Settings/Window/Pages/Extras/Support");

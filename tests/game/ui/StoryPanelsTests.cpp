@@ -60,13 +60,6 @@ protected:
     static SceneObject& ObjectAt(const Component& panel, std::string_view path) {
         return panel.transform().Find(path)->sceneObject();
     }
-    static void Picture(std::string_view name) {
-        static bool drawing = false;
-        if (!std::exchange(drawing, true))
-            StartDrawing({1280, 720});
-        Step(2);
-        KeepPicture(name);
-    }
     static void SetPlayerName(const std::string& name) { SharedStringReference("Player.name").setValue(name); }
 };
 
@@ -95,7 +88,7 @@ TEST_F(StoryPanelTest, ASystemMessageFillsInVariablesAndClosesOnOneTouch) {
     message.SetVisible(true);
     StepSeconds(0.5);
     EXPECT_EQ(TextAt(message, "Window/Message").text(), "Hello Ann, {Nobody.here}.");
-    Picture("system-message");
+    DrawPicture("system-message");
 
     TapAt({200, 200});
     Step();
@@ -125,7 +118,7 @@ TEST_F(StoryPanelTest, AGlitchyMessageFlickersThreeTimesForEachText) {
             ++flickers;
             EXPECT_EQ(text.text(), "NOTHING IS WELL");
             if (flickers == 1)
-                Picture("glitchy-message");
+                DrawPicture("glitchy-message");
         }
         if (!glitchy.isFlickering && wasFlickering) {
             EXPECT_EQ(text.text(), "All is well.");
@@ -159,7 +152,7 @@ TEST_F(StoryPanelTest, UnlockCardsHideThemselvesAndComeBackForTheNextItem) {
             EXPECT_EQ(TextAt(*card, "Card/Message").text(), "It glows, Bo.");
             EXPECT_EQ(TextAt(*card, "Card/Button/Label").text(), "Nice");
             if (round == 0)
-                Picture(card.As<GlitchyItemUnlockPanel>() ? "glitchy-unlock" : "unlock");
+                DrawPicture(card.As<GlitchyItemUnlockPanel>() ? "glitchy-unlock" : "unlock");
             TapOn(ObjectAt(*card, "Card/Button").transform());
             StepSeconds(0.5);
             EXPECT_FALSE(card->sceneObject().activeSelf());
@@ -179,7 +172,7 @@ TEST_F(StoryPanelTest, TheErrorBoxTypesItsLinesAndLeavesAfterThreeSeconds) {
     EXPECT_EQ(error.text(), "ERR_ITEM_LIMIT: no more of these can be placed");
     EXPECT_EQ(limit.text(), "Maximum allowed: 12");
     EXPECT_EQ(glitches.count, 1);
-    Picture("fake-error");
+    DrawPicture("fake-error");
     StepSeconds(1.3);
     EXPECT_FALSE(box.IsVisible());
 
@@ -252,7 +245,7 @@ TEST_F(StoryPanelTest, AreYouSureNeedsFivePressesOfNo) {
     EventCounter answered("UI.sure_answered");
     sure.SetVisible(true);
     StepSeconds(0.5);
-    Picture("are-you-sure");
+    DrawPicture("are-you-sure");
 
     SceneObject& no = ObjectAt(sure, "Window/No");
     const char* const targets[] = {"Jumps/First", "Jumps/Second", "Jumps/Third", "Window/NoStart"};
@@ -263,7 +256,7 @@ TEST_F(StoryPanelTest, AreYouSureNeedsFivePressesOfNo) {
             << target;
         EXPECT_TRUE(sure.IsVisible());
         if (target == targets[0])
-            Picture("are-you-sure-jumped");
+            DrawPicture("are-you-sure-jumped");
     }
     EXPECT_EQ(TextAt(sure, "Window/No/Label").text(), "Yes");
     EXPECT_EQ(glitches.count, 4);
@@ -287,7 +280,7 @@ TEST_F(StoryPanelTest, TheNamePanelStoresATrimmedNameAndRefusesTheRest) {
     SceneObject& invalid = ObjectAt(names, "Window/Invalid");
 
     input.setText(" Ann ");
-    Picture("name-prompt");
+    DrawPicture("name-prompt");
     TapOn(ObjectAt(names, "Window/Prompt/Submit").transform());
     Step();
     ExpectInfo("Saved player name: Ann");
@@ -296,7 +289,7 @@ TEST_F(StoryPanelTest, TheNamePanelStoresATrimmedNameAndRefusesTheRest) {
     EXPECT_EQ(TextAt(names, "Window/Confirm/Message").text(), "So you are Ann? Hello, Ann.");
     EXPECT_TRUE(confirm.activeSelf());
     EXPECT_FALSE(prompt.activeSelf());
-    Picture("name-confirm");
+    DrawPicture("name-confirm");
 
     TapOn(ObjectAt(names, "Window/Confirm/No").transform());
     Step();
@@ -316,7 +309,7 @@ TEST_F(StoryPanelTest, TheNamePanelStoresATrimmedNameAndRefusesTheRest) {
             << refusal.name;
         EXPECT_EQ(input.text(), "");
         if (refusal.name == std::string_view("Ann!"))
-            Picture("name-invalid");
+            DrawPicture("name-invalid");
         names.transform().Find("Window/Invalid/Back")->GetComponent<Button>()->onClick.Fire();
         EXPECT_TRUE(prompt.activeSelf());
         EXPECT_FALSE(invalid.activeSelf());
@@ -416,7 +409,7 @@ TEST_F(CaptchaTest, EachSelectionGivesItsResult) {
         for (const int cell : test.selected)
             Select({cell});
         if (test.selected.size() == 3)
-            Picture("captcha");
+            DrawPicture("captcha");
         captcha().VerifyCaptcha();
         StepSeconds(0.4);
         EXPECT_EQ(event.count, 1) << test.event;
@@ -442,7 +435,7 @@ TEST_F(CaptchaTest, AStrictCaptchaStaysOpenAndKeepsItsSelections) {
     EXPECT_TRUE(captcha().IsVisible());
     EXPECT_TRUE(ObjectAt(captcha(), "Window/Failed").activeSelf());
     EXPECT_FALSE(captcha().captchaButtons()[0]->IsSelected()) << "a failure unselects every cell";
-    Picture("captcha-failed");
+    DrawPicture("captcha-failed");
 
     Select({0});
     captcha().VerifyCaptcha();
@@ -488,7 +481,7 @@ TEST_F(StoryPanelTest, TheGameCaptchasLookRight) {
         StepSeconds(0.4);
         captcha.captchaButtons()[1]->ToggleSelected();
         captcha.captchaButtons()[4]->ToggleSelected();
-        Picture(std::string("captcha-") + name);
+        DrawPicture(std::string("captcha-") + name);
         captcha.SetVisibleImmediate(false);
     }
 }
@@ -521,7 +514,7 @@ TEST_F(StoryPanelTest, TheLoadingBarStepsAndStartsAgainWhenHidden) {
     StepSeconds(2);
     EXPECT_EQ(TextAt(bar, "Box/Line").text(), "Weighing what they have built...");
     EXPECT_NEAR(fill.fillAmount(), 2.0F / 6, 0.01F);
-    Picture("loading-bar");
+    DrawPicture("loading-bar");
 
     for (int i = 0; i < 6; ++i)
         bar.Step();
@@ -640,7 +633,7 @@ TEST_F(StoryPanelTest, TheGameSequenceLooksRight) {
     auto& sequence = panel<ManyLayeringQuestionsPanel>();
     sequence.BeginLayeringQuestions();
     StepSeconds(5);
-    Picture("layering-questions");
+    DrawPicture("layering-questions");
 }
 
 TEST_F(StoryPanelTest, TheReadoutDimsEveryEarlierLine) {
@@ -656,7 +649,7 @@ TEST_F(StoryPanelTest, TheReadoutDimsEveryEarlierLine) {
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(lines.GetChild(i).GetComponent<Text>()->color().a, i < 3 ? 0.5F : 1) << i;
     EXPECT_EQ(lines.GetChild(3).GetComponent<Text>()->text(), "A line");
-    Picture("void-readout");
+    DrawPicture("void-readout");
 
     readout.HideTextPanel();
     StepSeconds(0.5);
@@ -686,20 +679,20 @@ TEST_F(StoryPanelTest, TheToastFlickerAndFadeLookRight) {
                                      Assets::Load<Sprite>("art/ui/captcha.sheet#quimble_happy"));
     StepSeconds(1);
     EXPECT_EQ(TextAt(panel<FakeNewsPopup>(), "Android/Header").text(), "Colony thrives");
-    Picture("fake-news");
+    DrawPicture("fake-news");
     StepSeconds(5);
 
     auto& flicker = panel<FlickerPanel>();
     flicker.DoFlicker(Assets::Load<Sprite>("art/ui/captcha.sheet#quimble_staring"));
     StepSeconds(0.2);
     EXPECT_TRUE(flicker.IsVisible());
-    Picture("flicker");
+    DrawPicture("flicker");
     StepSeconds(1);
     EXPECT_FALSE(flicker.IsVisible());
 
     panel<Act3FadeCanvas>().SetVisible(true);
     StepSeconds(2);
-    Picture("act3-fade");
+    DrawPicture("act3-fade");
 }
 
 } // namespace

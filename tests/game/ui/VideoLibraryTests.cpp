@@ -61,13 +61,6 @@ protected:
         videos().SetVisible(true);
         StepSeconds(0.4);
     }
-    static void Picture(std::string_view name) {
-        static bool drawing = false;
-        if (!std::exchange(drawing, true))
-            StartDrawing({1280, 720});
-        Step(2);
-        KeepPicture(name);
-    }
 
     std::vector<std::string> sent;
 };
@@ -86,7 +79,7 @@ TEST_F(VideoLibraryTest, OnlyUnlockedVideosCanBeChosenAndNewOnesAreBadged) {
     EXPECT_THAT(Thumbnail("Forecast"), HasSubstr("locked"));
     EXPECT_FALSE(Entry("Forecast").interactable());
     EXPECT_FALSE(Badged("Forecast"));
-    Picture("video-library");
+    DrawPicture("video-library");
 
     // A watched setting alone unlocks nothing.
     Game::instance()->gameController()->settings()->TrySetBool(SettingType::User, "video_forecast_watched", true);
@@ -121,11 +114,11 @@ TEST_F(VideoLibraryTest, ThePauseMenuOpensTheLibraryOverItself) {
     StepSeconds(0.4);
     TapOn(menu.transform().Find("Window/Tabs/Extras")->sceneObject().transform());
     Step(2);
-    Picture("pause-menu-extras");
+    DrawPicture("pause-menu-extras");
     TapOn(menu.transform().Find("Window/Pages/Extras/Videos")->sceneObject().transform());
     StepSeconds(0.4);
     EXPECT_TRUE(videos().IsVisible());
-    Picture("video-library-over-the-pause-menu");
+    DrawPicture("video-library-over-the-pause-menu");
     EXPECT_TRUE(menu.IsVisible());
     videos().OnCloseButton();
     StepSeconds(0.4);
@@ -155,7 +148,7 @@ TEST_F(VideoLibraryTest, AVideoPlaysMutedToItsEndAndAReplayIsNoFirstWatch) {
     EXPECT_EQ(MuteVolume(), 0);
     EXPECT_EQ(videos().currentVideoId(), "forecast");
     StepSeconds(4);
-    Picture("video-library-playing");
+    DrawPicture("video-library-playing");
 
     StepSeconds(16);
     EXPECT_FALSE(videos().isPlayingVideo());
