@@ -73,7 +73,7 @@ private:
 TEST_F(SupportServiceTest, TheGameInstallsTheDesktopClientAndTheMenuAsksForUnreadMessages) {
     BeginGame();
     ASSERT_TRUE(Game::instance()->services()->GetService<TarnIntegrationsSupportService>());
-    ExpectInfo("Support: would install without an app id and no domain");
+    ExpectInfo("Support: would install with the app id and no domain");
     panel<SettingsMenuPanel>().SetVisible(true);
     Step(3);
     ExpectInfo("Support: would ask for the unread message count from the server");
@@ -98,10 +98,11 @@ TEST_F(SupportServiceTest, TheSettingsMenuHasButtonsForHelpAndSupport) {
     ExpectInfo("Support: would ask for the unread message count", 2);
 }
 
-TEST_F(SupportServiceTest, InstallsWithoutShippedIdsAndLogsThePlayerIn) {
+// The shipped configuration has the platform's app ids and no domain; this build installs with the Android one.
+TEST_F(SupportServiceTest, InstallsWithTheAndroidIdAndLogsThePlayerIn) {
     StartRecordingService();
     ASSERT_EQ(client().calls.size(), 2U);
-    EXPECT_EQ(client().calls[0], "install   True True 1");
+    EXPECT_EQ(client().calls[0], "install games-vantle_platform_18830462751309278-e9b7f0d4a1e6b2f  True True 1");
     EXPECT_THAT(client().calls[1], testing::StartsWith("login userId="));
 }
 
