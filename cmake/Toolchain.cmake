@@ -5,6 +5,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 set(TARN_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+option(TARN_COVERAGE "Instrument for source-based coverage reports (see docs/ARCHITECTURE.md)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,11 @@ add_link_options(-fuse-ld=lld-19 -pthread)
 if(TARN_SANITIZE)
     add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TARN_SANITIZE})
+endif()
+
+if(TARN_COVERAGE)
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
 endif()
 
 find_program(CCACHE ccache)
