@@ -92,6 +92,7 @@ TEST_F(StoryFlow, ANewGameGoesThroughTheRecapsAndTheOtherIslandsToTheEnd) {
     Photograph("wasted_island");
 
     Leave("ThirdIsland");
+    SceneObject::Find("Story/Arrival")->GetComponent<BrindleScriptPlayer>()->StopAll(true);
     Await("the epilogue", [] { return IsShown("Epilogue"); }, 60);
     EXPECT_TRUE(InState("End"));
 }
