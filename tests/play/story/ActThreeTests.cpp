@@ -220,6 +220,14 @@ protected:
             },
             maxSeconds);
     }
+    static bool ConsoleSays(std::string_view words) {
+        for (const Ref<Text>& text : panel<ConsoleTextBox>().GetComponentsInChildren<Text>()) {
+            if (text && text->text().find(words) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     /// Follows until the goal shows and the console has fallen quiet for a while.
     static void FollowStoryToGoal(std::string_view goal) {
         for (int settled = 0; settled < 3;) {
@@ -379,6 +387,7 @@ TEST_F(Wasteland, TheKindKeeperFightsTheMawBuildsAHomeAndStaysWithTheStation) {
     EXPECT_FALSE(Bool("ThirdIsland.three_nuked"));
     Await("the epilogue", [] { return IsShown("Epilogue"); }, 60);
     EXPECT_TRUE(InState("End"));
+    FollowStory("the farewell to one who stayed", [] { return ConsoleSays("You stayed."); });
 }
 
 TEST_F(Wasteland, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOff) {
@@ -429,6 +438,7 @@ TEST_F(Wasteland, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOf
     FollowStory("the last choice", [] { return Bool("ThirdIsland.leaving"); });
     EXPECT_TRUE(Bool("ThirdIsland.three_switched_off"));
     Await("the epilogue", [] { return IsShown("Epilogue"); }, 60);
+    FollowStory("the last reading", [] { return ConsoleSays("last reading. clear."); });
 }
 
 } // namespace
