@@ -118,7 +118,8 @@ TEST_F(NotificationsTest, RemindersGetTheirTimesOnPauseAndAreCancelledOnResume) 
     }
     EXPECT_EQ(scheduled[0].intentData, "notif_miss_you");
     EXPECT_EQ(scheduled[0].title, "Your quimbles are waiting \U0001F95A");
-    EXPECT_THAT(scheduled[0].text, testing::Not(testing::HasSubstr("{Player.name}")));
+    // Before the keeper has given a name, the station calls them what it always does.
+    EXPECT_EQ(scheduled[0].text, "The island has been quiet without you, keeper. Come and see them.");
     EXPECT_EQ(scheduled[0].fireTime.ToString("o"), manager().notifications()[0].When(now).ToString("o"));
     std::string paused;
     ASSERT_TRUE(settings().TryGetString(SettingType::User, "last_paused_timestamp", paused));
