@@ -117,11 +117,14 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     Tasks::SetLockStep(false);
     double longest = 0;
     double call = 0;
+    double calls = 0;
     for (auto _ : state) {
         bool isDone = false;
         auto start = std::chrono::steady_clock::now();
         TestTarn::game().SaveGameCompletion([&](bool) { isDone = true; });
-        call = std::max(call, Milliseconds(start));
+        const double took = Milliseconds(start);
+        call = std::max(call, took);
+        calls += took;
         while (!isDone) {
             start = std::chrono::steady_clock::now();
             TestEngine::Step(1, 1.0 / 60);
@@ -130,6 +133,7 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     }
     Tasks::SetLockStep(true);
     state.counters["call_ms"] = call;
+    state.counters["call_mean_ms"] = calls / static_cast<double>(state.iterations());
     state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(AutoSaveCrowdedFirstIsland)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonTape.h"
 #include "engine/core/Routine.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/runtime/BTLogger.h"
@@ -108,14 +109,15 @@ private:
     Routine IEHandleLoadError(LoadOperationResult result);
     /// Why no save can be made now; empty when one can.
     std::string_view SaveRefusal() const;
-    /// The text of the tree, with everybody's state in it. None, with the reason logged, when any part is missing.
-    std::optional<std::string> CollectSaveText();
+    /// The text of the tree, with everybody's state in it, kept to be written on a worker. None, with the reason
+    /// logged, when any part is missing.
+    std::optional<JsonTape> CollectSaveText();
     /// Answers the save that it has stopped, if any. Those who wait for the same name now wait for `replacement`.
     Shared<SaveJob> StopRunningSave(SaveJob& replacement);
-    void SaveGameSync(const Shared<SaveJob>& job, std::string_view text);
-    void SaveGameAsync(const Shared<SaveJob>& job, std::string text);
-    Routine IESaveGame(Shared<SaveJob> job, std::string text);
-    void CopySaveData(const std::string& saveName, std::string text, Action<Shared<GameData>> callback);
+    void SaveGameSync(const Shared<SaveJob>& job, const JsonTape& text);
+    void SaveGameAsync(const Shared<SaveJob>& job, JsonTape text);
+    Routine IESaveGame(Shared<SaveJob> job, JsonTape text);
+    void CopySaveData(const std::string& saveName, JsonTape text, Action<Shared<GameData>> callback);
     Routine IEStoreWithRetries(Shared<SaveJob> job, Shared<GameData> copy);
     void FinishSave(SaveJob& job, bool success);
 

@@ -102,7 +102,7 @@ void GameInstance::SaveGame(std::string saveName, Action<bool> callback, bool as
         job->Answer(false);
         return;
     }
-    std::optional<std::string> text = CollectSaveText();
+    std::optional<JsonTape> text = CollectSaveText();
     if (!text) {
         job->Answer(false);
         return;
@@ -129,13 +129,14 @@ std::string_view GameInstance::SaveRefusal() const {
     return {};
 }
 
-std::optional<std::string> GameInstance::CollectSaveText() {
+std::optional<JsonTape> GameInstance::CollectSaveText() {
     bool isWhole = Guarded(this, [] { Session().CollectSaveData(); });
     _managerLocator->Map([&](IManager& manager) {
         if (auto* saveable = dynamic_cast<ISaveable*>(&manager))
             isWhole &= Guarded(this, [&] { _saveData->AddArray(saveable->ToData(), saveable->key()); });
     });
-    return isWhole ? _saveData->TrySerialize() : std::nullopt;
+    // The tree shares the managers' own records, so it is kept before the frame goes on, and written on a worker.
+    return isWhole ? _saveData->TryKeepText() : std::nullopt;
 }
 
 Shared<GameInstance::SaveJob> GameInstance::StopRunningSave(SaveJob& replacement) {
@@ -150,14 +151,14 @@ Shared<GameInstance::SaveJob> GameInstance::StopRunningSave(SaveJob& replacement
     return stopped;
 }
 
-void GameInstance::SaveGameSync(const Shared<SaveJob>& job, std::string_view text) {
+void GameInstance::SaveGameSync(const Shared<SaveJob>& job, const JsonTape& text) {
     std::unique_lock lock(_savingLock, kSavingLockTimeout);
     if (!lock) {
         Log::Error("Could not claim mutex within 30 seconds.");
         job->Answer(false);
         return;
     }
-    const Shared<GameData> copy = LoadOperationResult::Parse(text).data;
+    const Shared<GameData> copy = LoadOperationResult::Parse(GameData::TextOf(text)).data;
     lock.unlock();
     if (!copy) {
         Log::Error("Error during synchronous save: the save data could not be copied.");
@@ -171,7 +172,7 @@ void GameInstance::SaveGameSync(const Shared<SaveJob>& job, std::string_view tex
     });
 }
 
-void GameInstance::SaveGameAsync(const Shared<SaveJob>& job, std::string text) {
+void GameInstance::SaveGameAsync(const Shared<SaveJob>& job, JsonTape text) {
     _runningSave = job;
     // A routine that ends without an answer has thrown.
     const Action<bool> onEnd = [self = Shared<GameInstance>(this), job](bool) { self->FinishSave(*job, false); };
@@ -180,7 +181,7 @@ void GameInstance::SaveGameAsync(const Shared<SaveJob>& job, std::string text) {
         FinishSave(*job, false);
 }
 
-Routine GameInstance::IESaveGame(Shared<SaveJob> job, std::string text) {
+Routine GameInstance::IESaveGame(Shared<SaveJob> job, JsonTape text) {
     const Pending<Shared<GameData>> copy;
     CopySaveData(job->saveName, std::move(text), copy.Callback());
     co_yield copy;
@@ -195,7 +196,7 @@ Routine GameInstance::IESaveGame(Shared<SaveJob> job, std::string text) {
     FinishSave(*job, !job->lastResult.isError());
 }
 
-void GameInstance::CopySaveData(const std::string& saveName, std::string text, Action<Shared<GameData>> callback) {
+void GameInstance::CopySaveData(const std::string& saveName, JsonTape text, Action<Shared<GameData>> callback) {
     if (!_savingLock.try_lock_for(kSavingLockTimeout)) {
         Log::Error(Format("Could not claim mutex because thread {0} was holding onto it for more than 30 seconds.",
                           _copySaveDataThreadId));
@@ -203,7 +204,9 @@ void GameInstance::CopySaveData(const std::string& saveName, std::string text, A
         return;
     }
     _copySaveDataThreadId =
-        ThreadHelper::Run([text = std::move(text)] { return LoadOperationResult::Parse(text).data; },
+        // Shared, since the job is copied on its way to a worker.
+        ThreadHelper::Run([text = std::make_shared<const JsonTape>(
+                               std::move(text))] { return LoadOperationResult::Parse(GameData::TextOf(*text)).data; },
                           [self = Shared<GameInstance>(this), callback](Shared<GameData> copy) {
                               self->_savingLock.unlock();
                               if (!copy)

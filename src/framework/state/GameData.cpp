@@ -174,6 +174,22 @@ std::optional<std::string> GameData::TrySerialize() const {
     }
 }
 
+std::optional<JsonTape> GameData::TryKeepText() const {
+    try {
+        JsonTape kept = GameDataText::Keep(_data, _keptCalls, _keptCharacters);
+        _keptCalls = kept.calls();
+        _keptCharacters = kept.characters();
+        return kept;
+    } catch (const std::exception& exception) {
+        LogError(Format("Caught exception {0}\n{1}.", exception.what(), StackTraceOf(exception)));
+        return std::nullopt;
+    }
+}
+
+std::string GameData::TextOf(const JsonTape& kept) {
+    return GameDataText::Write(kept);
+}
+
 std::optional<GameData::Bytes> GameData::ToByteArray() const {
     const std::optional<std::string> json = TrySerialize();
     return json ? std::optional(Bytes(json->begin(), json->end())) : std::nullopt;

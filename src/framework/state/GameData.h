@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/JsonTape.h"
 #include "framework/core/Boxed.h"
 #include "framework/state/RuntimeGameData.h"
 
@@ -64,6 +65,11 @@ public:
     /// The text. None, with an error in the log, when the tree holds something that could not be read back.
     std::optional<std::string> TrySerialize() const;
     std::optional<Bytes> ToByteArray() const;
+    /// What `TrySerialize` would write, kept so that a worker can write it (`TextOf`). It holds nothing of the tree,
+    /// which may change as soon as this returns, and costs a fraction of the text. None where `TrySerialize` has none.
+    std::optional<JsonTape> TryKeepText() const;
+    /// The text of a kept tree, on any thread: the same bytes as `TrySerialize` gave when it was kept.
+    static std::string TextOf(const JsonTape& kept);
     /// `TrySerialize` that throws `InvalidOperation`, as no text could stand for the failure without being saved.
     std::string ToString() const override;
     /// The same on a worker. The answer always comes, on the main thread.
@@ -128,6 +134,9 @@ private:
     RuntimeGameData _data;
     /// Of the text that was last read or written.
     mutable std::atomic<std::size_t> _textSize = 0;
+    /// Of the tape that was last kept.
+    mutable std::atomic<std::size_t> _keptCalls = 0;
+    mutable std::atomic<std::size_t> _keptCharacters = 0;
 };
 
 } // namespace BrindleTools

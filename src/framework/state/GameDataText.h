@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonTape.h"
 #include "framework/state/RuntimeGameData.h"
 
 #include <string>
@@ -10,6 +11,11 @@ namespace BrindleTools::GameDataText {
 
 /// Throws for whatever `Read` could not read back. A good guess at the size saves most of the time.
 std::string Write(const RuntimeGameData& root, std::size_t expectedSize);
+/// The calls that `Write` makes, for a text written later: the tape holds nothing of the tree. Throws as `Write`
+/// does. The sizes of the tape before save most of the time.
+JsonTape Keep(const RuntimeGameData& root, std::size_t expectedCalls, std::size_t expectedCharacters);
+/// The text of a kept tree, on any thread; the same bytes as `Write` of the tree as it was.
+std::string Write(const JsonTape& tape);
 
 /// Replaces `root` once the text's tree has been read whole; a text need not have one. Throws for a damaged text.
 void Read(std::string_view json, RuntimeGameData& root);

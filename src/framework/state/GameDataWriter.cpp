@@ -24,14 +24,16 @@ bool ComesBackAsItself(const Type& type) {
            type == TypeOf<std::string>();
 }
 
+/// Writes to a `JsonWriter`, or keeps the same calls on a `JsonTape`.
+template <class Writer>
 class TreeWriter {
 public:
-    explicit TreeWriter(std::size_t expectedSize) { _json.Reserve(expectedSize + expectedSize / 8); }
+    explicit TreeWriter(Writer& json) : _json(json) {}
 
-    std::string WriteDocument(const RuntimeGameData& root) {
+    void WriteDocument(const RuntimeGameData& root) {
         _json.BeginObject().Name("sdata");
         WriteNode(root);
-        return _json.EndObject().TakeText();
+        _json.EndObject();
     }
 
 private:
@@ -102,14 +104,32 @@ private:
         return entry->second;
     }
 
-    JsonWriter _json;
+    Writer& _json;
     std::unordered_map<const Type*, std::string_view> _identifiers;
 };
 
 } // namespace
 
 std::string GameDataText::Write(const RuntimeGameData& root, std::size_t expectedSize) {
-    return TreeWriter(expectedSize).WriteDocument(root);
+    JsonWriter json;
+    json.Reserve(expectedSize + expectedSize / 8);
+    TreeWriter(json).WriteDocument(root);
+    return json.TakeText();
+}
+
+JsonTape GameDataText::Keep(const RuntimeGameData& root, std::size_t expectedCalls, std::size_t expectedCharacters) {
+    JsonTape tape;
+    tape.Reserve(expectedCalls + expectedCalls / 8, expectedCharacters + expectedCharacters / 8);
+    TreeWriter(tape).WriteDocument(root);
+    return tape;
+}
+
+std::string GameDataText::Write(const JsonTape& tape) {
+    JsonWriter json;
+    // Each call but a text's adds a few bytes of its own, a number up to a score.
+    json.Reserve(tape.characters() + 8 * tape.calls());
+    tape.WriteTo(json);
+    return json.TakeText();
 }
 
 } // namespace BrindleTools

@@ -34,39 +34,47 @@ std::size_t CountOf(Instance list) {
     return list.type().operations().count(list.address());
 }
 
-void WriteInteger(JsonWriter& json, Instance value) {
+template <class Writer>
+void WriteValue(Writer& json, Instance value);
+
+template <class Writer>
+void WriteInteger(Writer& json, Instance value) {
     if (value.type().layout().isSigned)
         json.Int(value.integer());
     else
         json.UInt(static_cast<std::uint64_t>(value.integer()));
 }
 
-void WriteReal(JsonWriter& json, Instance value) {
+template <class Writer>
+void WriteReal(Writer& json, Instance value) {
     if (value.type() == TypeOf<float>())
         json.Float(*value.As<float>());
     else
         json.Double(value.number());
 }
 
-void WriteList(JsonWriter& json, Instance list) {
+template <class Writer>
+void WriteList(Writer& json, Instance list) {
     if (!list.type().operations().append)
         ThrowNotSaveable(list.type());
     json.BeginArray();
     for (std::size_t i = 0, count = CountOf(list); i < count; ++i)
-        Write(json, ElementAt(list, i));
+        WriteValue(json, ElementAt(list, i));
     json.EndArray();
 }
 
-void WriteMap(JsonWriter& json, Instance map) {
+template <class Writer>
+void WriteMap(Writer& json, Instance map) {
     json.BeginObject();
     map.type().operations().forEach(map.address(), [&](const void* key, void* value) {
         json.Name(Instance(const_cast<void*>(key), KeyTypeOf(map.type())).ToString());
-        Write(json, {value, *map.type().element()});
+        WriteValue(json, {value, *map.type().element()});
     });
     json.EndObject();
 }
 
-void WriteRecord(JsonWriter& json, Instance record) {
+template <class Writer>
+void WriteRecord(Writer& json, Instance record) {
     const SaveContract& contract = Resolve(record.type());
     if (contract.mapBase)
         return WriteMap(json, {record.As(*contract.mapBase), *contract.mapBase});
@@ -76,15 +84,16 @@ void WriteRecord(JsonWriter& json, Instance record) {
     }
     json.BeginObject();
     for (const SaveContract::Slot& slot : contract.slots)
-        Write(json.QuotedName(slot.quotedName), slot.In(record));
+        WriteValue(json.QuotedName(slot.quotedName), slot.In(record));
     json.EndObject();
 }
 
-void WriteOwned(JsonWriter& json, Instance link) {
+template <class Writer>
+void WriteOwned(Writer& json, Instance link) {
     if (!link.target())
-        return Write(json, {});
+        return WriteValue(json, {});
     RequireCreatable(*link.type().element());
-    Write(json, *link.target());
+    WriteValue(json, *link.target());
 }
 
 Instance Append(Instance list) {
@@ -204,14 +213,8 @@ void ReadNull(Instance into) {
         *value = nullptr;
 }
 
-} // namespace
-
-bool IsRecordType(const Type& type) {
-    const SaveContract& contract = Resolve(type);
-    return contract.canCreate && !contract.textForm;
-}
-
-void Write(JsonWriter& json, Instance value) {
+template <class Writer>
+void WriteValue(Writer& json, Instance value) {
     if (!value) {
         json.Null();
         return;
@@ -227,13 +230,28 @@ void Write(JsonWriter& json, Instance value) {
     case TypeKind::Own:
     case TypeKind::Shared: return WriteOwned(json, value);
     case TypeKind::List: return WriteList(json, value);
-    case TypeKind::Optional: return Write(json, CountOf(value) > 0 ? ElementAt(value, 0) : Instance());
+    case TypeKind::Optional: return WriteValue(json, CountOf(value) > 0 ? ElementAt(value, 0) : Instance());
     case TypeKind::Map: return WriteMap(json, value);
-    case TypeKind::Any: return Write(json, value.As<Value>()->instance());
+    case TypeKind::Any: return WriteValue(json, value.As<Value>()->instance());
     case TypeKind::Ref:
     case TypeKind::Interface:
     case TypeKind::Opaque: ThrowNotSaveable(value.type());
     }
+}
+
+} // namespace
+
+bool IsRecordType(const Type& type) {
+    const SaveContract& contract = Resolve(type);
+    return contract.canCreate && !contract.textForm;
+}
+
+void Write(JsonWriter& json, Instance value) {
+    WriteValue(json, value);
+}
+
+void Write(JsonTape& json, Instance value) {
+    WriteValue(json, value);
 }
 
 void Read(JsonReader& json, Instance into) {

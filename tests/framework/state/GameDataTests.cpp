@@ -135,6 +135,38 @@ TEST(GameData, RecordsOfMixedClassesReadBack) {
     EXPECT_EQ(copy->ToString(), data->ToString());
 }
 
+TEST(GameData, AKeptTextIsTheTextOfTheTreeAsItWas) {
+    const Shared<Creature> creature = MakeShared<Creature>();
+    creature->name = "tab\t \"é\" \xFF \u2028";
+    const Shared<Building> building = MakeShared<Building>();
+    building->position = {0.1F, -0.0F, std::numeric_limits<float>::quiet_NaN()};
+    building->heat = 1e-300;
+    building->built = DateTime::TryParse("2024-02-29T12:30:00Z").value();
+    building->sign = "sign";
+    building->effects[Mood::Upset] = 2.5F;
+    building->floors[3] = "third";
+    building->annex = MakeShared<Building>();
+    const Shared<GameData> data = GameData::Claim();
+    data->AddArray(ISaveable::Records{creature, building}, "world.records");
+    data->AddData(std::numeric_limits<int>::min(), "a.b.min");
+    data->AddData(std::string("\x01"), "a.text");
+    data->AddData('x', "a.letter");
+    data->AddData(true, "yes");
+    data->AddData(Mood::Glad, "a.mood");
+    data->AddArray<std::string>({"one", ""}, "a.names");
+    const std::string text = data->ToString();
+
+    const std::optional<JsonTape> kept = data->TryKeepText();
+    ASSERT_TRUE(kept);
+    // What the tree shares may change at once: the kept text is of the tree as it was.
+    creature->name = "renamed";
+    building->slots.push_back(4);
+    building->annex = nullptr;
+    data->AddData(7, "a.b.min");
+    EXPECT_EQ(GameData::TextOf(*kept), text);
+    EXPECT_NE(data->ToString(), text);
+}
+
 TEST(GameData, BareValuesComeBackAsTheFourPlainTypes) {
     const Shared<GameData> data = GameData::Claim();
     data->AddData(std::int64_t{5}, "long");
@@ -287,9 +319,10 @@ TEST(GameData, WhatCouldNotBeReadBackIsNeverWritten) {
         const Shared<GameData> data = GameData::Claim();
         data->AddData(value, "x");
         EXPECT_FALSE(data->ToByteArray());
+        EXPECT_FALSE(data->TryKeepText());
         EXPECT_FALSE(GameData::Reinitialize(*GameData::Claim(), *data));
         EXPECT_THROW(data->ToString(), InvalidOperation);
-        ExpectError("[GameData]: Caught exception", 3);
+        ExpectError("[GameData]: Caught exception", 4);
     }
     loop->annex = nullptr;
 }
