@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
@@ -28,17 +29,23 @@ void Prepare() {
     }();
 }
 
-/// Times whole frames without the driver's share, and counts what they allocate and lay out.
+/// Times whole frames without the driver's share, and counts what they allocate and lay out. `own_cpu_ms` is the
+/// main thread's processor time in a frame outside the driver's calls: unlike the time, it does not grow while the
+/// thread waits for a core.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& beforeEach) {
     const std::int64_t allocations = Testing::AllocationCount();
     const int layouts = Layout::rebuildCount();
+    double ownSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double threadStart = Platform::threadSeconds();
         beforeEach();
         TestEngine::Step();
         const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(whole.count() - Graphics::statistics().driverSeconds);
+        ownSeconds += Platform::threadSeconds() - threadStart - Graphics::statistics().driverThreadSeconds;
     }
+    state.counters["own_cpu_ms"] = ownSeconds * 1000 / static_cast<double>(state.iterations());
     const auto allocated = static_cast<double>(Testing::AllocationCount() - allocations);
     state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
     state.counters["layouts"] = Layout::rebuildCount() - layouts;
