@@ -375,13 +375,24 @@ TEST_F(Wasteland, TheKindKeeperFightsTheMawBuildsAHomeAndStaysWithTheStation) {
     // The questions, the memories over the void, and the game over that is not one.
     FollowStory("the questions", [] { return Bool("ThirdIsland.questions_done"); });
     EXPECT_GT(questionsAnswered, 0);
-    FollowStory("the memories", [] { return Bool("ThirdIsland.told_void"); });
+    bool sawTheVoid = false;
+    FollowStory("the memories", [&] {
+        if (!sawTheVoid && manager<UIManager>().GetPanel<VoidTextReadoutPanel>()->IsVisible()) {
+            StepSeconds(3);
+            Photograph("wasted_void");
+            sawTheVoid = true;
+        }
+        return Bool("ThirdIsland.told_void");
+    });
+    EXPECT_TRUE(sawTheVoid);
     FollowStory("the old ending", [] { return Bool("ThirdIsland.fake_over_done"); });
 
     // The instruments are offered and left alone; the monolith opens the door.
     FollowStoryToGoal("Tap the monolith on the south shore");
     TapTheMonolith();
     EXPECT_EQ(Count("portal"), 1);
+    FollowStoryToGoal("Watch them go through the portal");
+    Photograph("wasted_portal");
     FollowStory("the last choice", [] { return Bool("ThirdIsland.leaving"); });
     EXPECT_TRUE(Bool("ThirdIsland.three_stayed"));
     EXPECT_FALSE(Bool("ThirdIsland.three_nuked"));
