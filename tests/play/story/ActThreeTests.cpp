@@ -362,14 +362,14 @@ TEST_F(Wasteland, TheKindKeeperFightsTheMawBuildsAHomeAndStaysWithTheStation) {
     FollowStory("the ineffable", [] { return Bool("ThirdIsland.three_ineffable"); });
 
     // How far: the bar, the gems, and a goal of homes, which a restart keeps.
-    FollowStoryToGoal("Build a townhouse and a bath on the dead ground");
+    FollowStoryToGoal("Build a townhouse and a bath");
     EXPECT_GE(Gems(), 135);
     Photograph("wasted_how_far");
     EndGame();
     ContinueGame();
     StepSeconds(2);
     EXPECT_TRUE(InState("Three"));
-    EXPECT_EQ(Goal(), "Build a townhouse and a bath on the dead ground");
+    EXPECT_EQ(Goal(), "Build a townhouse and a bath");
     BuildHomes();
 
     // The questions, the memories over the void, and the game over that is not one.
@@ -423,7 +423,7 @@ TEST_F(Wasteland, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOf
     }
     FollowStory("the cutting", [] { return Bool("ThirdIsland.three_cut_down"); });
 
-    FollowStoryToGoal("Build a townhouse and a bath on the dead ground");
+    FollowStoryToGoal("Build a townhouse and a bath");
     BuildHomes();
     FollowStory("the old ending", [] { return Bool("ThirdIsland.fake_over_done"); });
 
