@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
@@ -79,12 +80,21 @@ void SpritesOverATileMap(benchmark::State& state) {
     Testing::KeepPicture("SpritesOverATileMap");
 
     const std::int64_t allocations = Testing::AllocationCount();
+    double ownSeconds = 0;
+    double drawingSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double threadStart = Platform::threadSeconds();
         TestEngine::Step();
         const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(whole.count() - Graphics::statistics().driverSeconds);
+        ownSeconds += Platform::threadSeconds() - threadStart - Graphics::statistics().driverThreadSeconds;
+        drawingSeconds += Graphics::statistics().ownSeconds;
     }
+    // The main thread's processor time outside the driver's calls, which does not grow while it waits for a core, and
+    // the part of it in drawing.
+    state.counters["own_cpu_ms"] = ownSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = drawingSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
     state.counters["triangles"] = Graphics::statistics().triangles;
     state.counters["allocations"] = {static_cast<double>(Testing::AllocationCount() - allocations),
