@@ -6,8 +6,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "framework/scene/GameEventReference.h"
+#include "game/creatures/QuimbleManager.h"
 #include "game/flow/particles/ParticleImage.h"
 #include "support/TestEngine.h"
+#include "support/game/TestCreatures.h"
 
 namespace Testing {
 namespace {
@@ -81,6 +84,58 @@ TEST_F(ParticleImageTest, AnImageGathersInScattersAwayAndGivesWayToTheNext) {
     EXPECT_FLOAT_EQ(image->GetNumEmission(), 15);
     StepSeconds(1);
     EXPECT_GT(image->GetNumActiveParticles(), 0);
+}
+
+class SpacedParticlesTest : public CreatureTest {
+protected:
+    void SetUp() override {
+        BeginCreatures();
+        Spawn(R"({ "components": [ { "type": "LocalEventRegistry",
+            "_eventRegistry": { "name": "Space", "events": ["first", "stop"] } } ] })");
+        const SceneObject& sky = Spawn(R"({ "children": [
+            { "name": "Far", "components": [ { "type": "ParticleSystem" } ] },
+            { "name": "Bottom", "components": [ { "type": "ParticleSystem" } ] },
+            { "name": "Top", "components": [ { "type": "ParticleSystem" } ] } ],
+            "components": [ { "type": "SpacedQuimbleParticlesHandler", "_spacedFirstQuimbleEvent": "Space.first",
+                "_stopEmissionEvent": "Space.stop", "_farParticles": "./Far", "_bottomParticles": "./Bottom",
+                "_topParticles": "./Top", "_maxCounterValueToTrack": 10 } ] })");
+        for (const char* name : {"Far", "Bottom", "Top"})
+            layers.push_back(sky.transform().Find(name)->GetComponent<ParticleSystem>());
+    }
+
+    std::vector<float> Rates() const {
+        std::vector<float> rates;
+        for (const ParticleSystem* layer : layers)
+            rates.push_back(layer->emissionRate);
+        return rates;
+    }
+
+    std::vector<ParticleSystem*> layers;
+};
+
+TEST_F(SpacedParticlesTest, TheLayersThickenWithTheHighestCountFromTheFirstShotUntilTheyAreStopped) {
+    SpawnQuimble();
+    Step(2);
+    EXPECT_EQ(Rates(), std::vector<float>({0, 0, 0}));
+
+    GameEventReference("Space.first").FireEvent();
+    Step(2);
+    ASSERT_EQ(quimbles().GetSpacedQuimbleCount(), 1);
+    EXPECT_EQ(Rates(), std::vector<float>({100, 1, 0.5F}));
+
+    SpawnQuimble();
+    SpawnQuimble();
+    Step(2);
+    ASSERT_EQ(quimbles().GetSpacedQuimbleCount(), 3);
+    const std::vector<float> three = Rates();
+    EXPECT_FLOAT_EQ(three[0], 300);
+    EXPECT_FLOAT_EQ(three[1], 1 + 2.0F / 9 * 49);
+    EXPECT_FLOAT_EQ(three[2], 1.5F);
+
+    GameEventReference("Space.stop").FireEvent();
+    SpawnQuimble();
+    Step(2);
+    EXPECT_EQ(Rates(), three);
 }
 
 } // namespace
