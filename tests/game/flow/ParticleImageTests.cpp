@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/scene/GameEventReference.h"
 #include "game/creatures/QuimbleManager.h"
+#include "game/flow/particles/FixedUpdateParticleSystem.h"
 #include "game/flow/particles/ParticleImage.h"
 #include "support/TestEngine.h"
 #include "support/game/TestCreatures.h"
@@ -84,6 +85,27 @@ TEST_F(ParticleImageTest, AnImageGathersInScattersAwayAndGivesWayToTheNext) {
     EXPECT_FLOAT_EQ(image->GetNumEmission(), 15);
     StepSeconds(1);
     EXPECT_GT(image->GetNumActiveParticles(), 0);
+}
+
+TEST_F(ParticleImageTest, ASystemOnTheFixedStepCarriesOutItsOwnStopAction) {
+    for (const char* action : {"Disable", "Destroy"}) {
+        SCOPED_TRACE(action);
+        const Ref<SceneObject> burst = Spawn(Format(R"({{ "components": [
+            {{ "type": "ParticleSystem", "duration": 0.1, "stopAction": "{0}", "emissionRate": 100 }},
+            {{ "type": "FixedUpdateParticleSystem" }} ] }})",
+                                                    action));
+        const Ref<ParticleSystem> system = burst->GetComponent<ParticleSystem>();
+        Step(3);
+        ASSERT_TRUE(burst);
+        EXPECT_TRUE(burst->activeSelf());
+        EXPECT_FLOAT_EQ(system->time(), 0.06F);
+        EXPECT_GT(system->particleCount(), 0);
+        Step(3);
+        if (std::string_view(action) == "Disable")
+            EXPECT_FALSE(burst->activeSelf());
+        else
+            EXPECT_FALSE(burst);
+    }
 }
 
 class SpacedParticlesTest : public CreatureTest {
