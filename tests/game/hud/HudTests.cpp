@@ -65,6 +65,39 @@ TEST_F(HudTest, CountsCreaturesAndPollutedBuildings) {
     EXPECT_FALSE(panel<PollutionWarningPanel>().IsVisible());
 }
 
+TEST_F(HudTest, ThePollutionAlertBlinksRaisesItsFlagAndBlinksAgain) {
+    BeginWithGems(0);
+    manager<PollutionManager>().numBuildingsPolluted.setValue(1);
+    StepSeconds(0.5);
+    PollutionWarningPanel& warning = panel<PollutionWarningPanel>();
+    const UIImage& flag = *Part("Pollution/Badge/Flag").GetComponent<UIImage>();
+    const auto shownAt = [&](std::vector<double> marks) {
+        std::vector<bool> shown;
+        double now = 0;
+        for (const double mark : marks) {
+            StepSeconds(mark - now);
+            now = mark;
+            shown.push_back(flag.enabled());
+        }
+        return shown;
+    };
+    EXPECT_FALSE(flag.enabled());
+
+    // The middle of each 0.15 s: two blinks, the flag for six seconds, five more blinks, and then nothing.
+    warning.ShowAlert();
+    EXPECT_EQ(shownAt({0.07, 0.22, 0.37, 0.52, 3.6, 6.55, 6.67, 6.82, 6.97, 7.12, 7.27, 7.42, 7.57, 7.72, 7.87, 8.5}),
+              std::vector<bool>({true, false, true, false, true, true, true, false, true, false, true, false, true,
+                                 false, true, false}));
+
+    // Hidden in the midst of one, it can be raised again at once.
+    warning.ShowAlert();
+    StepSeconds(3);
+    warning.HideAlert();
+    EXPECT_FALSE(flag.enabled());
+    warning.ShowAlert();
+    EXPECT_EQ(shownAt({0.07, 0.22}), std::vector<bool>({true, false}));
+}
+
 TEST_F(HudTest, AFactoryShowsItsQueueItsTimerAndWhatItMakes) {
     BeginWithGems(0);
     const Ref<WorldInteractable> item =
