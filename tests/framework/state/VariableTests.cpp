@@ -1,6 +1,7 @@
 #include "framework/state/GameData.h"
 #include "framework/state/RuntimeVariableBank.h"
 #include "framework/state/VariableHelper.h"
+#include "framework/state/VariableSaveableManager.h"
 #include "framework/state/VariableService.h"
 #include "support/framework/TestStoryState.h"
 
@@ -347,6 +348,42 @@ TEST_F(VariableTest, FoldsGiveUpAtAMissingEntry) {
     EXPECT_EQ(ints(R"(["Story.day", null])").Sum(), 0);
     SharedIntReference("Story.day").setValue(INT32_MAX);
     EXPECT_EQ(ints(R"(["Story.day", "Story.two"])").Sum(), INT32_MIN + 1);
+}
+
+} // namespace
+} // namespace BrindleTools
+
+namespace BrindleTools {
+namespace {
+
+class VariableSaveableTest : public AuthoredBankTest {
+protected:
+    VariableSaveableTest() {
+        Boot({.registerManagers = [](TestGameInstance& game) { game.RegisterManager<VariableSaveableManager>(); }});
+        BeginGame();
+    }
+
+    static IVariableService& service() { return *services().GetVariableService(); }
+};
+
+TEST_F(VariableSaveableTest, ItsOneRecordCarriesTheRuntimeBankIntoTheNextGame) {
+    SharedIntReference("Story.day").setValue(42);
+    const ISaveable::Records records = manager<VariableSaveableManager>().ToData();
+    ASSERT_EQ(records.size(), 1U);
+    const auto* record = records.front().As<VariableSaveableData>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->runtimeGlobalVariableBank, service().runtimeGlobalVariableBank());
+    EXPECT_EQ(&record->injectionType(), &TypeOf<VariableSaveableManager>());
+
+    EndGame();
+    BeginGame();
+    EXPECT_EQ(SharedIntReference("Story.day").value(), 10);
+    manager<VariableSaveableManager>().SetData({records.front(), records.front()});
+    ExpectWarning("received more data than expected when setting Saveable data. Data count = 2");
+    EXPECT_EQ(SharedIntReference("Story.day").value(), 10);
+    manager<VariableSaveableManager>().SetData(records);
+    EXPECT_EQ(service().runtimeGlobalVariableBank(), record->runtimeGlobalVariableBank);
+    EXPECT_EQ(SharedIntReference("Story.day").value(), 42);
 }
 
 } // namespace
