@@ -1,4 +1,5 @@
 #include "ThingTest.h"
+#include "game/world/inventory/CurrencyItem.h"
 #include "game/world/items/WorldInteractableSpawner.h"
 #include "game/world/structures/WorldStructureAppleTree.h"
 #include "game/world/structures/WorldStructureBridgeStart.h"
@@ -167,6 +168,21 @@ TEST_F(ThingTest, TheMawIsFedHurtAndCompleted) {
     EXPECT_TRUE(maw->IsComplete());
     EXPECT_TRUE(feed("wood"));
     EXPECT_EQ(world().GetAllWorldInteractables().size(), 1U);
+}
+
+TEST_F(ThingTest, APassiveIncomePaysAtTheEndOfEachPeriod) {
+    CurrencyItem& gems = *inventory().gems();
+    const std::int64_t start = gems.value();
+    Spawn(R"({ "components": [ { "type": "PassiveCurrencyIncrementation", "_currencyData": "world/currencies/Gems",
+        "_timeBetweenIncrementation": 1, "_amountToReward": 3, "_rewardTimer": 0.5 } ] })");
+    StepSeconds(0.4);
+    EXPECT_EQ(gems.value(), start);
+    StepSeconds(0.2);
+    EXPECT_EQ(gems.value(), start + 3);
+    StepSeconds(0.8);
+    EXPECT_EQ(gems.value(), start + 3);
+    StepSeconds(0.3);
+    EXPECT_EQ(gems.value(), start + 6);
 }
 
 } // namespace
