@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "framework/core/PlayerControlManager.h"
 #include "framework/instancing/CameraRigService.h"
+#include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/BWBehaviourRegistry.h"
 #include "framework/scene/CameraRig.h"
 #include "framework/scene/CameraTriggers.h"
@@ -249,6 +250,56 @@ TEST_F(TriggerActionTest, ScriptsArePlayedAloneOrThroughAPlayer) {
 TEST_F(TriggerActionTest, AdvancingAMapReachesItsConditions) {
     Run(R"([ { "advance": "Main.progress#Dawn" } ])", R"({ "type": "ConditionActionResponder",
         "_condition": { "inState": "Main.progress#Dawn" }, "_actionsOnTrue": [ { "fire": "Story.ping" } ] },)");
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+}
+
+/// A box round the origin that follows Ava, whom the character manager spawns and despawns.
+class CharacterTriggerTest : public StoryStateTest {
+protected:
+    CharacterTriggerTest()
+        : StoryStateTest({.registerManagers = [](TestGameInstance& game) {
+              AddContent({{"SingletonAssets/SingletonCharacterDatabase", R"({ "type": "SingletonCharacterDatabase",
+                            "characters": { "Ava": { "_avatarPrefab": "test/Ava.template" } } })"},
+                          {"test/Ava.template", R"({ "components": [ { "type": "CharacterInstance",
+                            "_characterReference": "Ava" }, { "type": "SphereCollider" } ] })"}});
+              game.RegisterManager<CharacterInstanceManager>();
+          }}) {
+        AsyncHelper::StartBWCoroutine(characters().IELoadCharacter(ava), CoroutineType::Gameplay);
+        Step(4);
+    }
+
+    static CharacterInstanceManager& characters() { return manager<CharacterInstanceManager>(); }
+
+    const CharacterReference ava{BTID::FromHashString("Ava")};
+};
+
+TEST_F(CharacterTriggerTest, ABoxFollowsItsCharacterFromItsSpawnToItsDespawn) {
+    SpawnAndBegin(R"({ "components": [ { "type": "CharacterExplicitTrigger", "_character": "Ava",
+        "_enterEvents": "Story.ping", "_exitEvents": "Story.pong" } ] })");
+    Step(2);
+    EXPECT_EQ(TakeFired(), Texts{});
+
+    const Ref<CharacterInstance> spawned = characters().SpawnCharacter(ava, {});
+    ASSERT_TRUE(spawned);
+    Step(2);
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+    spawned->transform().setPosition({50, 0, 0});
+    Step(2);
+    EXPECT_EQ(TakeFired(), Texts{"pong"});
+    spawned->transform().setPosition({});
+    Step(2);
+    EXPECT_EQ(TakeFired(), Texts{"ping"});
+    characters().DespawnCharacter(ava);
+    Step(2);
+    EXPECT_EQ(TakeFired(), Texts{"pong"});
+
+    // One that is there already when a box begins counts from the start.
+    characters().SpawnCharacter(ava, {});
+    Step(2);
+    TakeFired();
+    SpawnAndBegin(R"({ "components": [ { "type": "CharacterExplicitTrigger", "_character": "Ava",
+        "_enterEvents": "Story.ping" } ] })");
+    Step(2);
     EXPECT_EQ(TakeFired(), Texts{"ping"});
 }
 
