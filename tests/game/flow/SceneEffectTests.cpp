@@ -1,0 +1,30 @@
+#include "engine/render/Properties.h"
+#include "engine/scene/Transform.h"
+#include "game/flow/effects/SceneEffects.h"
+#include "support/TestEngine.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+
+TEST_F(EngineTest, ARotatorTurnsAtItsSpeedAboutItsDirection) {
+    SceneObject& wheel = Spawn(
+        R"({ "rotation": [0, 0, 10], "components": [ { "type": "Rotator", "speed": 45, "direction": [0, 2, 0] } ] })");
+    StepSeconds(1);
+    const Quaternion expected = Quaternion::Euler({0, 0, 10}) * Quaternion::Euler({0, 90, 0});
+    EXPECT_LT(Quaternion::Angle(wheel.transform().localRotation(), expected), 0.5F);
+}
+
+TEST_F(EngineTest, AnObjectGivesEveryShaderItsPositionAndItsWidth) {
+    SceneObject& probe =
+        Spawn(R"({ "position": [1, 2, 3], "scale": [4, 1, 1], "components": [ { "type": "ObjectPosScript" } ] })");
+    Step();
+    EXPECT_EQ(Properties::global().GetVector("objectPos"), Vector4(1, 2, 3, 4));
+    probe.transform().setPosition({-1, 0, 5});
+    Step();
+    EXPECT_EQ(Properties::global().GetVector("objectPos"), Vector4(-1, 0, 5, 4));
+}
+
+} // namespace
+} // namespace Testing
