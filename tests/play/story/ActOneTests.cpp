@@ -115,13 +115,14 @@ public:
             Rub("sponge", SomeQuimble(), 3);
             return;
         }
-        const bool feeding = route.kind || goal != "one_weak";
-        if (feeding && route.kind) {
+        // Both feed the colony, or it would not grow; while the weak one starves, the cruel one feeds only the others.
+        if (route.kind || goal != "one_weak") {
             if (Quimble* hungriest = Hungriest(); hungriest && hungriest->characteristics().foodPoints()->value() < 40)
                 LookAt(hungriest->cachedPosition());
-        }
-        if (feeding)
             FeedTheHungry();
+        } else {
+            FeedAllButTheWeakest();
+        }
 
         if (goal == "one_egg" || goal == "one_lost") {
             if (goal == "one_lost" && Count("egg") == 0)
@@ -167,6 +168,18 @@ public:
         StepSeconds(0.4);
     }
 
+    /// Drops an apple by a hungry Quimble in sight that is not near starving.
+    static void FeedAllButTheWeakest() {
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            const int food = quimble->characteristics().foodPoints()->value();
+            if (food < 30 || food >= 60 || !IsInSight(quimble->cachedPosition()) || Count("apple") > 2)
+                continue;
+            const Ref<Quimble> fed(quimble);
+            DragOut("apple", [&] { return fed ? fed->cachedPosition() + Vector3(-1, 0, 0) : Vector3(-2, 0, 0); });
+            return;
+        }
+    }
+
     static void WashTheDirtiest() {
         if (population() == 0)
             return;
@@ -200,6 +213,9 @@ public:
                 maxSeconds);
         } catch (...) {
             Photograph(Format("stuck_{0}", Goal()));
+            ADD_FAILURE() << "stuck at " << Goal() << " with " << population() << " Quimbles, " << Count("egg")
+                          << " eggs, lost " << SharedBoolReference("FirstIsland.lost").value() << ", egg unlocked "
+                          << SharedBoolReference("Unlocks.egg").value() << ", weak told " << Told("told_weak");
             throw;
         }
     }

@@ -136,6 +136,9 @@ public:
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (Transform* slot = LookForSlot(entry))
                 return slot;
+            // A tutorial keeps the other tabs shut until it has been followed: the washing one wants the sponge.
+            if (entry != "sponge" && population() > 0 && panel<ToolbarToolTutorial>().IsVisible())
+                Rub("sponge", Dirtiest(), 3);
             StepSeconds(1);
         }
         return nullptr;
@@ -165,6 +168,8 @@ public:
     static void DragOut(std::string_view entry, const std::function<Vector3()>& where, double holdSeconds = 0.2) {
         SCOPED_TRACE(entry);
         Transform* slot = FindSlot(entry);
+        if (!slot)
+            Photograph(Format("missing_{0}", entry));
         ASSERT_TRUE(slot) << entry << " is not in the toolbar.";
         constexpr int kMoves = 8;
         const Vector2 from = ScreenPointOf(*slot);
