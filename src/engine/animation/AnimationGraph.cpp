@@ -77,11 +77,6 @@ double AnimationGraph::GetTime(int input) const {
     return input > 0 && input < inputCount() ? _inputs[static_cast<std::size_t>(input)].time : 0;
 }
 
-void AnimationGraph::SetTime(int input, double seconds) {
-    if (input > 0 && input < inputCount())
-        _inputs[static_cast<std::size_t>(input)].time = seconds;
-}
-
 void AnimationGraph::SetLayerMask(int input, const AvatarMask* mask) {
     if (input > 0 && input < inputCount())
         _inputs[static_cast<std::size_t>(input)].mask = mask;

@@ -49,7 +49,6 @@ public:
     /// Null for the clip's time of an empty input.
     const AnimationClip* GetClip(int input) const;
     double GetTime(int input) const;
-    void SetTime(int input, double seconds);
     /// Keeps the mask. Null lets everything through.
     void SetLayerMask(int input, const AvatarMask* mask);
 

@@ -143,10 +143,6 @@ void Animator::SetTrigger(AnimatorName parameter) {
     SetValue(run(), parameter, Trigger, 1);
 }
 
-void Animator::ResetTrigger(AnimatorName parameter) {
-    SetValue(run(), parameter, Trigger, 0);
-}
-
 int Animator::layerCount() const {
     return _controller ? static_cast<int>(_controller->layers().size()) : 0;
 }

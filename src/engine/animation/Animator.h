@@ -86,7 +86,6 @@ public:
     void SetBool(AnimatorName parameter, bool value);
     /// It stays set until a transition uses it.
     void SetTrigger(AnimatorName parameter);
-    void ResetTrigger(AnimatorName parameter);
 
     int layerCount() const;
     /// -1 when there is none of that name.

@@ -209,10 +209,6 @@ private:
 
 } // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    return FromUnits(milliseconds, kTicksPerMillisecond);
-}
-
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     return FromUnits(seconds, kTicksPerSecond);
 }
@@ -272,10 +268,6 @@ DateTime DateTime::UtcNow() {
 void DateTime::SetClock(std::function<DateTime()> utcClock) {
     const std::scoped_lock lock(Clock().mutex);
     Clock().replacement = std::move(utcClock);
-}
-
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    return FromUnixMilliseconds(Math::SaturatingMultiply(seconds, 1000));
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {

@@ -19,7 +19,6 @@ struct TimeSpan {
 
     int64_t ticks = 0;
 
-    static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromHours(double hours);
@@ -68,7 +67,6 @@ public:
     /// Replaces the source of `UtcNow` and `Now`; an empty function restores the system's. Workers may call it.
     static void SetClock(std::function<DateTime()> utcClock);
 
-    static DateTime FromUnixSeconds(int64_t seconds);
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
 
     /// Reads ISO 8601 ("2024-05-17", with an optional time, fraction and zone) and what `ToString()` writes. "Z" gives

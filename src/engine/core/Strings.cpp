@@ -115,10 +115,6 @@ bool IsDigit(char32_t character) {
     return u_isdigit(static_cast<UChar32>(character));
 }
 
-bool IsLetter(char32_t character) {
-    return u_isalpha(static_cast<UChar32>(character));
-}
-
 bool IsUpper(char32_t character) {
     return u_isupper(static_cast<UChar32>(character));
 }
@@ -196,20 +192,12 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return Contains(ToUpper(text), ToUpper(part));
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
 }
 
 std::string PadLeft(std::string_view text, int width, char padding) {
     return Padding(text, width, padding).append(text);
-}
-
-std::string PadRight(std::string_view text, int width, char padding) {
-    return std::string(text) + Padding(text, width, padding);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator, EmptyParts empty) {
@@ -243,10 +231,6 @@ std::optional<uint64_t> ParseUInt64(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
-}
-
-std::optional<double> ParseDouble(std::string_view text) {
-    return ParseNumber<double>(text);
 }
 
 std::optional<uint64_t> ParseHex(std::string_view text) {

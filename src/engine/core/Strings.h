@@ -29,7 +29,6 @@ std::string_view Substring(std::string_view text, int start, int count = INT32_M
 
 bool IsWhiteSpace(char32_t character);
 bool IsDigit(char32_t character);
-bool IsLetter(char32_t character);
 bool IsUpper(char32_t character);
 bool IsLower(char32_t character);
 bool IsPunctuation(char32_t character);
@@ -55,14 +54,12 @@ std::string ToLower(std::string_view text);
 int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
-bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 /// Replaces every occurrence, left to right. An empty `from` matches nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 /// Pads to `width` characters.
 std::string PadLeft(std::string_view text, int width, char padding = ' ');
-std::string PadRight(std::string_view text, int width, char padding = ' ');
 
 enum class EmptyParts { Keep, Skip };
 
@@ -88,7 +85,6 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<uint64_t> ParseUInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 /// Hexadecimal digits of either case, without a prefix.
 std::optional<uint64_t> ParseHex(std::string_view text);

@@ -17,16 +17,10 @@
 namespace Engine {
 namespace {
 
-void OpenInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning(Format("Could not open {}: {}", url, SDL_GetError()));
-}
-
 struct Settings {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     /// Empty for the user's own folders.
     std::string dataFolder;
-    std::function<void(const std::string&)> urlOpener = OpenInBrowser;
 };
 
 Settings& TheSettings() {
@@ -63,10 +57,6 @@ RuntimePlatform Platform::current() {
 
 void Platform::setCurrent(RuntimePlatform platform) {
     TheSettings().platform = platform;
-}
-
-bool Platform::isMobile() {
-    return current() == RuntimePlatform::Android || current() == RuntimePlatform::IOS;
 }
 
 double Platform::threadSeconds() {
@@ -114,11 +104,8 @@ std::string Platform::systemLanguage() {
 }
 
 void Platform::OpenUrl(const std::string& url) {
-    TheSettings().urlOpener(url);
-}
-
-void Platform::setUrlOpener(std::function<void(const std::string&)> opener) {
-    TheSettings().urlOpener = std::move(opener);
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning(Format("Could not open {}: {}", url, SDL_GetError()));
 }
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace Engine {
@@ -31,8 +30,6 @@ namespace Platform {
 RuntimePlatform current();
 /// Makes the game behave as on another system.
 void setCurrent(RuntimePlatform platform);
-/// Whether `current` is a phone or a tablet.
-bool isMobile();
 
 /// The processor time that the calling thread has used, in seconds.
 double threadSeconds();
@@ -42,9 +39,6 @@ bool isDebugBuild();
 /// There is no editor: the game is always playing.
 constexpr bool isPlaying() {
     return true;
-}
-constexpr bool isEditor() {
-    return false;
 }
 
 /// Where saves and settings are kept, without a final slash: `$XDG_DATA_HOME/tarn`. It may not exist yet.
@@ -59,8 +53,6 @@ std::string systemLanguage();
 
 /// Shows the URL in the user's browser. A failure is logged as a warning.
 void OpenUrl(const std::string& url);
-/// Gives URLs to `opener` instead, for runs without a desktop.
-void setUrlOpener(std::function<void(const std::string&)> opener);
 
 } // namespace Platform
 } // namespace Engine

@@ -117,8 +117,4 @@ bool Preferences::DeleteKey(std::string_view key) {
     return TheStore().Change([key](Json& values) { values.Remove(key); });
 }
 
-bool Preferences::DeleteAll() {
-    return TheStore().Change([](Json& values) { values = Json::Object(); });
-}
-
 } // namespace Engine

@@ -20,6 +20,5 @@ bool SetFloat(std::string_view key, float value);
 bool SetString(std::string_view key, std::string_view value);
 
 bool DeleteKey(std::string_view key);
-bool DeleteAll();
 
 } // namespace Engine::Preferences

@@ -214,11 +214,6 @@ Bounds RectTransform::BoundsIn(const Transform& other) const {
     return bounds.value_or(Bounds());
 }
 
-std::optional<Vector3> RectTransform::ScreenToWorld(Vector2 screenPoint, const Camera* camera) const {
-    const std::optional<Vector2> local = ScreenToLocal(screenPoint, camera);
-    return local ? std::optional(transform().TransformPoint(Vector3(*local))) : std::nullopt;
-}
-
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint, const Camera* camera) const {
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray(Vector3(screenPoint), Vector3::forward);
     const Matrix4& toWorld = transform().localToWorld();

@@ -65,8 +65,7 @@ public:
     /// The box round it and the active rectangles below it, in the space of `other`.
     Bounds BoundsIn(const Transform& other) const;
 
-    /// Where a screen point meets its plane, if it does. `camera` is null for an overlay canvas.
-    std::optional<Vector3> ScreenToWorld(Vector2 screenPoint, const Camera* camera) const;
+    /// Where a screen point meets its plane, in its own space, if it does. `camera` is null for an overlay canvas.
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 

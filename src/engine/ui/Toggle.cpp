@@ -32,13 +32,6 @@ ToggleGroup* Toggle::group() const {
     return _group.Get();
 }
 
-void Toggle::setGroup(ToggleGroup* group) {
-    LeaveGroup();
-    _group = group;
-    if (isActiveAndEnabled())
-        JoinGroup();
-}
-
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     ShowValue(0);

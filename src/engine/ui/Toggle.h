@@ -23,7 +23,6 @@ public:
     /// What is visible only while it is on, or null.
     Graphic* checkmark() const;
     ToggleGroup* group() const;
-    void setGroup(ToggleGroup* group);
 
     void OnPointerClick(const PointerEventData&) override { Flip(); }
     void OnSubmit() override { Flip(); }

@@ -146,11 +146,6 @@ Vector2 UIImage::nativeSize() const {
     return _sprite ? _sprite->rect().size() * UnitsPerPixel(*_sprite) : Vector2::zero;
 }
 
-void UIImage::SetNativeSize() {
-    for (const Axis axis : {Horizontal, Vertical})
-        rectTransform().SetSize(axis, nativeSize()[axis]);
-}
-
 LayoutSize UIImage::MeasureContent(Axis axis) {
     if (_sprite && !_preservesAspect && BorderOf(*_sprite) != Insets())
         return {.preferred = BorderOf(*_sprite).total()[axis] * UnitsPerPixel(*_sprite)};

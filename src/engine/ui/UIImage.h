@@ -33,7 +33,6 @@ public:
 
     /// The sprite's size in canvas units.
     Vector2 nativeSize() const;
-    void SetNativeSize();
 
     LayoutSize MeasureContent(Axis axis) override;
 
