@@ -1,4 +1,5 @@
 #include "AudioTest.h"
+#include "audio/environment/ReverbValues.h"
 #include "audio/filters/AudioSend.h"
 #include "audio/filters/BiquadFilters.h"
 #include "audio/filters/Delays.h"
@@ -149,6 +150,27 @@ TEST_F(Filters, AnEngineFilterFollowsItsVoiceFromSourceToSource) {
     Play(cue);
     StepSeconds(0.2);
     EXPECT_NEAR(recording.LevelAt(5000), 1, 0.01);
+}
+
+TEST_F(Filters, AReverbPresetLaysItsValuesUnderTheSettings) {
+    auto& wrapper = SpawnComponent<EngineFilterReverb>();
+    auto& reverb = wrapper.sceneObject().AddComponent<ReverbFilter>();
+    wrapper.setFilter(&reverb);
+    EXPECT_EQ(wrapper.preset(), ReverbPreset::Off);
+    wrapper.UpdateValues();
+    EXPECT_EQ(reverb.settings(), kUsualReverb);
+
+    wrapper.setPreset(ReverbPreset::Hall);
+    wrapper.settings.dryLevel = -300;
+    wrapper.UpdateValues();
+    ReverbSettings expected = ReverbSettings::Of(ReverbPreset::Hall);
+    expected.dryLevel = -300;
+    EXPECT_EQ(wrapper.preset(), ReverbPreset::Hall);
+    EXPECT_EQ(reverb.settings(), expected);
+
+    wrapper.setPreset(ReverbPreset::Off);
+    wrapper.UpdateValues();
+    EXPECT_EQ(reverb.settings(), ReverbSettings::Of(ReverbPreset::Off));
 }
 
 } // namespace

@@ -42,4 +42,9 @@ EngineFilterReverb::EngineFilterReverb() {
     settings = kUsualReverb;
 }
 
+void EngineFilterReverb::setPreset(ReverbPreset preset) {
+    _preset = preset;
+    settings = ReverbSettings::Of(preset);
+}
+
 } // namespace Murmel

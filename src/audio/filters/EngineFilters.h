@@ -71,12 +71,19 @@ class EngineFilterChorus final : public EngineFilter<ChorusFilter, &AudioSourceR
     REFLECTED(EngineFilterChorus, EngineFilter);
 };
 
-/// For a preset, give it `ReverbSettings::Of` that.
 class EngineFilterReverb final : public EngineFilter<ReverbFilter, &AudioSourceRefs::reverb> {
     REFLECTED(EngineFilterReverb, EngineFilter);
 
 public:
     EngineFilterReverb();
+
+    /// The one last chosen; `Off` until one is.
+    ReverbPreset preset() const { return _preset; }
+    /// Lays the preset's values over the settings, which can then be changed from there. `Off` silences the reverb.
+    void setPreset(ReverbPreset preset);
+
+private:
+    ReverbPreset _preset = ReverbPreset::Off;
 };
 
 class EngineFilterDistortion final : public EngineFilter<DistortionFilter, &AudioSourceRefs::distortion> {
