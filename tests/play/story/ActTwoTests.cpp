@@ -247,6 +247,11 @@ void PlayOnAfterTheMine(Works& player) {
     player.Follow("the smoke's counter", [] { return Works::Bool("SecondIsland.told_smoking"); });
     Photograph("factory");
     EXPECT_TRUE(player.IsOnHud("Pollution")) << "The smoke's counter shows.";
+
+    // The gems left after building are short of 100: the rest is copper that the miners carry to the factory.
+    EXPECT_LT(player.gems().value(), 100);
+    player.Follow("the factory's 100 gems", [] { return Works::Bool("SecondIsland.told_market"); }, 240);
+    EXPECT_EQ(player.Goal(), "Buy the townhouse at the market");
 }
 
 const Route kKind{"Wren",
