@@ -238,5 +238,48 @@ TEST(FirstIsland, AnEggTappedDuringTheGreetingHasTheConsoleTellOfItAfterwardsAnd
     });
 }
 
+/// Losing every creature asks for an egg each time: the state and the count follow the colony, not its first loss.
+TEST(FirstIsland, AColonyLostTwiceAsksForAnEggBothTimes) {
+    RunInProcess([] {
+        Player player;
+        player.Boot();
+        player.Tap("Start Screen/Menu/New Game");
+        player.AwaitGame();
+        player.FollowStory("the greeting", [] { return SharedBoolReference("FirstIsland.greeted").value(); }, 60);
+        const SharedBoolReference lost("FirstIsland.lost");
+        const SharedIntReference count("Quimbles.count");
+        const auto goal = [] { return SharedStringReference("Hud.goal").value().value_or(""); };
+        const auto hatch = [&] {
+            const Vector3 eggAt = player.First<WorldObjectEgg>("egg")->transform().position();
+            for (int tap = 0; tap < 3 && player.population() == 0; ++tap) {
+                TapAt(player.OnScreen(eggAt + Vector3(0, 0.3F, 0)));
+                player.StepSeconds(0.6);
+            }
+            player.WaitForColony(1, 5);
+        };
+        hatch();
+        player.FollowStory(
+            "the toolbar's tutorial", [&] { return player.panel<ToolbarInteractableTutorial>().IsVisible(); }, 60);
+        player.DragOut("apple", [&] { return player.SomeQuimble().cachedPosition() + Vector3(-1.2F, 0, 0); });
+        player.FollowStory(
+            "the end of the tutorial", [&] { return !player.manager<TutorialManager>().isRunning(); }, 10);
+
+        for (const std::string_view loss : {"the first loss", "the second loss"}) {
+            SCOPED_TRACE(loss);
+            for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles().ToList())
+                quimble->Die(QuimbleCauseOfDeath::Starvation);
+            player.FollowStory(loss, [&] { return lost.value() && goal() == "one_lost"; }, 20);
+            EXPECT_EQ(player.population(), 0);
+            EXPECT_EQ(count.value(), 0);
+
+            player.DragOut("egg", [] { return Vector3(-2, 0, 0); });
+            player.StepSeconds(1);
+            hatch();
+            EXPECT_EQ(count.value(), 1);
+            player.FollowStory("the colony found again", [&] { return !lost.value() && goal() != "one_lost"; }, 10);
+        }
+    });
+}
+
 } // namespace
 } // namespace Testing
