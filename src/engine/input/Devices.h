@@ -159,7 +159,6 @@ public:
     /// Without a dead zone.
     float axis(GamepadAxis axis) const { return _axes.at(static_cast<std::size_t>(axis)); }
     Vector2 leftStick() const { return {axis(GamepadAxis::LeftX), axis(GamepadAxis::LeftY)}; }
-    Vector2 rightStick() const { return {axis(GamepadAxis::RightX), axis(GamepadAxis::RightY)}; }
 
     bool hasTriggerMotors() const { return _hasTriggerMotors; }
     MotorSpeeds motorSpeeds() const { return _motorSpeeds; }

@@ -26,7 +26,6 @@ public:
     explicit InputBinding(std::string path);
 
     const std::string& path() const { return _path; }
-    void AddProcessor(Shared<InputProcessor> processor) { _processors.push_back(std::move(processor)); }
 
     /// After the processors; a button is 0 or 1.
     float ReadValue() const;

@@ -32,7 +32,6 @@ struct Color {
     std::string ToHexRgba() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr Vector4 ToVector() const { return {r, g, b, a}; }
 
     static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Math::Clamp01(t)); }

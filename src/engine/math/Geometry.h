@@ -118,7 +118,6 @@ struct Bounds {
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const { return Vector3::Min(Vector3::Max(point, min()), max()); }
-    float SqrDistance(Vector3 point) const { return (point - ClosestPoint(point)).sqrMagnitude(); }
 
     /// How far along the ray it enters the box: 0 from inside, none for a miss.
     std::optional<float> Raycast(const Ray& ray) const;

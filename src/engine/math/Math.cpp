@@ -42,11 +42,6 @@ float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return Abs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     return Detail::StepSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime, std::multiplies<>());
 }

@@ -138,14 +138,8 @@ inline float Cos(float radians) {
 inline float Tan(float radians) {
     return std::tan(radians);
 }
-inline float Asin(float value) {
-    return std::asin(value);
-}
 inline float Acos(float value) {
     return std::acos(value);
-}
-inline float Atan(float value) {
-    return std::atan(value);
 }
 inline float Atan2(float y, float x) {
     return std::atan2(y, x);
@@ -214,7 +208,6 @@ float PingPong(float value, float length);
 /// The shorter way from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float a, float b, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One step of a critically damped spring that takes about `smoothTime` seconds and never overshoots. The caller keeps
 /// `velocity` between steps.

@@ -39,9 +39,6 @@ struct Vector2 {
     static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Math::Min(a.x, b.x), Math::Min(a.y, b.y)}; }
     static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Math::Max(a.x, b.x), Math::Max(a.y, b.y)}; }
-    static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
-        return direction - normal * (2 * Dot(direction, normal));
-    }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
 
@@ -54,9 +51,6 @@ struct Vector2 {
 
     /// In -180..180 degrees, positive anticlockwise.
     static float SignedAngle(Vector2 from, Vector2 to);
-
-    /// Turned a quarter anticlockwise.
-    static constexpr Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
 
     /// "(1.00, -2.50)"; the specifier applies to each component.
     std::string ToString(std::string_view specifier = "F2") const;
@@ -121,9 +115,6 @@ struct Vector3 {
     }
     static constexpr Vector3 Max(Vector3 a, Vector3 b) {
         return {Math::Max(a.x, b.x), Math::Max(a.y, b.y), Math::Max(a.z, b.z)};
-    }
-    static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
-        return direction - normal * (2 * Dot(direction, normal));
     }
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);

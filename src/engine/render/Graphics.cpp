@@ -50,10 +50,6 @@ const std::vector<Own<RenderFeature>>& features() {
     return Settings().features;
 }
 
-void AddFeature(Own<RenderFeature> feature) {
-    Settings().features.emplace_back(std::move(feature))->Create();
-}
-
 Event<Camera&, Batcher&>& onCameraDrawn() {
     return GetSystem<Pipeline>().onCameraDrawn;
 }

@@ -62,8 +62,6 @@ Image ReadScreen();
 
 /// In their order; the list may have empty entries.
 const std::vector<Own<RenderFeature>>& features();
-/// Appends one and calls its `Create`.
-void AddFeature(Own<RenderFeature> feature);
 
 /// Fired when a camera has drawn its drawables, before its passes. Listeners add lines and quads on top.
 Event<Camera&, Batcher&>& onCameraDrawn();

@@ -12,8 +12,6 @@ class VolumeParameter {
 public:
     VolumeParameter() = default;
 
-    /// Whether a volume with these settings has a say in it.
-    bool isOverridden() const { return _isOverridden; }
     void Override(float value);
 
     /// Moves towards `other` by `weight`, if that is overridden.

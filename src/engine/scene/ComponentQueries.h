@@ -56,10 +56,6 @@ public:
         return All<T>(Detail::Reach::Self, Inactive::Include);
     }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
-        return All<T>(Detail::Reach::Parents, inactive);
-    }
-    template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return All<T>(Detail::Reach::Children, inactive);
     }
