@@ -91,14 +91,15 @@ void SpritesOverATileMap(benchmark::State& state) {
         ownSeconds += Platform::threadSeconds() - threadStart - Graphics::statistics().driverThreadSeconds;
         drawingSeconds += Graphics::statistics().ownSeconds;
     }
+    // Before the counters, whose entries are allocated too.
+    const auto allocated = static_cast<double>(Testing::AllocationCount() - allocations);
     // The main thread's processor time outside the driver's calls, which does not grow while it waits for a core, and
     // the part of it in drawing.
     state.counters["own_cpu_ms"] = ownSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["draw_ms"] = drawingSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
     state.counters["triangles"] = Graphics::statistics().triangles;
-    state.counters["allocations"] = {static_cast<double>(Testing::AllocationCount() - allocations),
-                                     benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SpritesOverATileMap)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

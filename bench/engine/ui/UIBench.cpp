@@ -45,8 +45,9 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& beforeE
         state.SetIterationTime(whole.count() - Graphics::statistics().driverSeconds);
         ownSeconds += Platform::threadSeconds() - threadStart - Graphics::statistics().driverThreadSeconds;
     }
-    state.counters["own_cpu_ms"] = ownSeconds * 1000 / static_cast<double>(state.iterations());
+    // Before the counters, whose entries are allocated too.
     const auto allocated = static_cast<double>(Testing::AllocationCount() - allocations);
+    state.counters["own_cpu_ms"] = ownSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
     state.counters["layouts"] = Layout::rebuildCount() - layouts;
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;

@@ -111,20 +111,32 @@ void SimulateCrowdedFirstIsland(benchmark::State& state) {
 BENCHMARK(SimulateCrowdedFirstIsland)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 /// The main thread's longest frame while the game saves, and the time of the call that starts it. The workers run
-/// freely, as they do for a player, and not in lock-step, which would have the main thread wait for them.
+/// freely, as they do for a player, and not in lock-step, which would have the main thread wait for them. `call_cpu_ms`
+/// is the main thread's processor time in the call, which does not grow while the thread waits for a core. The first
+/// call is the game's first save, after ten seconds of play that have pushed the records out of the caches, as the
+/// minutes between a player's auto-saves do; the others follow each other.
 void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
     Tasks::SetLockStep(false);
     double longest = 0;
     double call = 0;
     double calls = 0;
+    double callProcessor = 0;
+    double callsProcessor = 0;
+    double firstProcessor = -1;
     for (auto _ : state) {
         bool isDone = false;
         auto start = std::chrono::steady_clock::now();
+        const double threadStart = Engine::Platform::threadSeconds();
         TestTarn::game().SaveGameCompletion([&](bool) { isDone = true; });
         const double took = Milliseconds(start);
+        const double processor = (Engine::Platform::threadSeconds() - threadStart) * 1000;
         call = std::max(call, took);
         calls += took;
+        callProcessor = std::max(callProcessor, processor);
+        callsProcessor += processor;
+        if (firstProcessor < 0)
+            firstProcessor = processor;
         while (!isDone) {
             start = std::chrono::steady_clock::now();
             TestEngine::Step(1, 1.0 / 60);
@@ -134,6 +146,9 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     Tasks::SetLockStep(true);
     state.counters["call_ms"] = call;
     state.counters["call_mean_ms"] = calls / static_cast<double>(state.iterations());
+    state.counters["call_cpu_ms"] = callProcessor;
+    state.counters["call_cpu_mean_ms"] = callsProcessor / static_cast<double>(state.iterations());
+    state.counters["first_call_cpu_ms"] = firstProcessor;
     state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(AutoSaveCrowdedFirstIsland)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -140,22 +140,25 @@ std::uint8_t Batcher::Admit(const Paint& paint) {
     return static_cast<std::uint8_t>(_textures.size() - 1);
 }
 
+// Both copy a whole span first: growing a vector by one element at a time costs more than the rest of the work.
 VertexIndex Batcher::Append(std::span<const Vertex> vertices, const Placement& placement, std::uint8_t slot) {
     const auto first = static_cast<VertexIndex>(_vertices.size());
     const bool isTinted = !placement.color.Equals(Color::white);
-    for (Vertex vertex : vertices) {
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (Vertex& vertex : std::span(_vertices).subspan(first)) {
         vertex.position = placement.toWorld.MultiplyAffine(vertex.position);
         if (isTinted)
             vertex.color = placement.color * vertex.color;
         vertex.textureSlot = slot;
-        _vertices.push_back(vertex);
     }
     return first;
 }
 
 void Batcher::AppendIndices(std::span<const VertexIndex> indices, VertexIndex offset) {
-    for (const VertexIndex index : indices)
-        _indices.push_back(offset + index);
+    const std::size_t first = _indices.size();
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
+    for (VertexIndex& index : std::span(_indices).subspan(first))
+        index += offset;
 }
 
 void Batcher::AppendClipped(const std::array<Vertex, 3>& triangle, const Placement& placement, std::uint8_t slot) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace BrindleTools {
@@ -36,6 +37,14 @@ bool CanCreate(const Type& type) {
     return type.operations().create && !belongsToEngine;
 }
 
+/// A power of two.
+constexpr std::size_t kRecentContracts = 32;
+
+std::size_t RecentSlotOf(const Type& type) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&type);
+    return ((address >> 4) ^ (address >> 10)) & (kRecentContracts - 1);
+}
+
 SaveContract CreateContract(const Type& type) {
     SaveContract contract{.canCreate = CanCreate(type)};
     AddSlots(contract, type, type, false);
@@ -55,16 +64,20 @@ SaveContract CreateContract(const Type& type) {
 } // namespace
 
 const SaveContract& EngineContractResolver::Resolve(const Type& type) {
+    // A record and the objects inside it ask for a few classes in turn, over and over: those asked for lately are
+    // remembered by their address, which is quicker than the table. The table's entries never move.
+    thread_local std::array<std::pair<const Type*, const SaveContract*>, kRecentContracts> recent{};
+    auto& [recentType, recentContract] = recent[RecentSlotOf(type)];
+    if (recentType == &type)
+        return *recentContract;
+
     // One table for each thread, so that saving takes no lock.
     thread_local std::unordered_map<const Type*, SaveContract> contracts;
-    // Records come in runs of one class; the table's entries never move.
-    thread_local std::pair<const Type*, const SaveContract*> last;
-    if (last.first == &type)
-        return *last.second;
     const auto found = contracts.find(&type);
     const SaveContract& contract =
         found != contracts.end() ? found->second : contracts.emplace(&type, CreateContract(type)).first->second;
-    last = {&type, &contract};
+    recentType = &type;
+    recentContract = &contract;
     return contract;
 }
 

@@ -80,7 +80,7 @@ private:
         _json.BeginArray();
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Instance item = list[i];
-            if (!item || !ComesBackAsItself(elementType) || !GameDataText::IsElementOf(item, elementType))
+            if (!item || !CanHold(elementType, item))
                 throw InvalidOperation(Format("Element {0} of a list of {1} could not be read back", i, elementType));
             WriteValue(item);
             _json.Raw(" ");
@@ -92,6 +92,18 @@ private:
         if (value.type().kind() != TypeKind::Enum && !ObjectSerializer::IsRecordType(value.type()))
             throw InvalidOperation(Format("A {0} cannot be saved", value.type()));
         ObjectSerializer::Write(_json, value);
+    }
+
+    /// Whether a list of `elementType` gives `item` back. That depends on their classes alone, so each pair is
+    /// looked at once: a class's interfaces are found by the language's cast, which is slow.
+    bool CanHold(const Type& elementType, Instance item) {
+        const std::pair pair(&elementType, &item.type());
+        if (std::ranges::find(_heldElements, pair) != _heldElements.end())
+            return true;
+        if (!ComesBackAsItself(elementType) || !GameDataText::IsElementOf(item, elementType))
+            return false;
+        _heldElements.push_back(pair);
+        return true;
     }
 
     std::string_view IdentifierOf(const Type& type) {
@@ -106,6 +118,8 @@ private:
 
     Writer& _json;
     std::unordered_map<const Type*, std::string_view> _identifiers;
+    /// A save holds a few dozen classes.
+    std::vector<std::pair<const Type*, const Type*>> _heldElements;
 };
 
 } // namespace
