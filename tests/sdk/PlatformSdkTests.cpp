@@ -86,6 +86,82 @@ TEST_F(InertSdk, DispatchesResponsesBeforeItsUpdateAndAnnouncesTheQuit) {
     EXPECT_FALSE(VantleGamesSdk::instance());
 }
 
+TEST_F(InertSdk, EveryOtherFeatureSucceedsWithNothing) {
+    IVantleGamesSdk& sdk = *VantleGamesSdk::instance();
+    ILeaderboardsApi& boards = sdk.leaderboardsApi();
+    for (ILeaderboardsApi::PageTask request :
+         {boards.GetTopLeaderboardEntries("gems", 10, LeaderboardOption::Current),
+          boards.GetMoreLeaderboardEntries("gems", 10, "next", FetchDirection::After, LeaderboardOption::Current),
+          boards.GetPlayerCentricLeaderboardEntries("gems", 10, LeaderboardOption::Previous)}) {
+        const LeaderboardEntryPage page = *request.Get().data();
+        EXPECT_EQ(page.startCursor + page.endCursor, "");
+        EXPECT_FALSE(page.hasMoreBeforeStart || page.hasMoreAfterEnd);
+        EXPECT_THAT(page.leaderboardEntries, ElementsAre());
+    }
+    EXPECT_EQ(boards.GetPlayerLeaderboardEntry("gems", LeaderboardOption::Current).Get().data(),
+              (LeaderboardEntry{0, 0, 0, {"0", "0"}}));
+    const LeaderboardInfo info = *boards.GetLeaderboardInfo("gems", LeaderboardOption::Current).Get().data();
+    EXPECT_EQ(info.count, 0);
+    EXPECT_EQ(info.name, "gems");
+
+    IStatsApi& stats = sdk.statsApi();
+    const SubmitStatRecordResult submitted = *stats.SubmitStatRecordNow({"gems", 9}).Get().data();
+    EXPECT_EQ(submitted.submittedStat->value, 9);
+    EXPECT_EQ(submitted.aggregatedStat->name, "gems");
+    EXPECT_EQ(submitted.aggregatedStat->value, 9);
+    stats.SubmitStatRecord({"gems", 4});
+    EXPECT_EQ(stats.GetAggregatedStat("gems").Get().data()->value, 0);
+    ExpectInfo("SubmitStatNow");
+    ExpectInfo("GetAggregatedStat");
+
+    EXPECT_THAT(*sdk.achievementsApi().GetAchievements().Get().data(), ElementsAre());
+    sdk.achievementsApi().ShowAchievementsPanel();
+    EXPECT_THAT(*sdk.blobStoreApi().GetPlayerBlobs().Get().data(), ElementsAre());
+    EXPECT_FALSE(sdk.blobStoreApi().DeletePlayerBlob("save").Get().error());
+    EXPECT_FALSE(sdk.blobStoreApi().ResolveConflict("save", ConflictResolution::KeepLocal).Get().error());
+    EXPECT_FALSE(sdk.telemetryApi().ShouldEnablePlayerAttribution());
+    EXPECT_FALSE(sdk.telemetryApi().ShouldEnablePlayerAttributionAsync().Get().data());
+    EXPECT_FALSE(sdk.customConnectFlowApi().qrCode());
+
+    sdk.notificationsApi().HandleNotificationEvent(NotificationEvent::Presented, "{}");
+    sdk.deepLinksApi().HandleDeepLink("tarn://video", false);
+    ExpectInfo("HandleNotificationEvent: Presented");
+    ExpectInfo("HandleDeepLink: tarn://video");
+
+    IControllerApi& pads = sdk.controllerApi();
+    EXPECT_TRUE(pads.controllers().empty());
+    for (Task<VantleResultBase> request : {pads.RequestConnections(1, 2), pads.SetGlobalVariable("a", "b"),
+                                           pads.SetInputSource(IControllerApi::InputSource::Sdk)})
+        EXPECT_FALSE(request.Get().error());
+    ExpectInfo("NoOp SetInputSource");
+
+    ISocialApi& social = sdk.socialApi();
+    EXPECT_THAT(*social.GetFriends().Get().data(), ElementsAre());
+    EXPECT_THAT(*social.GetBlocks().Get().data(), ElementsAre());
+    EXPECT_EQ(social.GetPresenceInfo({"anyone"}).Get().data()->at("noop").presenceInfo,
+              (PresenceInfo{"noop", PresenceStatus::Offline, false}));
+    social.ShowSocialModal("p");
+    social.ShowReportPlayerModal("p");
+    EXPECT_EQ(social.RemoveFriend("p").Get().data(), "noop");
+    ExpectInfo("NoOpShowReportPlayerModal");
+
+    const IDisplay& display = *sdk.displayApi().primaryDisplay();
+    EXPECT_TRUE(display.isPrimary() && !display.isActive());
+    EXPECT_EQ(display.name(), "noop display");
+}
+
+TEST_F(InertSdk, TheDiagnosticsAnswerWithoutALibrary) {
+    EXPECT_TRUE(Platform().GetTestParams().empty());
+    for (Task<VantleResult<bool>> request : {Platform().DoTestLogin("a@b.test", "pw"), Platform().DoTestLogout()}) {
+        const VantleResult<bool> result = request.Get();
+        EXPECT_FALSE(result.data() || result.error());
+    }
+    EXPECT_EQ(Platform().GetHttpLog(), "[]");
+    Platform().PublishToEventSink("sink", "{}");
+    ExpectInfo("GetTestParams");
+    ExpectInfo("PublishToEventSink");
+}
+
 using BridgedSdk = SdkTest;
 
 TEST_F(BridgedSdk, SupportsWhatTheLibraryHas) {

@@ -63,6 +63,11 @@ TEST_F(Player, AStatisticHasALeaderboard) {
     const LeaderboardEntry own{1, 1, 9, {Local::kPlayerId, Local::kHandle}};
     const LeaderboardEntryPage page = *boards.GetTopLeaderboardEntries("gems", 10, kCurrent).Get().data();
     EXPECT_THAT(page.leaderboardEntries, ElementsAre(own));
+    EXPECT_FALSE(page.hasMoreBeforeStart || page.hasMoreAfterEnd);
+    const LeaderboardEntryPage after =
+        *boards.GetMoreLeaderboardEntries("gems", 10, page.endCursor, FetchDirection::After, kCurrent).Get().data();
+    EXPECT_THAT(after.leaderboardEntries, ElementsAre()) << "the player is the whole board";
+    EXPECT_EQ(after.startCursor + after.endCursor, "");
     EXPECT_THAT(boards.GetPlayerCentricLeaderboardEntries("gems", 1, kCurrent).Get().data()->leaderboardEntries,
                 ElementsAre(own));
     EXPECT_EQ(boards.GetPlayerLeaderboardEntry("gems", kCurrent).Get().data(), own);

@@ -1,8 +1,12 @@
 #include "UIToolsTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "framework/instancing/IGameInstance.h"
+#include "framework/instancing/IGameSessionController.h"
 #include "framework/social/GameLocalUser.h"
+#include "support/TestUI.h"
 #include "uitools/elements/DynamicGraphic.h"
 #include "uitools/elements/UserDisplay.h"
 
@@ -95,6 +99,23 @@ TEST_F(UIToolsTest, ShowsTheVersionAndTheUser) {
     Get<UserDisplay>("User").UpdateForUser(user.Get());
     EXPECT_EQ(TextAt("User/Name"), user->userName());
     EXPECT_EQ(Get<Canvas>("User").enabled(), Get<RawImage>("User/Face").texture() != nullptr);
+}
+
+TEST_F(UIToolsTest, TheLeastMainMenuBeginsANewGameAndNothingElse) {
+    Boot();
+    ShowUI(R"([ { "name": "Menu", "components": [ { "type": "StandardMainMenuUI", "_newGameButton": "./New",
+            "_loadGameButton": "./Load", "_scenarioButton": "./Scenario" } ], "children": [
+        { "name": "New", "rect": [200, 60], "image": {}, "button": {} },
+        { "name": "Load", "rect": [200, 60], "position": [0, 100, 0], "image": {}, "button": {} },
+        { "name": "Scenario", "rect": [200, 60], "position": [0, 200, 0], "image": {}, "button": {} } ] } ])");
+    Step();
+    for (const char* button : {"Menu/Load", "Menu/Scenario"})
+        TapOn(At(button).transform());
+    Step(3);
+    EXPECT_FALSE(session().currentInstance());
+    TapOn(At("Menu/New").transform());
+    AwaitGame();
+    EXPECT_EQ(gameInstance().saveFileName(), "default_profile");
 }
 
 } // namespace

@@ -1,7 +1,13 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/AnimationExtensions.h"
 #include "framework/core/CollectionExtensions.h"
 #include "framework/core/ColorPalettes.h"
 #include "framework/core/DatabaseEntry.h"
 #include "framework/core/MathExtensions.h"
+#include "framework/core/TextureUtility.h"
+#include "support/TestEngine.h"
 #include "support/TestLog.h"
 
 #include <set>
@@ -13,6 +19,7 @@ using namespace ArrayExtensions;
 using namespace ListExtensions;
 using namespace MathExtensions;
 using testing::ElementsAre;
+using Testing::EngineTest;
 
 TEST(CollectionExtensions, AnEmptyListGivesDefaults) {
     std::vector<int> list{1, 2};
@@ -99,6 +106,36 @@ TEST(ColorPalettes, ListTheirFamiliesInOrder) {
     EXPECT_FALSE(GetColors(TypeOf<FlatColorType>()));
     EXPECT_FALSE(FlatColorPalette::GetColorGradient(FlatColorType{20}));
     Testing::ExpectError("Unknown flat color 20");
+}
+
+TEST_F(EngineTest, AnimatorHelpersCrossFadeOnANamedLayerAndFindTheFirstParameterOfAName) {
+    using namespace AnimationExtensions;
+    Testing::AddContent(
+        {{"Test.animator", R"({ "parameters": { "Lit": "Bool", "Stage": "Int" }, "states": { "Idle": {} },
+        "layers": [ { "name": "Face", "states": { "Blank": {}, "Smile": {} } } ] })"}});
+    Animator& animator = *Spawn(R"({ "components": [ { "type": "Animator", "controller": "Test.animator" } ] })")
+                              .GetComponent<Animator>();
+    Step();
+    SetAnimationLayerAndState(&animator, "Face", "Smile", 0);
+    SetAnimationLayerAndState(&animator, "Nowhere", "Idle", 0);
+    SetAnimationLayerAndState(&animator, -1, "Idle", 0);
+    SetAnimationLayerAndState(nullptr, "Face", "Blank", 0);
+    Step(2);
+    EXPECT_TRUE(animator.CurrentState(animator.GetLayerIndex("Face")).IsName("Smile"));
+    EXPECT_TRUE(animator.CurrentState(0).IsName("Idle"));
+
+    EXPECT_TRUE(HasParameter(animator, "Lit"));
+    EXPECT_TRUE(HasParameter(animator, "Stage", AnimatorParameterType::Int));
+    EXPECT_FALSE(HasParameter(animator, "Lit", AnimatorParameterType::Int));
+    EXPECT_FALSE(HasParameter(animator, Animator::Hash("Nothing")));
+}
+
+TEST_F(EngineTest, ASingleColourTextureCanBeRepainted) {
+    const Own<Texture> texture = TextureUtility::MakeTex(3, 2, Color::red);
+    EXPECT_EQ(texture->size(), Vector2Int(3, 2));
+    EXPECT_EQ(texture->pixels().At(2, 1), Color32(Color::red));
+    EXPECT_EQ(&TextureUtility::FillWithColor(*texture, Color::blue), texture.Get());
+    EXPECT_EQ(texture->pixels().At(0, 0), Color32(Color::blue));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/assets/Serialization.h"
+#include "engine/render/Texture.h"
 #include "framework/core/BTID.h"
 #include "framework/core/RandomHelper.h"
 #include "framework/core/SerializableId.h"
+#include "support/TestEngine.h"
 #include "support/TestLog.h"
 
 #include <set>
@@ -34,6 +36,25 @@ TEST(BTID, ThreadsDrawDistinctIdsAtOnce) {
     EXPECT_TRUE(std::ranges::all_of(ids, [](BTID id) { return static_cast<std::int32_t>(id.id()) >= 3; }));
     EXPECT_THROW(RandomHelper::GetRandomInt(2, 1), InvalidArgument);
     EXPECT_EQ(RandomHelper::GetRandomElement(std::vector<int>()), 0);
+}
+
+using RandomDraws = Testing::EngineTest;
+
+TEST_F(RandomDraws, KeepToTheirRangesInVectorsColoursAndTextures) {
+    for (int draw = 0; draw < 100; ++draw) {
+        const Vector3 point = RandomHelper::GetRandomVector3(-2, 3);
+        const Vector2 flat = RandomHelper::GetRandomVector2(-2, 3);
+        for (const float value : {point.x, point.y, point.z, flat.x, flat.y})
+            EXPECT_TRUE(value >= -2 && value < 3) << value;
+        EXPECT_EQ(RandomHelper::GetRandomColor(false).a, 1);
+        const float alpha = RandomHelper::GetRandomColor(true).a;
+        EXPECT_TRUE(alpha >= 0 && alpha < 1);
+    }
+    const Own<Texture> texture = RandomHelper::GetRandomTexture(3, 2, false);
+    EXPECT_EQ(texture->size(), Vector2Int(3, 2));
+    const Color32 first = texture->pixels().At(0, 0);
+    EXPECT_EQ(first.a, 255);
+    EXPECT_EQ(texture->pixels().At(2, 1), first) << "one colour for every pixel";
 }
 
 TEST(SerializableId, IsStoredAsItsText) {

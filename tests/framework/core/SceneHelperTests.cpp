@@ -1,11 +1,18 @@
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugShapes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/HideFlags.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/BrindleToolsGizmos.h"
 #include "framework/core/FadeExtensions.h"
+#include "framework/core/GameObjectExtensions.h"
 #include "framework/core/Hierarchy.h"
 #include "framework/core/TransformExtensions.h"
 #include "framework/runtime/AsyncHelper.h"
+#include "support/TestDrawing.h"
 #include "support/framework/TestFramework.h"
 
 namespace BrindleTools {
@@ -35,6 +42,24 @@ TEST_F(Transforms, WalkAndGrowAHierarchy) {
     ExpectWarning("The transform A could not have it's parent set");
 }
 
+TEST_F(Transforms, HideFlagsLayerMasksAndTemplatesOfAnObject) {
+    using namespace GameObjectExtensions;
+    SceneObject& object = SceneObject::Create("Thing");
+    EXPECT_FALSE(IsHideInHierarchy(object));
+    EnableHideFlag(object, HideFlags::kHideInHierarchy);
+    EXPECT_TRUE(IsHideInHierarchy(object));
+    DisableHideFlag(object, HideFlags::kHideInHierarchy);
+    EXPECT_FALSE(IsHideInHierarchy(object));
+
+    object.setLayer(31);
+    EXPECT_TRUE(IsInLayerMask(object, LayerMask::Of(31)));
+    EXPECT_FALSE(IsInLayerMask(object, ~LayerMask::Of(31)));
+
+    AddContent({{"Thing.template", R"({ "name": "Thing" })"}});
+    EXPECT_TRUE(GameObjectHelper::IsPrefab(*Assets::Load<SceneObject>("Thing.template")));
+    EXPECT_FALSE(GameObjectHelper::IsPrefab(object));
+}
+
 TEST_F(Transforms, ACategoryKnowsItsSubcategoriesAndTheBoxAroundThem) {
     SceneObject& root = Spawn(R"({ "name": "Props", "components": [ { "type": "Category" } ], "children": [
         { "name": "Rocks", "position": [2, 0, 0],
@@ -45,6 +70,32 @@ TEST_F(Transforms, ACategoryKnowsItsSubcategoriesAndTheBoxAroundThem) {
     ASSERT_EQ(category.subcategories().size(), 1U);
     EXPECT_EQ(category.subcategories()[0]->hierarchyParent(), &category);
     EXPECT_EQ(category.bounds(), Bounds::FromMinMax({0, -1, -1}, {3, 1, 1}));
+}
+
+TEST_F(Transforms, GizmosFillFaintlyOutlineFullyAndLeaveTheDrawingStateAsItWas) {
+    StartDrawing({64, 64});
+    const Camera& camera = *Spawn(R"({ "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{ "type": "Camera", "isOrthographic": true, "orthographicSize": 4 }] })")
+                                .GetComponent<Camera>();
+    const auto colorAt = [&](Vector3 point) {
+        const Vector2Int pixel = Vector2Int::FloorToInt(camera.WorldToScreenPoint(point).xy());
+        return ScreenPixel(pixel.x, pixel.y);
+    };
+    DebugShapes::setIsEnabled(true);
+    DebugShapes::setColor(Color::green);
+    const Matrix4 before = DebugShapes::matrix();
+
+    BrindleToolsGizmos::DrawSolidWireCube(Matrix4::Translate({-2, 0, 0}), {}, Vector3::one * 2, Color::red);
+    BrindleToolsGizmos::DrawWireCube(Matrix4::Translate({2, 2, 0}), {}, Vector3::one * 2, Color::red);
+    BrindleToolsGizmos::DrawSolidWireSphere(Matrix4::identity, {2, -2, 0}, 1, Color::red);
+    EXPECT_EQ(DebugShapes::color(), Color::green);
+    EXPECT_EQ(DebugShapes::matrix(), before);
+    Step();
+    // A fifth of the colour, once or twice over as the far side shows through.
+    const auto isFaint = [](Color32 color) { return color.r > 40 && color.r < 100 && color.g == 0 && color.b == 0; };
+    EXPECT_TRUE(isFaint(colorAt({-2.5F, 0.5F, 0}))) << colorAt({-2.5F, 0.5F, 0}).ToString();
+    EXPECT_TRUE(isFaint(colorAt({2, -2, 0}))) << colorAt({2, -2, 0}).ToString();
+    EXPECT_THAT(colorAt({2.5F, 2.5F, 0}), IsColor(Color32(0, 0, 0))) << "an outline only";
 }
 
 TEST_F(Fades, OfSpritesReachTheirTargetUnlessTheyTakeNoTime) {

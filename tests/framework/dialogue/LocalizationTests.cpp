@@ -1,6 +1,9 @@
 #include "StoryTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "framework/dialogue/LanguageHelper.h"
 #include "framework/dialogue/LanguageSupport.h"
@@ -196,6 +199,39 @@ TEST_F(LocalizationTest, AssetsComeFromTheTableWithTheBareCodeAndAreLoadedByTheS
     package.LoadPackageAssets(loaded.Callback());
     EXPECT_TRUE(*loaded);
     EXPECT_NE(hi.GetValue()->loadState(), AudioLoadState::Unloaded);
+}
+
+TEST_F(LocalizationTest, PicturesAndIconsComeFromTheTableOfTheTextLanguageAndFollowItsChanges) {
+    AddContent({{"en.png", Image({2, 2}, Color::red).EncodePng()},
+                {"fr.png", Image({2, 2}, Color::blue).EncodePng()},
+                {"flags.sheet", R"({ "texture": "en.png", "sprites": { "en": { "rect": [0, 0, 1, 1] },
+                    "fr": { "rect": [1, 1, 1, 1] } } })"},
+                {"test/TEST.PICS.images", R"({ "flag": "en.png" })"},
+                {"localization/fr/TEST.PICS.table", R"({ "flag": "fr.png" })"},
+                {"test/TEST.ICONS.icons", R"({ "flag": "flags.sheet#en" })"},
+                {"localization/fr/TEST.ICONS.table", R"({ "flag": "flags.sheet#fr" })"}});
+    Play();
+    auto picture = Read<ImageLocalizationReference>(R"("TEST.PICS#flag")");
+    auto icon = Read<SpriteLocalizationReference>(R"("TEST.ICONS#flag")");
+    EXPECT_EQ(picture.GetValue()->key(), "en.png");
+    EXPECT_EQ(icon.GetValue()->name(), "en");
+
+    std::vector<std::string> pictures;
+    std::vector<std::string> icons;
+    picture.Link([&](const Ref<Texture>& texture) { pictures.push_back(texture ? texture->key() : ""); });
+    icon.Link([&](const Ref<Sprite>& sprite) { icons.push_back(sprite ? sprite->name() : ""); });
+    localization().SetTextLanguage("fr");
+    Step(3);
+    EXPECT_EQ(pictures, Texts{"fr.png"});
+    EXPECT_EQ(icons, Texts{"fr"});
+    icon.GetValue([&](const Ref<Sprite>& sprite) { icons.push_back(sprite->name()); });
+    Step(3);
+    EXPECT_EQ(icons, (Texts{"fr", "fr"}));
+
+    const auto& package = *localization().LoadLocalizationPackageNow<ImageLocalizationPackage>("TEST.PICS");
+    EXPECT_NE(package.GetLocalizationEntryAtIndex(0), nullptr);
+    EXPECT_EQ(package.GetLocalizationEntryAtIndex(1), nullptr);
+    EXPECT_FALSE(Read<ImageLocalizationReference>(R"({ })").GetValue()) << "one that is not set gives nothing";
 }
 
 TEST_F(LocalizationTest, AnAudioPackageWithoutAStrategyFailsToLoad) {

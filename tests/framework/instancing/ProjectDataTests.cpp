@@ -1,6 +1,7 @@
 #include "framework/core/BuildManager.h"
 #include "framework/core/ScenarioDropdownFilter.h"
 #include "framework/core/VersionInformation.h"
+#include "framework/dialogue/LanguageSupport.h"
 #include "framework/instancing/BWPref.h"
 #include "framework/instancing/BrindleToolsPreferences.h"
 #include "framework/instancing/ProjectPreferences.h"
@@ -37,6 +38,34 @@ TEST_F(ProjectData, PathsAreDerivedAndFiltered) {
     for (const char* path : {"Packages/A", "Assets/Plugins/A", "Assets/Test/A", "Assets/One"})
         EXPECT_FALSE(filter.IsValidPath(path)) << path;
     EXPECT_TRUE(filter.IsValidPath("Assets/One/A"));
+}
+
+TEST_F(ProjectData, TheFacadeForwardsTheProjectsNamesAndPathsAndKeepsItsOwnPreferencesInMemory) {
+    AddContent({{"Languages", R"({ "type": "LanguageSupportSettings" })"}});
+    Boot({.preferences = R"({ "_gameNamespace": "Isle", "_shortName": "isle", "_isInitialized": true })"});
+    EXPECT_TRUE(BrindleToolsPreferences::isInitialized());
+    EXPECT_EQ(BrindleToolsPreferences::gameNamespace(), "Isle");
+    EXPECT_EQ(BrindleToolsPreferences::gameSceneName(), "Game") << "the scene loader looks for its scene by it";
+    EXPECT_EQ(BrindleToolsPreferences::gameSceneFolderName(), "Scenes");
+    EXPECT_EQ(BrindleToolsPreferences::gameSceneFolderPath(), "Assets/Isle/Scenes/");
+    const std::string scripts = BrindleToolsPreferences::gameScriptFolderPath();
+    EXPECT_TRUE(scripts.ends_with("/Isle/Scripts/")) << scripts;
+    const std::string folder = scripts.substr(0, scripts.size() - std::string("Isle/Scripts/").size());
+    EXPECT_EQ(BrindleToolsPreferences::brindleToolsScriptFolderPath(), folder + "BrindleTools/Scripts/");
+    EXPECT_EQ(BrindleToolsPreferences::gameSceneFullPath(), folder + "Isle/Scenes/Game.scene");
+    EXPECT_EQ(ProjectPreferences::instance()->shortName(), "isle");
+    EXPECT_EQ(ProjectPreferences::instance()->codeName(), "Tarn") << "the product's name stands in for an empty one";
+
+    const Ref<LanguageSupportSettings> languages = Assets::Load<LanguageSupportSettings>("Languages");
+    BrindleToolsPreferences::setLanguageSupport(languages);
+    EXPECT_EQ(BrindleToolsPreferences::languageSupport(), languages);
+
+    EXPECT_TRUE(BrindleToolsPreferences::deleteEmptyFolders().value());
+    EXPECT_TRUE(BrindleToolsPreferences::confirmAutoArrangeNodes().value());
+    EXPECT_EQ(BrindleToolsPreferences::localBrindletoolsRepoLocation().value(), "../BrindleTools");
+    BrindleToolsPreferences::setDrawColoredHierarchy(true);
+    EXPECT_FALSE(BrindleToolsPreferences::drawColoredHierarchy());
+    ExpectInfo("Cannot set draw colored hierarchy in build!");
 }
 
 TEST_F(ProjectData, APreferenceKeyIsTakenOncePerTypeAndOnlyChangesAreReported) {

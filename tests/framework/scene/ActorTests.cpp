@@ -1,9 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/scene/Actor.h"
+#include "framework/scene/ActorDirectionController.h"
 #include "framework/scene/ActorVolumes.h"
 #include "support/framework/TestGame.h"
 
@@ -366,6 +369,132 @@ TEST_F(ActorTest, ALinkVolumeWithoutItsLinkSwitchesItselfOff) {
     EXPECT_FALSE(volume.activeSelf());
     // It cannot be without its box.
     EXPECT_TRUE(Spawn(R"({ "components": [{ "type": "NavMeshLinkTriggerVolume" }] })").GetComponent<BoxCollider>());
+}
+
+/// A parameter name whose hash is above 0, or one whose hash is not.
+std::string NameWithHash(bool positive) {
+    std::string name = "turn";
+    while ((Animator::Hash(name) > 0) != positive)
+        name += '_';
+    return name;
+}
+
+/// Animators that only hold the parameters the direction controllers write.
+class DirectionControllerTest : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        AddContent({{"test/Legs.animator",
+                     Format(R"({{ "parameters": {{ "speed": "Float", "incline": "Float", "climb_x": "Float",
+                         "climb_y": "Float", "{0}": "Float", "{1}": "Float" }}, "states": {{ "Idle": {{}} }} }})",
+                            kTurn, kUnwritten)}});
+        animator = Spawn(R"({ "components": [ { "type": "Animator", "controller": "test/Legs.animator" } ] })")
+                       .GetComponent<Animator>();
+        actor = &Walker();
+        frame = &Marker({});
+        Step();
+        dt = Time::deltaTime();
+    }
+
+    static bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4F; }
+
+    const std::string kTurn = NameWithHash(true);
+    const std::string kUnwritten = NameWithHash(false);
+    Ref<Animator> animator;
+    Actor* actor = nullptr;
+    Transform* frame = nullptr;
+    float dt = 0;
+};
+
+TEST_F(DirectionControllerTest, WalkingWritesSpeedTurnAndInclineAndTurnsTowardItsTarget) {
+    ActorBasicDirectionController walk(animator.Get(), *actor, 4, 30, 2, false);
+    walk.MoveWithWorldDirection(Vector3::forward, Vector3::up, Vector3::up, *frame);
+    EXPECT_FLOAT_EQ(walk.speed(), 4 * dt);
+    EXPECT_EQ(animator->GetFloat("speed"), 0) << "nothing is written before the set-up";
+
+    walk.Setup("speed", "incline", kTurn);
+    walk.SetSpeedNow(0.5F);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+    const Vector3 step = walk.MoveWithWorldDirection(Vector3::right * 0.505F, Vector3::up, Vector3::up, *frame);
+    EXPECT_FLOAT_EQ(walk.speed(), 0.505F) << "within 0.01 it is taken at once";
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1.01F);
+    EXPECT_TRUE(Near(step, actor->transform().forward() * (dt * 0.505F))) << "always along its facing";
+
+    // Half-way round in one frame, and the turn is the angle still to go.
+    const float share = Math::Clamp01(dt * 30);
+    const Quaternion turned = walk.RotateWithWorldDirection(Vector3::right, Vector3::up, Vector3::up, *frame, false);
+    EXPECT_NEAR(Quaternion::Angle(turned, Quaternion::identity), 90 * share, 0.1);
+    EXPECT_NEAR(walk.angleToTargetRot(), 90, 0.01);
+    EXPECT_NEAR(animator->GetFloat(kTurn), -90 * (1 - share), 0.1);
+    ActorBasicDirectionController(animator.Get(), *actor, "speed", "incline", kUnwritten, 4, 30, 1, false)
+        .RotateWithWorldDirection(Vector3::right, Vector3::up, Vector3::up, *frame, false);
+    EXPECT_EQ(animator->GetFloat(kUnwritten), 0) << "a hash that is not above 0 is never written";
+
+    // Straight up gives no new target, and root motion turns the target too.
+    walk.RotateWithWorldDirection({0.05F, 1, 0}, Vector3::up, Vector3::up, *frame, true);
+    EXPECT_LT(Quaternion::Angle(walk.targetRotation(), Quaternion::Euler(0, 90, 0)), 0.01F);
+    const Quaternion delta = Quaternion::Euler(0, 10, 0);
+    EXPECT_EQ(walk.ApplyRootRotation(delta), delta);
+    EXPECT_NEAR(walk.angleToTargetRot(), 100, 0.01);
+
+    // The incline follows the facing unless it is told to follow the movement.
+    walk.OnFinalMovement({0, 1, 1}, Vector3::up, Vector3::up);
+    EXPECT_EQ(animator->GetFloat("incline"), 0);
+    walk.setUseIncline(true);
+    walk.OnFinalMovement({0, 1, 1}, Vector3::up, Vector3::up);
+    EXPECT_NEAR(animator->GetFloat("incline"), 45 * Math::Clamp01(dt * 5), 0.01);
+
+    walk.Reset();
+    EXPECT_EQ(walk.speed(), 0);
+    EXPECT_EQ(animator->GetFloat("speed"), 0);
+    EXPECT_EQ(walk.angleToTargetRot(), 0);
+}
+
+TEST_F(DirectionControllerTest, OneAxisTakesOnlyTheLevelSidewaysInput) {
+    const Actor1DDirectionController slide(animator.Get(), *actor, "speed", "incline", kTurn, 4, 30, 1, false);
+    const ActorBasicDirectionController walk(animator.Get(), *actor, "speed", "incline", kTurn, 4, 30, 1, false);
+    frame->setRotation(Quaternion::Euler(0, 90, 45));
+    EXPECT_TRUE(Near(slide.MapInput({0.5F, 1}, *frame), {0, 0, -0.5F}));
+    EXPECT_TRUE(Near(walk.MapInput({0, 1}, *frame), frame->forward()));
+    frame->setRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(slide.MapInput({1, 1}, *frame), Vector3::zero) << "a frame whose right is upright";
+}
+
+TEST_F(DirectionControllerTest, ClimbingStepsAtOnceAndBlendsOnlyItsAnimation) {
+    ActorClimbingDirectionController climb(animator.Get(), *actor, "climb_x", "climb_y", 10, 10,
+                                           NavPivot(HumanBone::Hips, {0, 1, 0}), {NavPivot(std::nullopt)});
+    EXPECT_TRUE(Near(climb.MapInput({1, 2}, *frame), {1, 2, 0}));
+    EXPECT_EQ(climb.normal(), Vector3::forward);
+    ASSERT_EQ(climb.lockPoints()->size(), 1U);
+
+    const Vector3 request{1, 2, 0};
+    EXPECT_TRUE(Near(climb.MoveWithWorldDirection(request, Vector3::up, Vector3::up, *frame), request * dt));
+    EXPECT_LT(climb.speed(), request.magnitude());
+    for (int frameCount = 0; frameCount < 300; ++frameCount)
+        climb.MoveWithWorldDirection(request, Vector3::up, Vector3::up, *frame);
+    EXPECT_NEAR(climb.speed(), request.magnitude(), 1e-3);
+    EXPECT_NEAR(animator->GetFloat("climb_x"), 1, 1e-3);
+    EXPECT_NEAR(animator->GetFloat("climb_y"), 2, 1e-3);
+    climb.Reset();
+    EXPECT_EQ(climb.speed(), 0);
+    EXPECT_EQ(animator->GetFloat("climb_x"), 0);
+
+    // It keeps the actor's facing, whatever the direction, and only leans to the wall.
+    const Vector3 wall = Vector3(1, 1, 0).normalized();
+    const Quaternion upright = Quaternion::LookRotation(Vector3::forward, wall);
+    EXPECT_LT(Quaternion::Angle(climb.RotateWithWorldDirection(Vector3::right, wall, wall, *frame, true), upright),
+              0.01F);
+    EXPECT_LT(Quaternion::Angle(climb.RotateWithWorldDirection(Vector3::right, wall, wall, *frame, false),
+                                actor->transform().rotation()),
+              Quaternion::Angle(upright, actor->transform().rotation()));
+
+    climb.UpdatePivotBone(HumanBone::Head);
+    EXPECT_EQ(climb.pivot().pivotBone, HumanBone::Head);
+    ActorClimbingDirectionController boneless(animator.Get(), *actor, "climb_x", "climb_y", 10, 10,
+                                              NavPivot(std::nullopt, {0, 1, 0}), {});
+    boneless.UpdatePivotBone(HumanBone::Head);
+    EXPECT_FALSE(boneless.pivot().pivotBone);
+    EXPECT_TRUE(Near(boneless.pivot().WorldPosition(*actor), actor->transform().position() + Vector3::up));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/social/Achievement.h"
+#include "framework/social/GameSocialPlatform.h"
 #include "framework/social/RichPresence.h"
 #include "framework/social/RichPresenceProvider.h"
 #include "framework/social/StandaloneSocialPlatform.h"
@@ -61,6 +62,36 @@ TEST_F(SocialPlatform, TheBaseHooksAnswerAtOnce) {
     EXPECT_FALSE(achievement->completed());
     achievement->percentCompleted = 100;
     EXPECT_TRUE(achievement->completed());
+}
+
+TEST_F(SocialPlatform, APlainPlatformFindsANewUserAndAnswersItsLookUpsWithNothing) {
+    const Own<GameSocialPlatform> plain = Make<GameSocialPlatform>();
+    std::vector<bool> answers;
+    const Action<bool> note = [&](bool success) { answers.push_back(success); };
+    plain->CheckForUser(note);
+    const Shared<GameLocalUser> first = plain->localUser();
+    ASSERT_TRUE(first);
+    plain->CheckForUser(note);
+    EXPECT_EQ(plain->localUser(), first) << "one is found only once";
+    plain->InitiateChangeProfile(note);
+    EXPECT_EQ(plain->localUser(), first) << "a new user of the same local id changes nothing";
+    plain->Authenticate(*first, note);
+    std::string reason = "unset";
+    plain->Authenticate(*first, Action<bool, std::string>([&](bool success, std::string why) {
+        answers.push_back(success);
+        reason = std::move(why);
+    }));
+    plain->ReportScore(12, "gems", note);
+    EXPECT_EQ(answers, std::vector(6, true));
+    EXPECT_EQ(reason, "");
+
+    std::size_t found = 99;
+    plain->LoadUsers({"fern"}, [&](const auto& users) { found = users.size(); });
+    EXPECT_EQ(found, 0U);
+    plain->LoadAchievements([&](const auto& achievements) { found = achievements.size() + 1; });
+    EXPECT_EQ(found, 1U);
+    plain->LoadAchievementDescriptions([&](const auto& descriptions) { found = descriptions.size() + 2; });
+    EXPECT_EQ(found, 2U);
 }
 
 TEST_F(SocialPlatform, NoticesTheLossOfTheLastController) {

@@ -310,6 +310,8 @@ TEST(GameData, WhatCouldNotBeReadBackIsNeverWritten) {
         Value(std::int64_t{1} << 40),
         Value(std::vector<std::int64_t>{1}),
         Value(std::vector<Shared<Record>>(1)),
+        // The second does not fit, although the first, of another class, did.
+        Value(ValueList{&TypeOf<Creature>(), {Value(MakeShared<Creature>()), Value(MakeShared<Record>())}}),
         Value(Undescribed{}),
         Value(DateTime()),
         Value(loop),

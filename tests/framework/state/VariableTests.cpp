@@ -356,6 +356,20 @@ TEST_F(VariableTest, FoldsGiveUpAtAMissingEntry) {
 namespace BrindleTools {
 namespace {
 
+TEST_F(VariableTest, ATestBehaviourLogsEachReferencedValueEveryFrame) {
+    Spawn(
+        R"({ "components": [ { "type": "VariablesTest", "_boolReferences": ["Story.a"], "_intReferences": ["Story.day"],
+        "_floatReferences": ["Story.speed"], "_stringReferences": ["Story.name"], "_vector2References": ["Story.tile"],
+        "_vector3References": ["Story.spot"] } ] })");
+    Spawn(R"({ "components": [ { "type": "VariablesTest" } ] })");
+    Step();
+    for (const char* line :
+         {"a: True", "day: 10", "speed: 2.5", "name: Fern", "tile: (1.00, 2.00)", "spot: (1.00, 2.00, 3.00)"})
+        ExpectInfo(line);
+    Step(2);
+    ExpectInfo("day: 10", 2);
+}
+
 class VariableSaveableTest : public AuthoredBankTest {
 protected:
     VariableSaveableTest() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "framework/instancing/CameraService.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/IGameSettings.h"
 #include "framework/runtime/BWBaseBehaviour.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "framework/state/IVariableService.h"
@@ -18,7 +19,13 @@
 #include "game/debug/TarnDebugProgressPages.h"
 #include "game/debug/TarnDebugRootPage.h"
 #include "game/debug/TarnVariableBankDebugPage.h"
+#include "game/flow/AutoSaveManager.h"
+#include "game/flow/TarnConfiguration.h"
+#include "game/flow/TarnGameController.h"
+#include "game/flow/video/VideoData.h"
 #include "game/story/choices/PersonalityQuality.h"
+#include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIManager.h"
 #include "game/world/core/WorldItemData.h"
 #include "game/world/core/WorldManager.h"
 #include "game/world/core/WorldManagerConfig.h"
@@ -384,6 +391,133 @@ TEST_F(DebugPagesTest, TheAiPageReadsThePerformanceNumbersAndWritesItsCheats) {
 TEST(DebugCrashTest, TheCrashPageEndsTheProcessInTheChosenWay) {
     EXPECT_DEATH(ForceCrash(ForcedCrashCategory::Abort), "");
     EXPECT_DEATH(ForceCrash(ForcedCrashCategory::AccessViolation), "");
+}
+
+TEST_F(DebugPagesTest, TheGamePageSavesSetsItsSwitchesAndSpawnsOneItemWithinItsRadius) {
+    // An island without a story, which would hide the HUD for its own reasons.
+    BeginGameIn({"scenes/TestIsland.scene"});
+    Sheet().PushPage<TarnDebugGameInstancePage>();
+    Step();
+    AutoSaveManager& saves = manager<AutoSaveManager>();
+    // A game without creatures is not saved. The timer runs from ten seconds into the game, and each save sets it back.
+    Sheet().Tap(Cell("Spawn Quimbles"));
+    StepSeconds(AutoSaveManager::INITIAL_AUTO_SAVE_DELAY);
+    for (const char* button : {"Save Now", "Synchronous Save Now"}) {
+        StepSeconds(2);
+        ASSERT_GT(saves.GetTimeSinceLastSave(), 1) << button;
+        Sheet().Tap(Cell(button));
+        Await("the save", [&] { return saves.GetTimeSinceLastSave() < 1; });
+    }
+
+    const std::pair<const char*, std::function<bool()>> switches[] = {
+        {"Auto Save", [&] { return !saves.enabled(); }},
+        {"Quimble stat tick enabled", [] { return !manager<QuimbleManager>().doTickQuimbleStats(); }},
+        {"No Death By Hunger", [] { return TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER; }},
+        {"Tap Buildings To Construct", [] { return TarnDebugCheats::TAP_TO_CONSTRUCT; }},
+        {"Tap Quimble Counter To Spawn Quimble", [] { return TarnDebugCheats::TAP_TO_SPAWN_QUIMBLE; }},
+        {"Show AI Debug On Quimble Status UI", [] { return TarnDebugCheats::SHOW_AI_DEBUG_UI; }},
+        {"Show Is State Saveable Status", [] { return TarnDebugCheats::SHOW_CAN_AUTOSAVE_STATUS; }},
+        {"Show Personality Stats", [] { return TarnDebugCheats::SHOW_PERSONALITY_STATS; }},
+    };
+    for (const auto& [label, isOn] : switches) {
+        Sheet().Tap(Cell(label));
+        EXPECT_TRUE(isOn()) << label;
+    }
+
+    // The picker's first kind, on the one node under the camera.
+    WorldManager& world = manager<WorldManager>();
+    const std::string kind = Model<PickerCellModel>("Item Prefab").activeOption();
+    const int before = world.GetWorldInteractableCount(kind);
+    Sheet().Tap(Cell("Bulk Spawn Item"));
+    EXPECT_EQ(world.GetWorldInteractableCount(kind), before + 1) << kind;
+    Sheet().Tap(Cell("Spawn Pollution Now"));
+    Step();
+    EXPECT_EQ(world.GetWorldInteractableCount("pollution"), 0) << "no factory has work";
+
+    const Ref<BaseUIPanel> currency = manager<UIManager>().GetBaseUIPanel(UIBasePanelType::CurrencyPanel);
+    ASSERT_TRUE(currency);
+    currency->SetVisible(true);
+    Await("the gems to show", [&] { return currency->IsVisible(); });
+    Sheet().Tap(Cell("Hide UI"));
+    EXPECT_TRUE(TarnDebugCheats::HIDE_UI);
+    Await("the gems to go", [&] { return !currency->IsVisible(); });
+    Sheet().Tap(Cell("Hide UI"));
+    Await("the gems to come back", [&] { return currency->IsVisible(); });
+}
+
+TEST_F(DebugPagesTest, TheGlobalPageSetsItsCheatsAndActsOnTheRunningGame) {
+    BeginGame();
+    Sheet().PopToRoot();
+    Sheet().PushPage<TarnDebugGlobalPage>();
+    const std::pair<const char*, const bool*> switches[] = {
+        {"Ignore Quimble Pop Cap", &TarnDebugCheats::DISABLE_QUIMBLE_MAX_POP},
+        {"Ignore Item Limits", &TarnDebugCheats::DISABLE_ITEM_MAX},
+        {"Disable Tutorials", &TarnDebugCheats::DISABLE_TUTORIALS},
+        {"Force Save on Zone Change", &TarnDebugCheats::FORCE_SAVE_ON_ZONE_CHANGE},
+        {"Show random data in Epilogue", &TarnDebugCheats::SHOW_RANDOM_EMAUGS_IN_EPILOGUE},
+        {"Legacy Quimble Movement", &TarnDebugCheats::DISABLE_THROTTLE_QUIMBLE_MOVEMENT},
+        {"Enable Epilogue Visual Debugger", &TarnDebugCheats::ENABLE_EPILOGUE_PARTICLE_DEBUGGER},
+        {"Show safe area overlay", &TarnDebugCheats::SHOW_SAFE_AREA_OVERLAY},
+    };
+    for (const auto& [label, flag] : switches) {
+        Sheet().Tap(Cell(label));
+        EXPECT_TRUE(*flag) << label;
+    }
+    const auto colourMode = TarnDebugCheats::COLOR_BLIND_MODE;
+    Sheet().Tap(Cell("Color Blind Mode"));
+    EXPECT_NE(TarnDebugCheats::COLOR_BLIND_MODE, colourMode);
+    TarnDebugCheats::COLOR_BLIND_MODE = colourMode;
+
+    // Six events, each with its line.
+    Sheet().Tap(Cell("Test Telemetry Events"));
+    EXPECT_EQ(TakeLogged(LogLevel::Log, "Telemetry/").size(), 6U);
+    Sheet().Tap(Cell("Share runtime log"));
+    ExpectInfo("file written to");
+
+    controller().SetGameIntroComplete(true);
+    Sheet().Tap(Cell("Reset game intro flag"));
+    EXPECT_FALSE(controller().IsGameIntroComplete());
+    Sheet().Tap(Cell("Skip Epilogue Sequence"));
+    Sheet().Tap(Cell("Update local data from database"));
+
+    const Transform& camera = Game::instance()->services()->GetService<ICameraService>()->mainCamera()->transform();
+    const float height = camera.position().y;
+    Sheet().Tap(Cell("Set Main Camera Position to Infinity"));
+    EXPECT_EQ(camera.position().x, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(camera.position().y, height);
+    EXPECT_EQ(camera.position().z, -std::numeric_limits<float>::infinity());
+}
+
+TEST_F(DebugPagesTest, TheLibraryPageUnlocksAndLocksEveryVideoAndTheAchievementsPageReportsThem) {
+    BeginGame();
+    const auto& configuration = *controller().gameControllerConfiguration().As<TarnControllerConfiguration>();
+    ASSERT_FALSE(configuration.videoData().empty() || configuration.achievementData().empty());
+    const auto unlocked = [&] {
+        int count = 0;
+        for (const Ref<VideoData>& video : configuration.videoData()) {
+            bool value = false;
+            controller().settings()->TryGetBool(SettingType::User, video->settingUnlockedName, value);
+            count += value ? 1 : 0;
+        }
+        return count;
+    };
+    Sheet().PopToRoot();
+    Sheet().PushPage<TarnDebugVideoLibraryPage>();
+    Step(2);
+    Sheet().Tap(Cell("Unlock All Videos"));
+    EXPECT_EQ(unlocked(), static_cast<int>(configuration.videoData().size()));
+    Sheet().Tap(Cell("Lock All Videos"));
+    EXPECT_EQ(unlocked(), 0);
+    Sheet().Tap(Cell(configuration.videoData().front()->videoId));
+    EXPECT_EQ(unlocked(), 1);
+
+    Sheet().PopPage();
+    Sheet().PushPage<TarnDebugAchievementsPage>();
+    Step(2);
+    Sheet().Tap(Cell("Unlock All Achievements"));
+    Step(3);
+    EXPECT_EQ(TakeLogged(LogLevel::Log, "Achievement Unlock Success: True").size(),
+              configuration.achievementData().size());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/debug/TarnDebugCheats.h"
 #include "game/flow/effects/PostEffects.h"
 #include "game/flow/effects/RenderPipelineUtils.h"
+#include "game/flow/sprites/GhostRendererHelper.h"
 #include "game/flow/sprites/SpriteAnimator.h"
 #include "game/flow/sprites/SpriteMaterialHelper.h"
 #include "support/TestDrawing.h"
@@ -120,6 +121,25 @@ TEST_F(PresentationTest, OverlappingEffectClipsBlendIntoTheFeaturesMaterial) {
     const auto& feature = *RenderPipelineUtils::GetRendererFeature<FullScreenPassFeature>();
     EXPECT_TRUE(feature.isActive);
     EXPECT_NEAR(feature.passMaterial->GetFloat("_Strength"), 0.5, 0.05);
+}
+
+TEST_F(PresentationTest, AGhostTintsEachOfItsSpritesAndGivesThemBackTheirOwnColours) {
+    SceneObject& ghost = Spawn(R"({ "components": [ { "type": "SpriteRenderer", "color": [1, 0.5, 0.5, 1] },
+        { "type": "GhostRendererHelper", "_ghostValidColor": [0, 1, 0, 0.5], "_ghostInvalidColor": [1, 0, 0, 0.5] } ],
+        "children": [ { "name": "Shade", "components": [ { "type": "SpriteRenderer" } ] } ] })");
+    const SpriteRenderer& body = *ghost.GetComponent<SpriteRenderer>();
+    const SpriteRenderer& shade = *ghost.transform().Find("Shade")->sceneObject().GetComponent<SpriteRenderer>();
+    GhostRendererHelper& helper = *ghost.GetComponent<GhostRendererHelper>();
+    const std::pair<std::function<void()>, std::pair<Color, Color>> steps[] = {
+        {[&] { helper.SetGhostValid(); }, {Color(0, 1, 0, 0.5F), Color(0, 1, 0, 0.5F)}},
+        {[&] { helper.SetGhostInvalid(); }, {Color(1, 0, 0, 0.5F), Color(1, 0, 0, 0.5F)}},
+        {[&] { helper.SetDefault(); }, {Color(1, 0.5F, 0.5F, 1), Color::white}},
+    };
+    for (const auto& [step, colours] : steps) {
+        step();
+        EXPECT_EQ(body.color(), colours.first);
+        EXPECT_EQ(shade.color(), colours.second);
+    }
 }
 
 } // namespace

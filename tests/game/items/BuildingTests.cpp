@@ -1,6 +1,9 @@
 #include "ThingTest.h"
+#include "engine/ui/Text.h"
+#include "game/creatures/QuimbleBaseAction.h"
 #include "game/world/inventory/CurrencyItem.h"
 #include "game/world/items/WorldInteractableSpawner.h"
+#include "game/world/structures/StructureTooltipDisplayHelper.h"
 #include "game/world/structures/WorldStructureAppleTree.h"
 #include "game/world/structures/WorldStructureBridgeStart.h"
 #include "game/world/structures/WorldStructureFactory.h"
@@ -9,6 +12,7 @@
 #include "game/world/structures/WorldStructureRoundabout.h"
 #include "game/world/utility/PathingUtility.h"
 #include "support/TestProcess.h"
+#include "support/TestUI.h"
 
 namespace Tarn {
 namespace {
@@ -170,6 +174,42 @@ TEST_F(ThingTest, TheMawIsFedHurtAndCompleted) {
     EXPECT_EQ(world().GetAllWorldInteractables().size(), 1U);
 }
 
+TEST_F(ThingTest, TheMawGrowsFromAScrubSwallowsADroppedCreatureAndOpensItsEyes) {
+    const auto maw = Place<WorldStructureGapingMaw>("maw");
+    const Vector3 mouth = maw->GetMawCenter();
+    StepSeconds(3);
+    // Fifteen scrubs give a small step, and the growth that follows swallows the mop's own larger one.
+    UseTool("mop", mouth, 16);
+    EXPECT_EQ(maw->CurrentValue(), 5);
+
+    StepSeconds(3);
+    const Ref<Quimble> dropped = SpawnWaitingQuimble({3, 0, 3});
+    const int population = quimbles().GetActiveCount();
+    EXPECT_TRUE(maw->OnQuimbleDroppedEvent(*dropped));
+    Step();
+    EXPECT_EQ(quimbles().GetActiveCount(), population - 1);
+    EXPECT_EQ(maw->CurrentValue(), 5) << "a creature is no food for its growth";
+
+    const SceneObject& eye = maw->transform().Find("LeftEye")->sceneObject();
+    maw->ShowEyes();
+    EXPECT_TRUE(eye.activeSelf());
+    maw->HideEyes();
+    EXPECT_FALSE(eye.activeSelf());
+}
+
+TEST_F(ThingTest, ACreatureDroppedOnAHouseSetsDownAndGoesInUnlessTheHouseIsPolluted) {
+    const auto house = Place<WorldStructure>("dwelling");
+    Step(2);
+    const Ref<Quimble> resident = SpawnWaitingQuimble({3, 0, 3});
+    house->SetPolluted(true);
+    EXPECT_FALSE(house->OnQuimbleDroppedEvent(*resident));
+    house->SetPolluted(false);
+    ASSERT_TRUE(house->OnQuimbleDroppedEvent(*resident));
+    const std::string inside(house->interactionState()->stateId());
+    const bool isInside = StepUntil([&] { return resident->IsInState(inside); }, 5);
+    EXPECT_TRUE(isInside) << resident->currentStateName();
+}
+
 TEST_F(ThingTest, APassiveIncomePaysAtTheEndOfEachPeriod) {
     CurrencyItem& gems = *inventory().gems();
     const std::int64_t start = gems.value();
@@ -183,6 +223,56 @@ TEST_F(ThingTest, APassiveIncomePaysAtTheEndOfEachPeriod) {
     EXPECT_EQ(gems.value(), start + 3);
     StepSeconds(0.3);
     EXPECT_EQ(gems.value(), start + 6);
+}
+
+TEST_F(ThingTest, ATapOnABuildingTogglesItsTooltipAndATapElsewhereInTheWorldHidesIt) {
+    const auto station = Place("weather_station", {-2.5, 0, 0.5});
+    const auto statue = Place("statue", {3.5, 0, 3.5});
+    Step(2);
+    StructureTooltipDisplayHelper& tooltip = *station->GetComponentInChildren<StructureTooltipDisplayHelper>();
+    // The camera comes to the building as it shows its tooltip, so each tap looks again where things are.
+    const auto tapOn = [](const Ref<WorldInteractable>& item) {
+        Testing::TapAt(ScreenPoint(item->transform().position() + Vector3::up * 0.5F));
+        StepSeconds(1);
+    };
+    const auto panelShown = [&] {
+        const auto* panel = station->GetComponentInChildren<StructureInfoDisplayUI>(Inactive::Include);
+        return panel && panel->sceneObject().activeInHierarchy();
+    };
+
+    tapOn(station);
+    ASSERT_TRUE(tooltip.isActive());
+    ASSERT_TRUE(panelShown());
+    const StructureInfoDisplayUI& panel = *station->GetComponentInChildren<StructureInfoDisplayUI>();
+    EXPECT_EQ(panel.transform().Find("Header")->sceneObject().GetComponent<Text>()->text(), "Weather station");
+    EXPECT_EQ(panel.transform().Find("Body")->sceneObject().GetComponent<Text>()->text(),
+              "It is still taking readings.");
+    tapOn(station);
+    EXPECT_FALSE(tooltip.isActive());
+    EXPECT_FALSE(panelShown());
+
+    // Another building, and the bare ground, count as elsewhere; the panel is made once.
+    for (const auto& elsewhere :
+         std::vector<std::function<void()>>{[&] { tapOn(statue); }, [] { Testing::TapAt(ScreenPoint(kIslet)); }}) {
+        tapOn(station);
+        ASSERT_TRUE(tooltip.isActive());
+        elsewhere();
+        StepSeconds(1);
+        EXPECT_FALSE(tooltip.isActive());
+    }
+    EXPECT_EQ(station->GetComponentsInChildren<StructureInfoDisplayUI>(Inactive::Include).size(), 1U);
+
+    // A pause takes the panel away and gives it back.
+    tapOn(station);
+    station->SetPaused(true);
+    EXPECT_TRUE(tooltip.isActive());
+    EXPECT_FALSE(panelShown());
+    station->SetPaused(false);
+    EXPECT_TRUE(panelShown());
+
+    world().RemoveItem(*station);
+    Step(2);
+    Testing::TapAt(ScreenPoint(kIslet));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "ThingTest.h"
 #include "engine/physics/Collider.h"
+#include "game/creatures/QuimbleCharacteristics.h"
 #include "game/world/items/WorldObjectBall.h"
 #include "game/world/items/WorldObjectFood.h"
+#include "game/world/items/WorldObjectPollution.h"
+#include "game/world/structures/WorldStructureFactory.h"
 
 namespace Tarn {
 namespace {
@@ -103,6 +106,36 @@ TEST_F(ThingTest, PollutionSpreadsToItsLimitAndACurerClearsIt) {
 
     Place("curer");
     EXPECT_LT(Count("pollution"), atLimit);
+}
+
+TEST_F(ThingTest, PollutionSickensCreaturesAndPollutesABuildingUntilItsChargesAreUsedUp) {
+    const auto pollution = Place<WorldObjectPollution>("pollution");
+    const auto factory = Place<WorldStructureFactory>("factory", {-4.5, 0, 3.5});
+    const Ref<Quimble> touched = SpawnWaitingQuimble({3, 0, 3});
+    const Ref<Quimble> dropped = SpawnWaitingQuimble({3, 0, -3});
+
+    EXPECT_TRUE(pollution->OnWorldInteractableCollisionEvent(*touched));
+    EXPECT_TRUE(touched->characteristics().hasSickness.value());
+    EXPECT_FALSE(pollution->OnWorldInteractableCollisionEvent(*touched)) << "one that is sick already is spared";
+    EXPECT_FALSE(pollution->OnQuimbleDroppedEvent(*dropped)) << "the creature's landing goes on";
+    EXPECT_TRUE(dropped->characteristics().hasSickness.value());
+    EXPECT_FALSE(pollution->OnWorldInteractableCollisionEvent(*Place("ball", {0.5, 0, -3.5})));
+    EXPECT_EQ(Count("pollution"), 1);
+
+    EXPECT_TRUE(pollution->OnWorldInteractableCollisionEvent(*factory));
+    EXPECT_TRUE(factory->IsPolluted());
+    EXPECT_EQ(manager<PollutionManager>().numBuildingsPolluted, 1);
+    Step();
+    EXPECT_FALSE(pollution) << "the third charge was its last";
+
+    // Scrubbing takes another away, however many charges it has left.
+    const auto scrubbed = Place<WorldObjectPollution>("pollution", {3.5, 0, 0.5});
+    for (int tick = 1; tick < 10; ++tick)
+        scrubbed->ApplyScrubAndRemoveIfClean();
+    EXPECT_EQ(Count("pollution"), 1);
+    scrubbed->ApplyScrubAndRemoveIfClean();
+    Step();
+    EXPECT_EQ(Count("pollution"), 0);
 }
 
 } // namespace

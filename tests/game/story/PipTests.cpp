@@ -38,8 +38,8 @@ TEST_F(PipTest, TheTextureShowsWhatIsTracked) {
     KeepPicture("pip");
 
     const Image picture = pip().renderTexture()->ReadPixels();
-    ASSERT_EQ(picture.size(), Vector2Int(640, 320));
-    EXPECT_THAT(picture.At(320, 162), IsColor({255, 0, 255, 255}));
+    ASSERT_EQ(picture.size(), Vector2Int(600, 300));
+    EXPECT_THAT(picture.At(300, 152), IsColor({255, 0, 255, 255}));
 }
 
 TEST_F(PipTest, ATapReachesThePictureOnlyOnceItHasOpened) {

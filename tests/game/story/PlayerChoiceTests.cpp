@@ -37,11 +37,16 @@ protected:
                      R"({ "type": "PersonalityQualityData", "quality": "Efficient", "averageMaximum": 20 })"},
                     {"test/Inquiring", R"({ "type": "PersonalityQualityData", "quality": "Inquiring",
                                      "criticalEmaugs": ["test/sang.emaug", null] })"},
+                    // Weighed alike, whatever the game's own qualities say.
+                    {"test/Volatile", R"({ "type": "PersonalityQualityData", "quality": "Volatile" })"},
+                    {"test/Caring", R"({ "type": "PersonalityQualityData", "quality": "Caring" })"},
+                    {"test/Protective", R"({ "type": "PersonalityQualityData", "quality": "Protective" })"},
+                    {"test/Creative", R"({ "type": "PersonalityQualityData", "quality": "Creative" })"},
                     {"test/Choices", R"({ "type": "PlayerChoicesManagerConfig",
                 "emaugGroups": [ { "_emaugs": ["test/Zapped.emaug", "test/built.emaug", "test/fed.emaug", null] },
                                  { "_emaugs": ["test/sang.emaug", "test/Zapped.emaug"] } ],
-                "qualities": ["test/Efficient", "test/Inquiring", "story/personality/Volatile", "story/personality/Caring",
-                              "story/personality/Protective", "story/personality/Creative"],
+                "qualities": ["test/Efficient", "test/Inquiring", "test/Volatile", "test/Caring", "test/Protective",
+                              "test/Creative"],
                 "personalities": ["story/personality/VolatileProfile", "story/personality/EfficientProfile"],
                 "defaultFallbackPersonality": "story/personality/BalancedProfile" })"}},
                    "test/Choices");

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
+#include "game/creatures/QuimbleCharacteristics.h"
 #include "game/creatures/QuimblePassiveDialogueHelper.h"
+#include "game/creatures/QuimbleStat.h"
+#include "game/story/chatter/PassiveDialogueOptions.h"
 #include "game/story/chatter/PassiveDialogueSpeechBubble.h"
 #include "game/story/chatter/QuimbleSpeaker.h"
 #include "game/world/cinematics/PipIslandHelperScript.h"
@@ -136,6 +139,42 @@ TEST_F(SpeechTest, AStageIslandIsReplacedOnlyOnceItIsGone) {
     EXPECT_THROW(cinematics.DeleteQuimbleChorus(cinematics.quimbleChorusCharacter), InvalidArgument);
     SceneObject& next = SpawnIsland();
     EXPECT_EQ(cinematics.GetIslandPipTracker(cinematics.quimbleChorusCharacter).Get(), &next.transform());
+}
+
+TEST_F(SpeechTest, ACreatureSaysOnlyTheWeightedLinesOfTheOptionsThatHoldForIt) {
+    AddContent({{"test/Moods", R"({ "type": "PassiveDialogueQuimbleOptionsList", "options": [
+        { "condition": { "stat": "creatures/stats/Food", "_compareType": "LessThan", "_compareValue": 60 },
+          "textEntryList": [ { "text": "SYS.CONSOLE#echo", "_weight": 3 }, { "text": "SYS.CONSOLE#name_chorus" ,
+              "_weight": 0 } ] },
+        { "textEntryList": [] } ] })"}});
+    Quimble& hungry = SpawnQuimble({-1.5, 0, 0.5});
+    Quimble& fed = SpawnQuimble({2.5, 0, 0.5});
+    hungry.characteristics().foodPoints()->SetValue(50);
+    fed.characteristics().foodPoints()->SetValue(100);
+    EXPECT_FALSE(hungry.dialogueHelper().HasValidLocalDialogOption()) << "nothing is registered yet";
+
+    SceneObject& registry = Spawn(
+        R"({ "components": [ { "type": "PassiveDialogueRegistry", "_dialogueQuimbleOptions": ["test/Moods"] } ] })");
+    Step(3);
+    EXPECT_TRUE(hungry.dialogueHelper().HasValidLocalDialogOption());
+    EXPECT_FALSE(fed.dialogueHelper().HasValidLocalDialogOption()) << "a condition that fails, and no lines";
+    EXPECT_FALSE(fed.dialogueHelper().TryGetLocalDialogOption());
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(hungry.dialogueHelper().TryGetLocalDialogOption()->localizationId(), "echo") << "never weight 0";
+
+    Await("the hungry one to be free to speak",
+          [&] { return hungry.dialogueHelper().CanSpeak() && hungry.IsInState(Quimble::STATE_IDLE); });
+    ASSERT_TRUE(hungry.dialogueHelper().TrySpeak());
+    Await("its bubble", [&] { return hungry.dialogueHelper().IsSpeaking(); });
+    EXPECT_FALSE(chatter().CanShowLocalMessage()) << "the local timer waits for everyone";
+
+    // The designers' check rolls every line, whatever its condition.
+    Assets::Load<PassiveDialogueQuimbleOptionsList>("test/Moods")->Roll();
+    ExpectInfo("echo 1000");
+    ExpectInfo("name_chorus 0");
+
+    DestroyNow(registry);
+    EXPECT_FALSE(hungry.dialogueHelper().HasValidLocalDialogOption());
 }
 
 } // namespace

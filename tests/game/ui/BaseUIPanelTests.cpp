@@ -99,5 +99,31 @@ TEST_F(PanelTest, TheHudComesBackAMomentAfterTheLastRequestOrAZoneLoad) {
     EXPECT_TRUE(hud->IsVisible());
 }
 
+TEST_F(PanelTest, ATogglerHidesItsPanelsAndBringsBackOnlyThoseThatWereShown) {
+    SceneObject& group =
+        Spawn(R"({ "components": [ { "type": "BaseUIPanelToggler", "_uiPanels": ["./Shown", "./Hidden"] } ],
+        "children": [ { "name": "Shown", "canvas": {}, "components": [ { "type": "DiaryHudPanel" } ] },
+                      { "name": "Hidden", "canvas": {}, "components": [ { "type": "DiaryHudPanel" } ] } ] })");
+    BaseUIPanel& shown = *group.transform().Find("Shown")->sceneObject().GetComponent<BaseUIPanel>();
+    BaseUIPanel& hidden = *group.transform().Find("Hidden")->sceneObject().GetComponent<BaseUIPanel>();
+    BaseUIPanelToggler& toggler = *group.GetComponent<BaseUIPanelToggler>();
+    Step();
+    shown.SetVisibleImmediate(true);
+    hidden.SetVisibleImmediate(false);
+
+    toggler.HidePanels();
+    StepSeconds(1);
+    EXPECT_FALSE(shown.IsVisible() || hidden.IsVisible());
+    toggler.ResumePanels();
+    StepSeconds(1);
+    EXPECT_TRUE(shown.IsVisible());
+    EXPECT_FALSE(hidden.IsVisible());
+
+    shown.SetVisibleImmediate(false);
+    toggler.ResumePanels();
+    StepSeconds(1);
+    EXPECT_FALSE(shown.IsVisible()) << "a second resume has nothing to give back";
+}
+
 } // namespace
 } // namespace Testing

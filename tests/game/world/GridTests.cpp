@@ -126,6 +126,23 @@ TEST_F(GridTest, WalksFindRingsAndTheNearest) {
     EXPECT_TRUE(hasHeardOfNoPath);
 }
 
+TEST_F(GridTest, BoundsLooseItemCellsAndRandomPointsStayOnTheGrid) {
+    EXPECT_TRUE(IsInsideBounds(kMeadow));
+    EXPECT_FALSE(IsInsideBounds(Vector3(999, 0, 0)));
+    EXPECT_TRUE(IsInsideBounds(Bounds(kMeadow, {2, 50, 2}))) << "whatever its height";
+    EXPECT_FALSE(IsInsideBounds(Bounds(kMeadow, {2, 1, 9999})));
+
+    const GridNode loose = GetNearestValidWorldInteractableNodeLoose(kWater);
+    ASSERT_TRUE(loose);
+    EXPECT_TRUE(IsInMask(loose.tag(), CreateTagMask({TAG_GROUND, TAG_PATH, TAG_QUIMBLE, TAG_PASSABLE_ITEM})));
+
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vector3 point = GetRandomPointInRange(kMeadow, 3);
+        EXPECT_LE((point - kMeadow).xz().magnitude(), 3 + 1.5F);
+        EXPECT_TRUE(IsInMask(NodeAt(point).tag(), CreateTagMaskQuimbleOccupyStrict()));
+    }
+}
+
 TEST_F(CustomWorldTest, TrailsAppearAndFadeButScarsStay) {
     BeginIsland(
         PlainKinds(R"("minTraversalCountBeforePathAppears": 2, "maxTraversalCount": 6, "quimblesPreferPaths": true,

@@ -128,6 +128,24 @@ TEST_F(PlacementTest, HoveringReportsItsBeginningChangesAndEnd) {
     EXPECT_EQ(heard, "begin change end ");
 }
 
+TEST_F(PlacementTest, AReadyMadeBridgeGoesOnWaterButNeverOnABuildingOrABridge) {
+    const SceneObject& bridge = *Assets::Load<SceneObject>("world/buildings/bridge.template");
+    const auto place = [&](Vector3 at) {
+        world().SpawnGhost(bridge, ScreenPoint(at));
+        for (int frame = 0; frame < 3; ++frame) {
+            world().UpdateGhost(ScreenPoint(at));
+            Step();
+        }
+        return world().TryPlaceGhost(ScreenPoint(at));
+    };
+    ASSERT_TRUE(place(kWater));
+    EXPECT_EQ(TagAt(kWater), TAG_BRIDGE);
+    EXPECT_FALSE(place(kWater)) << "over the bridge";
+    world().SpawnItem("hut", kMeadow);
+    EXPECT_FALSE(place(kMeadow));
+    EXPECT_TRUE(place({-3.5F, 0, 0.5F})) << "bare ground";
+}
+
 } // namespace
 
 } // namespace Tarn

@@ -1,11 +1,22 @@
 #include "WorldTest.h"
+#include "engine/navigation/GridGraph.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "framework/instancing/CameraService.h"
 #include "framework/state/GameData.h"
 #include "game/world/inventory/CostData.h"
+#include "game/world/utility/CameraUtility.h"
 #include "game/world/utility/Dictionaries.h"
 #include "game/world/utility/GridVisualizer.h"
 #include "game/world/utility/MathUtility.h"
 #include "game/world/utility/PoolManager.h"
+#include "game/world/utility/SharedBoolDependentLocalizedString.h"
 #include "game/world/utility/TextUtility.h"
+#include "game/world/utility/WorldInteractableUtility.h"
+#include "support/TestDrawing.h"
+#include "support/TestLog.h"
 
 namespace Tarn {
 
@@ -92,9 +103,93 @@ TEST_F(IslandTest, AFinishedEffectGoesBackToItsPoolUntilTheCheckpoint) {
     }
     const Ref<SceneObject> effect = pools.ClaimInstance(dust, kIslet);
     pools.TeardownForCheckpoint();
+    // What still holds the copy may hand it back as it is torn down itself, in the same frame.
+    pools.ReturnInstance(effect);
     Step();
     EXPECT_FALSE(effect || SceneObject::Find("Dust pooled objects"));
     EXPECT_TRUE(pools.ClaimInstance(dust, kIslet));
+}
+
+TEST_F(IslandTest, TheGridOverlayFillsEachCellInItsTagsColourExceptTheGround) {
+    BeginIsland();
+    StartDrawing({1280, 720});
+    GridVisualizer& grid = *GridVisualizer::instance();
+    grid.setEnabled(false);
+    Step(2);
+    const auto pixelAt = [](Vector3 place) {
+        const Vector2 point = ScreenPoint(place);
+        return ScreenPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const Color32 water = pixelAt(kWater);
+    const Color32 meadow = pixelAt(kMeadow);
+
+    grid.tileTagAlpha = 1;
+    grid.setEnabled(true);
+    Step(2);
+    EXPECT_THAT(pixelAt(kWater), IsColor(Color32(GridGraph::TagColor(PathingUtility::TAG_WATER))));
+    EXPECT_THAT(pixelAt(kMeadow), IsColor(meadow));
+    grid.setEnabled(false);
+    Step(2);
+    EXPECT_THAT(pixelAt(kWater), IsColor(water));
+}
+
+TEST_F(IslandTest, AStandInLooksLikeItsKindAndAPointLeavesTheBlockingBuildingsThatItsShapeReaches) {
+    BeginIsland(TestWorld::PlainKinds());
+    SceneObject& holder = Spawn(R"({ "position": [-3.5, 0, -2.5] })");
+    const Ref<SceneObject> copy = WorldInteractableUtility::CreateDummyWorldInteractable("log", &holder.transform());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->GetComponent<WorldInteractable>()->enabled());
+    EXPECT_TRUE(copy->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(copy->transform().position(), holder.transform().position());
+    EXPECT_FALSE(WorldInteractableUtility::CreateDummyWorldInteractable("nothing", &holder.transform()));
+    ExpectError("cant find object with nameID nothing");
+
+    const Ref<WorldInteractable> hut = SpawnItem("Hut.template", kMeadow);
+    const Ref<WorldInteractable> log = SpawnItem("Log.template", {-3.5, 0, 3.5});
+    ASSERT_TRUE(hut && log);
+    const Vector3 hutAt = hut->transform().position();
+    const Vector3 logAt = log->transform().position();
+    const Collider* box =
+        Spawn(R"({ "position": [20, 0, 20], "components": [ { "type": "BoxCollider" } ] })").GetComponent<Collider>();
+    const Collider* capsule = Spawn(R"({ "components": [ { "type": "CapsuleCollider" } ] })").GetComponent<Collider>();
+    Step(2);
+    const Vector3 nearHut = hutAt + Vector3(0.8F, 0.75F, 0);
+    const Vector3 pushed = WorldInteractableUtility::FindNonOverlappingPoint(nearHut, box);
+    EXPECT_GT(pushed.x, nearHut.x + 0.1F) << "away from the building, by the square of the overlap";
+    EXPECT_NEAR(pushed.z, nearHut.z, 1e-3);
+    for (const Vector3 free : {kIslet, logAt + Vector3::up * 0.5F})
+        EXPECT_EQ(WorldInteractableUtility::FindNonOverlappingPoint(free, box), free);
+    EXPECT_EQ(WorldInteractableUtility::FindNonOverlappingPoint(nearHut, capsule), nearHut);
+    EXPECT_EQ(WorldInteractableUtility::FindNonOverlappingPoint(nearHut, nullptr), nearHut);
+}
+
+TEST_F(IslandTest, TheCameraHelpersFollowTheMainCamera) {
+    BeginIsland({.content = {{"Letter.variables", R"({ "variables": { "open": false } })"},
+                             {"test/Either", R"({ "type": "SharedBoolDependentLocalizedString",
+                                 "_sharedBoolReference": "Letter.open",
+                                 "_trueTextLocalizationReference": "SYS.ITEMS#weather_station",
+                                 "_falseTextLocalizationReference": "SYS.ITEMS#weather_station_about" })"},
+                             {"test/Half", R"({ "type": "SharedBoolDependentLocalizedString",
+                                 "_sharedBoolReference": "Letter.open" })"}}});
+    const auto* either = Assets::Load<SharedBoolDependentLocalizedString>("test/Either");
+    EXPECT_EQ(either->GetLocalizedString(), "It is still taking readings.");
+    SharedBoolReference("Letter.open").setValue(true);
+    EXPECT_EQ(either->GetLocalizedString(), "Weather station");
+    EXPECT_EQ(Assets::Load<SharedBoolDependentLocalizedString>("test/Half")->GetLocalizedString(), "");
+    ExpectError("One or more references are null.");
+
+    const Camera& camera = *CameraUtility::mainCamera();
+    EXPECT_TRUE(CameraUtility::IsOnScreen(kMeadow));
+    const Vector3 behind = camera.transform().position() - camera.transform().forward() * 5;
+    EXPECT_FALSE(CameraUtility::IsOnScreen(behind, &camera)) << "straight behind it, in the middle of the view";
+
+    SceneObject& panel = Spawn(R"({ "canvas": { "mode": "World" }, "components": [ { "type": "SetCanvasCamera" } ] })");
+    Step(2);
+    EXPECT_EQ(panel.GetComponent<Canvas>()->worldCamera(), &camera);
+    SceneObject& other = Spawn(R"({ "components": [ { "type": "Camera" } ] })");
+    DestroyNow(camera.sceneObject());
+    services().GetCameraService()->SetMainCamera(other);
+    EXPECT_EQ(panel.GetComponent<Canvas>()->worldCamera(), other.GetComponent<Camera>());
 }
 
 } // namespace

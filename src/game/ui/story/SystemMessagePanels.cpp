@@ -232,6 +232,7 @@ void FakeNewsPopup::ShowPopup(const std::string& titleText, const std::string& h
 DESCRIBE(FlickerPanel) {
     type.PublicField("flickerAnimator", &FlickerPanel::flickerAnimator)
         .PublicField("flickerImage", &FlickerPanel::flickerImage);
+    type.Method("DoFlicker", &FlickerPanel::DoFlicker, "newSprite");
 }
 
 void FlickerPanel::DoFlicker(Ref<Sprite> newSprite) {

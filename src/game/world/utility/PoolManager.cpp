@@ -33,7 +33,9 @@ Ref<SceneObject> PoolManager::ClaimInstanceForOneShotParticle(const Ref<SceneObj
 }
 
 void PoolManager::ReturnInstance(const Ref<SceneObject>& instance) {
-    if (PooledObject* pooled = instance ? instance->GetComponent<PooledObject>() : nullptr)
+    PooledObject* pooled = instance ? instance->GetComponent<PooledObject>() : nullptr;
+    // A copy whose pool has gone at a checkpoint is being destroyed with the pool's holder.
+    if (pooled && pooled->owner())
         pooled->Return();
 }
 

@@ -23,7 +23,7 @@ public:
     /// The same for a particle effect, which goes back by itself when it has stopped.
     Ref<SceneObject> ClaimInstanceForOneShotParticle(const Ref<SceneObject>& original, Vector3 position,
                                                      Quaternion rotation = Quaternion::identity);
-    /// Does nothing for an object that is not from a pool.
+    /// Does nothing for an object that is not from a pool, or whose pool has gone.
     void ReturnInstance(const Ref<SceneObject>& instance);
 
     ObjectPoolBlob& GetOrAddPool(SceneObject& original);
