@@ -6,6 +6,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from canvas import Canvas, grow, shift
+from figure import Figure
 from palette import *
 from ui.cast import sprite
 from ui.shapes import blend, cloud, dither
@@ -177,3 +178,40 @@ def watch(time=0, wind=0):
     for radius, opacity in ((13 - 5 * abs(swing), 0.25), (6, 0.4), (3, 1)):
         c.paste(c.blank().fill(c.ellipse(lamp_x, lamp_y, radius), alpha(CREAM, opacity)))
     return c
+
+
+def _keeper():
+    """A keeper of the old colony, in a long coat, hands in the pockets, facing the camera."""
+    f = Figure(24, 48, (12, 46))
+    coat = f.polygon((-6, -30), (6, -30), (8, -8), (-8, -8))
+    legs = f.rect(-5, -9, 4, 9) | f.rect(1, -9, 4, 9)
+    head = f.ellipse(0, -35, 4.5, 5)
+    hat = f.rect(-6, -41, 12, 2) | f.rect(-4, -45, 8, 4)
+    body = coat | legs | head | hat
+    f.fill(grow(body), INK).fill(legs, NIGHT).fill(coat, SLATE).fill(coat & (f.centres[0] > 2), NIGHT)
+    return f.fill(head, SAND).fill(head & (f.centres[0] > 1.5), CLAY).fill(hat, INK)
+
+
+# Luminance, darkest first, onto the browns of the palette: an old print.
+_SEPIA = (INK, BARK, WOOD, CLAY, SAND, CREAM)
+
+
+def photograph():
+    """An old print of the green island: the station, its keeper and the colony of the last time."""
+    cast = [("weather_station_working", 34, -8), (_keeper(), 6, 4), ("Happy", -34, 12), ("Love", -12, 17),
+            ("Sing A", 62, 14), ("tree_green_a", -70, -12), ("flowers_white", 46, 19)]
+    scene = add_island(seascape(DAY), DAY, (200, 136, 104, 24), GREEN_LAND, cast)
+    picture = Canvas.of(scene.pixels[:, 80:320])
+    x, y = picture.centres
+    light = picture.pixels[..., :3] @ np.array([0.3, 0.59, 0.11]) / 255
+    # Darker towards the corners, as an old lens and an old print both are.
+    edge = np.hypot((x - picture.width / 2) / picture.width, (y - picture.height / 2) / picture.height)
+    light = light * (1.08 - 0.9 * edge ** 2)
+    blend(picture, picture.solid, _SEPIA, np.clip(light, 0, 0.999), 0.8)
+    rng = np.random.RandomState(11)
+    for column, top, length in rng.uniform(0, 1, (9, 3)):
+        scratch = picture.rect(column * picture.width, top * picture.height, 1, 10 + length * 60)
+        picture.fill(scratch & (dither(picture) > 0.35), CREAM)
+    framed = Canvas(picture.width + 16, picture.height + 16, WHITE)
+    framed.fill(~framed.rect(1, 1, framed.width - 2, framed.height - 2), SAND)
+    return framed.paste(picture, 8, 8)

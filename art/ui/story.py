@@ -16,6 +16,7 @@ def backdrop_sheet():
     for name in scenery.ACTS:
         sheet.add(name, scenery.act(name))
     sheet.add("night", scenery.watch())
+    sheet.add("photograph", scenery.photograph())
     return sheet
 
 
