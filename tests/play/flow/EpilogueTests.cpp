@@ -27,9 +27,10 @@ namespace {
 
 using namespace Tarn;
 
-ContentFile Flag(const std::string& name, const std::string& quality) {
+ContentFile Flag(const std::string& name, const std::string& quality, int points) {
     return {"test/" + name + ".emaug", R"({ "_sharedBoolReference": "Deeds.)" + name + R"(", "pointsEarned": { ")" +
-                                           quality + R"(": 40 }, "epilogueReflectionGroup": "Core",
+                                           quality + R"(": )" + std::to_string(points) +
+                                           R"( }, "epilogueReflectionGroup": "Core",
         "_epilogueReflectionText": "TEST.DEEDS#)" +
                                            name + R"(_share", "_sharableDisplayText": "TEST.DEEDS#)" + name + "\" }"};
 }
@@ -42,8 +43,9 @@ protected:
                     {"test/TEST.DEEDS.texts", R"({ "fed": "Fed every hungry Quimble", "sang": "Sang back to them",
                         "fed_share": "{PercentagePlayer}% of keepers fed every hungry Quimble.",
                         "sang_share": "{PercentagePlayer}% of keepers sang back to them." })"},
-                    Flag("fed", "Caring"),
-                    Flag("sang", "Creative"),
+                    // Caring leads however each quality is weighed.
+                    Flag("fed", "Caring", 40),
+                    Flag("sang", "Creative", 4),
                     {"story/config/PlayerChoicesManagerConfig", R"({ "type": "PlayerChoicesManagerConfig",
                         "emaugGroups": [ { "_emaugs": ["test/fed.emaug", "test/sang.emaug"] } ],
                         "qualities": ["story/personality/Volatile", "story/personality/Efficient",

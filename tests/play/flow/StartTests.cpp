@@ -152,6 +152,43 @@ TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
 }
 
+TEST_F(TarnTest, AChangeOfProfileIsAnnouncedWithOneButtonThatGoesOn) {
+    Boot();
+    const Pending<bool> answer;
+    controller().HandleUserChange(answer.Callback());
+    Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Profile changed");
+    EXPECT_FALSE(IsShown("UtilityScreen(Clone)/Window/Buttons/Second"));
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
+    EXPECT_TRUE(*answer);
+}
+
+TEST_F(TarnTest, TheDebugFailuresShowTheirDialogsAndARetryOfALoadAsksAgain) {
+    Boot();
+    const auto answer = [](std::string_view title, const char* button) {
+        Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), title);
+        Tap(Format("UtilityScreen(Clone)/Window/Buttons/{0}", button));
+        StepSeconds(0.5);
+    };
+    controller().TestLoadFail();
+    answer("Your save is damaged", "First");
+    answer("Your save is damaged", "Second");
+    EXPECT_FALSE(IsShown("UtilityScreen(Clone)")) << "only a retry asks again";
+
+    controller().TestSaveFail();
+    answer("Storage is full", "First");
+    controller().TestDeleteFail();
+    answer("Deleting failed", "First");
+    controller().TestUserChange();
+    answer("Profile changed", "First");
+    EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
+    controller().TestSaveConflict();
+    Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
+    ExpectInfo("Used remote data? True");
+}
+
 TEST(Start, AStartFromOtherScenesAlsoAsksBeforeItDeletesADamagedSave) {
     RunInProcess([] {
         TestTarn tarn;

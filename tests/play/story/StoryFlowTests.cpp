@@ -17,7 +17,9 @@ using namespace Tarn;
 using Murmel::MusicManager;
 using testing::HasSubstr;
 
-/// The acts' own goals lead to these moves; here each act is simply declared over.
+/// The machinery of the moves between the islands alone: each act is declared over by its `leaving` bool, with the
+/// scripts that would hold the move back stopped. The story itself, played to its end through touches, is the whole
+/// game's test; these see what it cannot reach at will, such as a game closed in the middle of a recap.
 class StoryFlow : public TarnTest {
 protected:
     static bool InState(std::string_view state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/mix/MusicManager.h"
+#include "engine/assets/Serialization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Volume.h"
 #include "engine/scene/Frame.h"
@@ -12,6 +13,7 @@
 #include "framework/dialogue/ChoiceUI.h"
 #include "framework/instancing/Game.h"
 #include "framework/script/BrindleScriptPlayer.h"
+#include "framework/state/ProgressStateReference.h"
 #include "framework/state/SharedVariableReference.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCharacteristics.h"
@@ -21,6 +23,7 @@
 #include "game/story/chatter/PassiveDialogueManager.h"
 #include "game/story/console/ConsoleChoiceUI.h"
 #include "game/story/console/ConsoleTextBox.h"
+#include "game/ui/hud/NextGoalUI.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
 #include "game/ui/story/SystemMessagePanels.h"
 #include "game/ui/toolbar/MainToolbarDraggableIcon.h"
@@ -329,6 +332,26 @@ public:
                 return item.Get();
         }
         return nullptr;
+    }
+
+    /// The goal as the HUD shows it, in English; empty while none shows.
+    static std::string GoalOnHud() {
+        const auto* goal = toolbar().transform().parent()->GetComponentInChildren<NextGoalUI>();
+        return goal ? goal->GetCurrentGoalLocalizationText() : "";
+    }
+
+    /// Whether the story's progress map stands at that state.
+    static bool InState(std::string_view state) {
+        ProgressStateReference reference;
+        Serialization::FromJson(Json::Parse(Format("\"story/Story.progress#{0}\"", state)), Instance::Of(reference));
+        return reference.IsInState();
+    }
+
+    /// Closes the program as a player would: the game is paused, which saves it, and the frames run until the save
+    /// is written.
+    static void CloseTheGame() {
+        Frame::SetPaused(true);
+        Await("the save", [] { return !BrindleTools::Game::hasUnfinishedSaves(); });
     }
 };
 
