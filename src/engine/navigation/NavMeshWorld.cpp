@@ -560,6 +560,23 @@ int PolyMask(const dtNavMesh& mesh, dtPolyRef ref) {
 
 } // namespace
 
+/// A query on one agent type's mesh, from the polygon where its way begins.
+struct NavMeshWorld::Query {
+    Baked* baked = nullptr;
+    dtQueryFilter filter;
+    dtPolyRef startRef = 0;
+    float start[3] = {};
+};
+
+bool NavMeshWorld::StartQuery(Vector3 source, const NavMeshQueryFilter& filter, Query& query) {
+    query.baked = MeshFor(filter.agentTypeID);
+    if (!query.baked)
+        return false;
+    query.filter = MakeFilter(filter);
+    query.startRef = EndPoly(*query.baked->query, source, filter, query.filter, query.start);
+    return query.startRef != 0;
+}
+
 bool NavMeshWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
                                   const NavMeshQueryFilter& filter) {
     hit = NavMeshHit{};
@@ -589,33 +606,31 @@ bool NavMeshWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDist
 
 bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, const NavMeshQueryFilter& filter, NavMeshPath& path) {
     path.ClearCorners();
-    Baked* baked = MeshFor(filter.agentTypeID);
-    if (!baked)
+    Query query;
+    if (!StartQuery(source, filter, query))
         return false;
-    const dtQueryFilter made = MakeFilter(filter);
-    float start[3];
+    dtNavMeshQuery& detour = *query.baked->query;
     float end[3];
-    const dtPolyRef startRef = EndPoly(*baked->query, source, filter, made, start);
-    const dtPolyRef endRef = EndPoly(*baked->query, target, filter, made, end);
-    if (startRef == 0 || endRef == 0)
+    const dtPolyRef endRef = EndPoly(detour, target, filter, query.filter, end);
+    if (endRef == 0)
         return false;
 
     std::vector<dtPolyRef> polys(kMaxPolys);
     int polyCount = 0;
     const dtStatus status =
-        baked->query->findPath(startRef, endRef, start, end, &made, polys.data(), &polyCount, kMaxPolys);
+        detour.findPath(query.startRef, endRef, query.start, end, &query.filter, polys.data(), &polyCount, kMaxPolys);
     if (dtStatusFailed(status) || polyCount == 0)
         return false;
     bool isPartial =
         dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[static_cast<std::size_t>(polyCount - 1)] != endRef;
     if (isPartial) {
         // End where the last polygon comes nearest to the target.
-        baked->query->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], end, end, nullptr);
+        detour.closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], end, end, nullptr);
     }
     std::vector<float> corners(static_cast<std::size_t>(kMaxPolys) * 3);
     int cornerCount = 0;
-    if (dtStatusFailed(baked->query->findStraightPath(start, end, polys.data(), polyCount, corners.data(), nullptr,
-                                                      nullptr, &cornerCount, kMaxPolys)))
+    if (dtStatusFailed(detour.findStraightPath(query.start, end, polys.data(), polyCount, corners.data(), nullptr,
+                                               nullptr, &cornerCount, kMaxPolys)))
         return false;
     path._corners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
@@ -627,32 +642,26 @@ bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, const NavMeshQu
 bool NavMeshWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, const NavMeshQueryFilter& filter) {
     hit = NavMeshHit{};
     hit.position = source;
-    Baked* baked = MeshFor(filter.agentTypeID);
-    if (!baked)
-        return false;
-    const dtQueryFilter made = MakeFilter(filter);
-    float start[3];
-    const dtPolyRef startRef = EndPoly(*baked->query, source, filter, made, start);
-    if (startRef == 0)
+    Query query;
+    if (!StartQuery(source, filter, query))
         return false;
     float t = 0;
     float normal[3] = {0, 0, 0};
     std::vector<dtPolyRef> polys(kMaxPolys);
     int polyCount = 0;
-    if (dtStatusFailed(
-            baked->query->raycast(startRef, start, &target.x, &made, &t, normal, polys.data(), &polyCount, kMaxPolys)))
+    if (dtStatusFailed(query.baked->query->raycast(query.startRef, query.start, &target.x, &query.filter, &t, normal,
+                                                   polys.data(), &polyCount, kMaxPolys)))
         return false;
-    const Vector3 from = ToVector(start);
+    const Vector3 from = ToVector(query.start);
+    hit.mask = polyCount > 0 ? PolyMask(*query.baked->mesh, polys[static_cast<std::size_t>(polyCount - 1)]) : 0;
     if (t == FLT_MAX) {
         hit.position = target;
         hit.distance = Vector3::Distance(from, target);
-        hit.mask = polyCount > 0 ? PolyMask(*baked->mesh, polys[static_cast<std::size_t>(polyCount - 1)]) : 0;
         return false;
     }
     hit.position = from + (target - from) * t;
     hit.normal = ToVector(normal);
     hit.distance = Vector3::Distance(from, hit.position);
-    hit.mask = polyCount > 0 ? PolyMask(*baked->mesh, polys[static_cast<std::size_t>(polyCount - 1)]) : 0;
     hit.hit = true;
     return true;
 }
@@ -660,23 +669,19 @@ bool NavMeshWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, cons
 bool NavMeshWorld::FindClosestEdge(Vector3 source, NavMeshHit& hit, const NavMeshQueryFilter& filter) {
     hit = NavMeshHit{};
     hit.position = source;
-    Baked* baked = MeshFor(filter.agentTypeID);
-    if (!baked)
-        return false;
-    const dtQueryFilter made = MakeFilter(filter);
-    float start[3];
-    const dtPolyRef ref = EndPoly(*baked->query, source, filter, made, start);
-    if (ref == 0)
+    Query query;
+    if (!StartQuery(source, filter, query))
         return false;
     float distance = 0;
     float position[3];
     float normal[3];
-    if (dtStatusFailed(baked->query->findDistanceToWall(ref, start, 1e4F, &made, &distance, position, normal)))
+    if (dtStatusFailed(query.baked->query->findDistanceToWall(query.startRef, query.start, 1e4F, &query.filter,
+                                                              &distance, position, normal)))
         return false;
     hit.position = ToVector(position);
     hit.normal = ToVector(normal);
     hit.distance = distance;
-    hit.mask = PolyMask(*baked->mesh, ref);
+    hit.mask = PolyMask(*query.baked->mesh, query.startRef);
     hit.hit = true;
     return true;
 }

@@ -46,8 +46,12 @@ public:
 private:
     struct Baked;
 
+    struct Query;
+
     /// Null when the type has no surface, or nothing to walk on.
     Baked* MeshFor(int agentTypeID);
+    /// Finds the type's mesh and on it the polygon where a way from `source` begins; false when either is missing.
+    bool StartQuery(Vector3 source, const NavMeshQueryFilter& filter, Query& query);
     void Bake(Baked& baked);
     /// Notes links and obstacles that have moved.
     void NoteMoves();
