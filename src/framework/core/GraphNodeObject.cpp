@@ -186,6 +186,24 @@ void GraphNodeObject::OnAfterDeserialize() {
     ThreadHelper::RunOnMainThread(Bind(this, [this] { std::string().swap(_portsJSON); }));
 }
 
+void GraphNodeObject::PrepareToRead(GameData& data, bool hasClass) {
+    if (!hasClass) {
+        // A node that failed before was stored with an empty tree: its data is what was kept then.
+        if (!std::exchange(_compileError, true))
+            _rcvry = data.ToString();
+        throw InvalidOperation(Format("Could not convert string {0} to a valid type.", _nodeType));
+    }
+    if (_compileError) {
+        Log::Info("Attempting to recover from a compile error.", logContext());
+        GameData::Reinitialize(data, _rcvry);
+    }
+}
+
+void GraphNodeObject::FinishReading() {
+    _compileError = false;
+    _rcvry = "{}";
+}
+
 void GraphNodeObject::Deserialize() {
     if (!_serializedData)
         return Log::Error("Could not find serialized node information.", logContext());

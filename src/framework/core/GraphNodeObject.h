@@ -105,6 +105,12 @@ protected:
     /// The graph, as the subject of a log message.
     const Object* logContext() const { return _parent.handle().object(); }
 
+    /// Before a kind of node reads its own tree. Without a class it keeps the tree's text, unless it kept it at an
+    /// earlier failure, and throws; with one, a node that failed before reads what it kept then.
+    void PrepareToRead(GameData& data, bool hasClass);
+    /// After it has read its tree: what an earlier failure kept is no longer needed.
+    void FinishReading();
+
     /// The class of its behaviour, as `TypeIdentifiers` names it.
     std::string _nodeType;
     /// Set while `_nodeType` names no class; `_rcvry` then keeps the text of its tree.

@@ -148,16 +148,7 @@ void BrindleScriptNodeObject::Adopt(Own<InternalNode> internalNode) {
 }
 
 void BrindleScriptNodeObject::ReadNode(GameData& data) {
-    if (!internalNodeType()) {
-        // A node that failed before was stored with an empty tree: its data is what was kept then.
-        if (!std::exchange(_compileError, true))
-            _rcvry = data.ToString();
-        throw InvalidOperation(Format("Could not convert string {0} to a valid type.", _nodeType));
-    }
-    if (_compileError) {
-        Log::Info("Attempting to recover from a compile error.", logContext());
-        GameData::Reinitialize(data, _rcvry);
-    }
+    PrepareToRead(data, internalNodeType() != nullptr);
     _arePortsInitialized = false;
     InitializePorts();
     if (!_nData)
@@ -166,8 +157,7 @@ void BrindleScriptNodeObject::ReadNode(GameData& data) {
     for (const BrindleScriptDataInputPortSerializationData& record : _nData->serializedInputPorts())
         ReadInput(record);
     internalNode().OnAfterDeserialize(data);
-    _compileError = false;
-    _rcvry = "{}";
+    FinishReading();
 }
 
 void BrindleScriptNodeObject::ReadInput(const BrindleScriptDataInputPortSerializationData& record) {

@@ -125,16 +125,7 @@ void ProgressMapNodeObject::RemoveExistingPort(std::string_view portName) {
 }
 
 void ProgressMapNodeObject::Read(GameData& data) {
-    if (!internalNode()) {
-        // What an earlier failure kept is all that is left of the node's data.
-        if (!std::exchange(_compileError, true))
-            _rcvry = data.ToString();
-        throw Exception(Format("Could not convert string {0} to a valid type.", _nodeType));
-    }
-    if (_compileError) {
-        Log::Info("Attempting to recover from a compile error.", logContext());
-        GameData::Reinitialize(data, _rcvry);
-    }
+    PrepareToRead(data, internalNode() != nullptr);
     InitializePorts();
 
     Value stored;
@@ -144,8 +135,7 @@ void ProgressMapNodeObject::Read(GameData& data) {
         return Log::Error("Could not extract progress map data.\n\r " + data.ToString(), logContext());
     ReadPorts(*record);
     _internalNode->OnAfterDeserialize(data);
-    _compileError = false;
-    _rcvry = "{}";
+    FinishReading();
 }
 
 void ProgressMapNodeObject::ReadPorts(const ProgressMapNodeSerializationData& record) {
