@@ -20,7 +20,11 @@ public:
     /// One that is not of a fixed size doubles when it runs out, and if it can shrink halves below a quarter in use.
     explicit Pool(int initialCapacity, bool isFixedSize = false, bool canShrink = false)
         : _isFixedSize(isFixedSize), _canShrink(canShrink) {
-        Resize(std::max(initialCapacity, 1));
+        const int count = std::max(initialCapacity, 1);
+        _unused.reserve(static_cast<std::size_t>(count));
+        _used.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            _unused.push_back(Make<T>());
     }
 
     int capacity() const { return static_cast<int>(_unused.size()) + used(); }
@@ -53,12 +57,31 @@ public:
     }
 
 private:
-    /// Never asked for fewer than are in use.
+    /// Stops, with a warning, where it cannot go on: a pool of a fixed size keeps its size, and one shrinks no further
+    /// than its idle objects allow.
     void Resize(int newCapacity) {
+        if (_isFixedSize) {
+            Log::Warning(Format("{0} Cannot resize the pool because it is set to a fixed capacity of {1}.", debugHeader,
+                                capacity()));
+            return;
+        }
         while (capacity() < newCapacity)
             _unused.push_back(Make<T>());
-        while (capacity() > newCapacity)
-            _unused.pop_back();
+        while (capacity() > newCapacity) {
+            if (!DestroyUnusedPooledObject()) {
+                Log::Warning(Format("{0} Could not set pool size to {1} because there are not enough unused objects.",
+                                    debugHeader, newCapacity));
+                return;
+            }
+        }
+    }
+
+    /// Drops the last idle object. False when none is idle.
+    bool DestroyUnusedPooledObject() {
+        if (_unused.empty())
+            return false;
+        _unused.pop_back();
+        return true;
     }
 
     std::vector<Own<T>> _unused;
