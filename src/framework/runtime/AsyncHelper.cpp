@@ -68,7 +68,9 @@ Shared<BWCoroutine> AsyncHelper::StartBWCoroutine(Routine enumerator, std::strin
     if (!helper)
         return nullptr;
     if (tag.empty()) {
-        Log::Info(Format("{0} No tag was specified. Setting tag to \"default.\"", debugHeader));
+        Log::Info(Format("{0} No tag was "
+                         "specified. Setting tag to \"default.\"",
+                         debugHeader));
         tag = "default";
     }
 

@@ -97,7 +97,8 @@ TEST_F(Async, OnlyUnscaledSchedulesComeWhileTimeStandsStill) {
     Time::setTimeScale(0);
     AsyncHelper::Schedule(0.1F, Say("scaled"), Core);
     AsyncHelper::ScheduleUnscaled(0.1F, Say("real"), "");
-    ExpectInfo("No tag was specified. Setting tag to \"default.\"");
+    ExpectInfo("No tag was "
+               "specified. Setting tag to \"default.\"");
     StepSeconds(0.2);
     EXPECT_EQ(TakeCalls(), "real");
 }
