@@ -10,6 +10,7 @@
 #include "framework/instancing/Game.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/instancing/SocialPlatformController.h"
 
 namespace BrindleTools::Debugging::Menus {
@@ -90,18 +91,10 @@ DESCRIBE(ToggleDebugButtonMenu) {
                          "Toggle the Debug Button (bottom right of screen) on/off."));
 }
 
-namespace {
-
-Ref<IGameSessionController> Session() {
-    return Game::doesInstanceExist() ? Game::instance()->gameSessionController() : Ref<IGameSessionController>();
-}
-
-} // namespace
-
 // The game instance.
 
 GameInstanceDebugMenu::GameInstanceDebugMenu() {
-    const Ref<IGameSessionController> session = Session();
+    const Ref<IGameSessionController> session = RunningGame::gameSessionController();
     if (!session)
         return;
     for (IGameSessionController::SessionEvent* event :
@@ -118,7 +111,7 @@ void GameInstanceDebugMenu::PrintGameSessionControllerEventArgs(Object*, const G
 }
 
 void GameInstanceDebugMenu::BeginGameInstance(std::string saveFileName) {
-    const Ref<IGameSessionController> session = Session();
+    const Ref<IGameSessionController> session = RunningGame::gameSessionController();
     if (saveFileName.empty() || !session)
         return;
     constexpr std::string_view kExtension = ".bts";
@@ -128,32 +121,32 @@ void GameInstanceDebugMenu::BeginGameInstance(std::string saveFileName) {
 }
 
 void GameInstanceDebugMenu::PauseCurrentGameInstance() {
-    if (const Ref<IGameSessionController> session = Session())
+    if (const Ref<IGameSessionController> session = RunningGame::gameSessionController())
         session->PauseGameInstance("debug");
 }
 
 void GameInstanceDebugMenu::ResumeCurrentGameInstance() {
-    if (const Ref<IGameSessionController> session = Session())
+    if (const Ref<IGameSessionController> session = RunningGame::gameSessionController())
         session->ResumeGameInstance("debug");
 }
 
 void GameInstanceDebugMenu::RestartGameInstanceFromLastSave() {
-    if (const Ref<IGameSessionController> session = Session())
+    if (const Ref<IGameSessionController> session = RunningGame::gameSessionController())
         session->RestartGameInstanceFromLastSave();
 }
 
 void GameInstanceDebugMenu::SaveCurrentGameInstance() {
-    if (const Ref<IGameSessionController> session = Session())
+    if (const Ref<IGameSessionController> session = RunningGame::gameSessionController())
         session->SaveGameInstance();
 }
 
 void GameInstanceDebugMenu::EndCurrentGameInstance() {
-    if (const Ref<IGameSessionController> session = Session())
+    if (const Ref<IGameSessionController> session = RunningGame::gameSessionController())
         session->EndGameInstance();
 }
 
 std::string GameInstanceDebugMenu::DisplaySaveFile() const {
-    const Ref<IGameSessionController> session = Session();
+    const Ref<IGameSessionController> session = RunningGame::gameSessionController();
     const Ref<IGameInstance> instance = session ? session->currentInstance() : Ref<IGameInstance>();
     return instance ? instance->saveFileName() : "[NO GAME INSTANCE RUNNING]";
 }

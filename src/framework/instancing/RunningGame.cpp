@@ -12,4 +12,12 @@ Ref<ManagerLocator> managers() {
     return Game::doesInstanceExist() ? Game::instance()->managers() : nullptr;
 }
 
+Ref<IGameSessionController> gameSessionController() {
+    return Game::doesInstanceExist() ? Game::instance()->gameSessionController() : nullptr;
+}
+
+Ref<IGameInstance> gameInstance() {
+    return Game::doesInstanceExist() ? Game::instance()->gameInstance() : nullptr;
+}
+
 } // namespace BrindleTools::RunningGame

@@ -4,8 +4,6 @@
 #include "framework/debug/DebugAttributes.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/DialogueService.h"
-#include "framework/instancing/Game.h"
-#include "framework/instancing/IGameController.h"
 #include "framework/instancing/IGameSessionController.h"
 #include "framework/instancing/RunningGame.h"
 #include "framework/runtime/AsyncHelper.h"
@@ -14,16 +12,6 @@
 #include <algorithm>
 
 namespace BrindleTools {
-namespace {
-
-Ref<IGameSessionController> SessionController() {
-    const Ref<Game> game = Game::instance();
-    const Ref<IGameController> controller = game ? game->gameController() : nullptr;
-    return controller ? controller->gameSessionController() : nullptr;
-}
-
-} // namespace
-
 DESCRIBE(DialoguePackagePlayerDebugItem) {
     type.Attribute(WidgetAttribute("", "Running Dialogue Package Players"));
     type.Property("dialoguePlayerCodes", &DialoguePackagePlayerDebugItem::dialoguePlayerCodes)
@@ -70,7 +58,7 @@ void DialoguePackagePlayer::BWDelayedStart() {
         if (debugService)
             debugService->RegisterDebuggableObject(item);
         // The subscription holds the item until the game instance ends, and then drops both.
-        if (const Ref<IGameSessionController> controller = SessionController()) {
+        if (const Ref<IGameSessionController> controller = RunningGame::gameSessionController()) {
             controller->onEndGameInstance.Add(
                 Bind(item.Get(), [item, debugService, controller](Object*, const GameSessionControllerEventArgs&) {
                     if (debugService)

@@ -5,6 +5,7 @@
 #include "framework/core/SerializableId.h"
 #include "framework/instancing/CheckpointService.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "framework/scene/Zone.h"
@@ -18,7 +19,7 @@ ICheckpointService& Checkpoints() {
 }
 
 bool IsGameRunning() {
-    return Game::doesInstanceExist() && Game::instance()->gameInstance();
+    return static_cast<bool>(RunningGame::gameInstance());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/navigation/PathFollower.h"
 #include "engine/render/DebugShapes.h"
 #include "framework/instancing/IGameInstance.h"
+#include "framework/instancing/RunningGame.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleAnimationHelper.h"
 #include "game/creatures/QuimbleManager.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float kArrivalDistance = 0.25F;
 
 bool IsGameRunning() {
-    const Ref<IGameInstance> instance = Game::doesInstanceExist() ? Game::instance()->gameInstance() : nullptr;
+    const Ref<IGameInstance> instance = RunningGame::gameInstance();
     return instance && instance->gameInstanceState() != GameInstanceStates::Ending;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/instancing/IGameInstance.h"
+#include "framework/instancing/RunningGame.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleCauseOfDeath.h"
 #include "game/creatures/QuimbleCharacteristics.h"
@@ -34,10 +35,6 @@ namespace {
 
 using namespace BT::Packages::UITools::Debugging;
 
-Ref<IGameInstance> RunningGameInstance() {
-    return Game::doesInstanceExist() ? Game::instance()->gameInstance() : Ref<IGameInstance>();
-}
-
 std::vector<Ref<Quimble>> ActiveQuimbles() {
     const Ref<QuimbleManager> quimbles = ServiceLocator::TryGet<QuimbleManager>();
     if (!quimbles)
@@ -66,7 +63,7 @@ Vector3 CameraGroundPoint() {
 
 Routine TarnDebugGameInstancePage::Initialize() {
     while (true) {
-        const Ref<IGameInstance> game = RunningGameInstance();
+        const Ref<IGameInstance> game = RunningGame::gameInstance();
         if (game && game->gameInstanceState() == GameInstanceStates::Playing)
             break;
         co_yield NextFrame{};
@@ -93,7 +90,7 @@ void TarnDebugGameInstancePage::FillPickers() {
 }
 
 void TarnDebugGameInstancePage::AddCells() {
-    const Ref<IGameInstance> game = RunningGameInstance();
+    const Ref<IGameInstance> game = RunningGame::gameInstance();
     AddLabel("Save File Name: " + (game ? game->saveFileName() : std::string()));
     AddButton("Save Now", "", [] {
         if (const Ref<AutoSaveManager> saves = ServiceLocator::TryGet<AutoSaveManager>())

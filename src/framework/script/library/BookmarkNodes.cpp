@@ -1,9 +1,8 @@
 #include "framework/script/library/BookmarkNodes.h"
 
-#include "framework/instancing/Game.h"
-#include "framework/instancing/IGameController.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/script/BrindleScript.h"
 #include "framework/script/BrindleScriptService.h"
 
@@ -12,12 +11,6 @@ namespace {
 
 /// What the session controller says of a save that failed. Its other errors concern other requests.
 constexpr std::string_view kSaveFailure = "Could not save the game instance";
-
-Ref<IGameSessionController> SessionController() {
-    const Ref<Game> game = Game::instance();
-    const Ref<IGameController> controller = game ? game->gameController() : nullptr;
-    return controller ? controller->gameSessionController() : nullptr;
-}
 
 } // namespace
 
@@ -126,7 +119,7 @@ void SaveCurrentInstance::RegisterPortsInternal(IBrindleScriptNode& node) {
 }
 
 Routine SaveCurrentInstance::IEExecute(Shared<Execution> execution) {
-    const Ref<IGameSessionController> controller = SessionController();
+    const Ref<IGameSessionController> controller = RunningGame::gameSessionController();
     const Ref<IGameInstance> instance = controller ? controller->currentInstance() : nullptr;
     bool success = false;
     if (instance && !instance->isSaving()) {
