@@ -14,17 +14,25 @@ namespace {
 
 using namespace Testing;
 
-/// The game's info desk, with two hints that its condition offers and one that it never does.
+/// The game's info desk, with two hints that its condition offers and one that it never does in place of its own.
 std::string DeskWithHints() {
     std::ifstream file(std::string(TARN_SOURCE_DIR) + "/content/world/buildings/info_desk.template.json");
     std::stringstream text;
     text << file.rdbuf();
     std::string desk = text.str();
-    const std::string type = R"("type": "InfoDeskStructure",)";
-    desk.replace(desk.find(type), type.size(), type + R"( "_entries": [
+    const std::string entries = R"("_entries": [)";
+    const auto from = desk.find(entries);
+    if (from == std::string::npos) {
+        ADD_FAILURE() << "The desk has no hints to replace.";
+        return desk;
+    }
+    auto to = from + entries.size();
+    for (int depth = 1; depth > 0; ++to)
+        depth += desk[to] == '[' ? 1 : desk[to] == ']' ? -1 : 0;
+    desk.replace(from, to - from, R"("_entries": [
         { "condition": { "type": "TrueCondition" }, "data": "test/Feed" },
         { "data": "test/Never" },
-        { "condition": { "type": "TrueCondition" }, "data": "test/Wash" } ],)");
+        { "condition": { "type": "TrueCondition" }, "data": "test/Wash" } ])");
     return desk;
 }
 
