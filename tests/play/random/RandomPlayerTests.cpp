@@ -15,6 +15,7 @@
 #include "game/world/core/WorldManager.h"
 #include "game/world/items/WorldInteractable.h"
 #include "game/world/utility/CameraUtility.h"
+#include "play/story/StoryPlayer.h"
 #include "support/TestFolder.h"
 #include "support/TestProcess.h"
 #include "support/TestUI.h"
@@ -75,22 +76,6 @@ public:
     static MainToolbarPanel& toolbar() { return panel<MainToolbarPanel>(); }
     static double now() { return Time::frameCount() * kFrameSeconds; }
     static bool IsInGame() { return TarnGameInstance::current() && controller().CanStopGameInstance(); }
-
-    /// Into the saved game, or a new one when there is none.
-    void Start() {
-        Boot();
-        if (IsShown("Start Screen/Menu/Continue"))
-            Tap("Start Screen/Menu/Continue");
-        else if (IsShown("Start Screen/Menu/New Game"))
-            Tap("Start Screen/Menu/New Game");
-        AwaitGame();
-    }
-
-    /// Closes the window, which saves.
-    static void Close() {
-        Frame::SetPaused(true);
-        Await("the save", [] { return !BrindleTools::Game::hasUnfinishedSaves(); });
-    }
 
     void Play(double seconds) {
         for (const double end = now() + seconds; now() < end;) {
@@ -309,9 +294,10 @@ void ExpectNoGrowth(const std::vector<std::pair<int, int>>& samples) {
 void PlayPart(unsigned seed, double seconds) {
     RunInProcess([=] {
         RandomPlayer player(seed);
-        player.Start();
+        // Into the saved game, or a new one when there is none; and out again as a player closes the window.
+        Player::Resume();
         player.Play(seconds);
-        player.Close();
+        Player::CloseTheGame();
         ExpectNoGrowth(player.samples);
         if (!player.samples.empty() && RandomPlayer::IsInGame())
             std::printf("%zu samples; %d creatures, %d things and %d objects at the end\n", player.samples.size(),

@@ -19,7 +19,7 @@ TEST(ActOne, AKindKeeperFeedsWashesAndSingsAndTakesEveryQuimbleAlong) {
     // The game is closed in the middle of the act, and goes on at the goal where it was.
     RunInProcess([] {
         ActOne player;
-        ContinueTheGame(player);
+        player.Resume();
         EXPECT_EQ(ActOne::Goal(), "one_bridge");
         ActOne::PlayTheGreenIsland(kKind);
         EXPECT_TRUE(ActOne::Flag("bridge_trees"));
@@ -54,7 +54,7 @@ TEST(ActOne, ACruelKeeperBuildsWithBonesSetsTheBugsOnOneLetsTheWeakOneDieAndTake
     // It begins again at the door, and the cruel keeper still feeds only those far from it.
     RunInProcess([] {
         ActOne player;
-        ContinueTheGame(player);
+        player.Resume();
         EXPECT_EQ(ActOne::Goal(), "one_weak");
         ActOne::PlayTheGreenIsland(kCruel);
         EXPECT_TRUE(ActOne::Flag("let_die"));

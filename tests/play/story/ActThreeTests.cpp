@@ -27,7 +27,7 @@ TEST(ActThree, TheKindKeeperFightsTheMawBuildsAHomeAndStaysWithTheStation) {
     // The game is closed as the homes are asked for, and goes on from there.
     RunInProcess([] {
         Wasteland player;
-        ContinueTheWastedIsland(player);
+        player.Resume();
         EXPECT_TRUE(Wasteland::InState("Three"));
         PlayTheWastedIsland(player, kKind);
         EXPECT_GT(Wasteland::questionsAnswered, 0);
@@ -57,7 +57,7 @@ TEST(ActThree, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOff) 
     // Closed as the instruments are offered; the nuke wipes the colony out, and the last egg brings it back.
     RunInProcess([] {
         Wasteland player;
-        ContinueTheWastedIsland(player);
+        player.Resume();
         PlayTheWastedIsland(player, kCruel);
         EXPECT_TRUE(Wasteland::sawTheRealGameOver);
         EXPECT_TRUE(Wasteland::toldToWaitForTheEgg);
@@ -91,7 +91,7 @@ TEST(ActThree, AColonyLostWithAnEmptyPurseHatchesAgainAndStillGetsItsHomes) {
     // The goal that was due comes back after the restart, and the homes are paid for though the purse was empty.
     RunInProcess([] {
         Wasteland player;
-        ContinueTheWastedIsland(player);
+        player.Resume();
         PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kBuild; });
         PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kBuild));
         EXPECT_EQ(player.Count("dwelling2"), 1);
@@ -124,7 +124,7 @@ TEST(ActThree, TheLastEggWaitsForTheGameOverToClose) {
 
     RunInProcess([] {
         Wasteland player;
-        ContinueTheWastedIsland(player);
+        player.Resume();
         EXPECT_FALSE(Wasteland::panel<GameOverPanel>().IsVisible());
         EXPECT_GT(player.population(), 0) << "The last save is from before the loss.";
         EXPECT_EQ(Wasteland::Goal(), Goals::kBuild);
@@ -154,7 +154,7 @@ TEST_P(ActThreeRestart, BeginsThePartAgainAndPlaysOn) {
     });
     RunInProcess([&] {
         Wasteland player;
-        ContinueTheWastedIsland(player);
+        player.Resume();
         if (cut.leadsPast.empty()) {
             PlayTheWastedIsland(player, kKind);
             EXPECT_TRUE(Wasteland::flags.contains("three_stayed"));

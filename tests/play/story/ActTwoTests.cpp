@@ -1,3 +1,5 @@
+#include "game/world/core/WorldItemData.h"
+#include "game/world/structures/WorldStructureMarket.h"
 #include "play/story/WorksIsland.h"
 #include "support/TestProcess.h"
 
@@ -9,16 +11,10 @@ using namespace WorksIsland;
 
 class ActTwo : public testing::Test, public Works {};
 
-/// Closes the game once what it has done is saved.
-void CloseTheGame(Works& player) {
-    Frame::SetPaused(true);
-    player.Await("the save", [] { return !BrindleTools::Game::hasUnfinishedSaves(); });
-}
-
 /// Once the keeper is registered, the desk offers Halvedra's guide to the step under way and the keeper's record,
 /// instead of an empty panel; its first hint opens a notice.
 void ReadTheDesk() {
-    const Vector3 desk = SceneObject::Find("Square/Info Desk")->transform().position();
+    const Vector3 desk = Works::PlaceOf("info_desk");
     Works::FollowStory(
         "the desk's panel",
         [&] {
@@ -59,21 +55,22 @@ TEST(ActTwoKind, AKindKeeperLetsThemSleepCleansTheSmokeBuildsATheatreAndTakesEve
         ReadTheDesk();
         EXPECT_EQ(SharedStringReference("Player.name").value(), "Wren");
         EXPECT_TRUE(Works::Bool("SecondIsland.two_let_sleep"));
-        CloseTheGame(player);
+        player.CloseTheGame();
     });
 
     // The game is closed in the middle of the act, and goes on at the goal where it was.
     RunInProcess([] {
         Works player;
-        player.Boot();
-        if (player.IsShown("Start Screen/Menu/Continue")) {
-            player.Tap("Start Screen/Menu/Continue");
-            player.AwaitGame();
-        }
+        player.Resume();
         Works::StepSeconds(2);
         EXPECT_EQ(player.Count("mine"), 1) << "The mine stands after the restart.";
         EXPECT_TRUE(Works::Bool("ItemUnlocks.dwelling2")) << "The townhouse stays bought.";
         Photograph("after_restart");
+        // The island's buildings are built anew from the save: the desk still has its hints, and the market its offers.
+        ReadTheDesk();
+        const auto* market = Works::First<WorldStructureMarket>("market");
+        ASSERT_TRUE(market && market->GetNextUnlock());
+        EXPECT_EQ(market->GetNextUnlock()->unlock->GetNameId(), "factory2") << "The refinery is the next offer.";
         PlayTheWorksIsland(player, kKind);
         for (const std::string flag : {"two_let_sleep", "two_cleaned", "two_theatre"})
             EXPECT_TRUE(Works::Bool("SecondIsland." + flag)) << flag;
@@ -91,16 +88,12 @@ TEST(ActTwoKind, AQuotaAnsweredBeforeARestartIsNotAskedAgain) {
         Works::answers = {kKind.quota};
         Works::FollowStory("the answer", [] { return Works::Bool("SecondIsland.two_let_sleep"); }, 120);
         ASSERT_FALSE(Works::Bool("SecondIsland.told_quota")) << "The game closes before the part is over.";
-        CloseTheGame(player);
+        player.CloseTheGame();
     });
 
     RunInProcess([] {
         Works player;
-        player.Boot();
-        if (player.IsShown("Start Screen/Menu/Continue")) {
-            player.Tap("Start Screen/Menu/Continue");
-            player.AwaitGame();
-        }
+        player.Resume();
         Works::answers = {"Yes. Just this once."};
         Works::FollowStory("the rest of the quota", [] { return Works::Bool("SecondIsland.told_quota"); }, 120);
         EXPECT_TRUE(Works::Bool("SecondIsland.two_let_sleep"));

@@ -16,7 +16,7 @@
 // a new game just begun, or a game continued after a restart at any point of the act. It returns once the move to
 // recap one has begun, or as soon as `stop` holds (`ActOne::PastGoal` makes such a test: the HUD has gone on from that
 // goal), so that the caller can close the game there and continue it. `ActOne::ReadTheRecap` then taps the recap's
-// Continue and waits for the works island. `BeginANewGame` and `ContinueTheGame` start a process's game.
+// Continue and waits for the works island. `BeginANewGame` and the player's `Resume` start a process's game.
 namespace Testing::GreenIsland {
 
 using namespace Tarn;
@@ -300,22 +300,11 @@ public:
 
     static void PlayUntil(std::string_view what, const Route& route, const std::function<bool()>& done,
                           double maxSeconds) {
-        try {
-            Await(
-                what,
-                [&] {
-                    if (!done())
-                        Tend(route);
-                    return done();
-                },
-                maxSeconds);
-        } catch (...) {
-            Photograph(Format("stuck_{0}", Goal()));
-            ADD_FAILURE() << "stuck at " << Goal() << " with " << population() << " Quimbles, " << Count("egg")
-                          << " eggs, lost " << SharedBoolReference("FirstIsland.lost").value() << ", egg unlocked "
-                          << SharedBoolReference("Unlocks.egg").value() << ", weak told " << Told("told_weak");
-            throw;
-        }
+        TendUntil(what, done, maxSeconds, [&] { Tend(route); }, [] {
+            return Format(" ({0}), {1} eggs, lost {2}, egg unlocked {3}, weak told {4}", Goal(), Count("egg"),
+                          SharedBoolReference("FirstIsland.lost").value(), SharedBoolReference("Unlocks.egg").value(),
+                          Told("told_weak"));
+        });
     }
 
     /// Whether the forecast has been answered, and the move to recap one begun.
@@ -379,14 +368,6 @@ inline void BeginANewGame(ActOne& player) {
     player.Boot();
     player.Tap("Start Screen/Menu/New Game");
     player.AwaitGame();
-}
-
-inline void ContinueTheGame(ActOne& player) {
-    player.Boot();
-    if (player.IsShown("Start Screen/Menu/Continue")) {
-        player.Tap("Start Screen/Menu/Continue");
-        player.AwaitGame();
-    }
 }
 
 } // namespace Testing::GreenIsland

@@ -185,22 +185,29 @@ public:
         Step(2);
     }
 
-    /// Rubs the entry to and fro over a creature for a while.
-    static void Rub(std::string_view entry, Quimble& quimble, double seconds) {
+    /// Drags the entry out of the toolbar to that place, following it while it moves, and rubs it to and fro there by
+    /// `stroke` for a while.
+    static void RubAt(std::string_view entry, const std::function<Vector3()>& where, double seconds, Vector2 stroke) {
         SCOPED_TRACE(entry);
         Transform* slot = FindSlot(entry);
         ASSERT_TRUE(slot) << entry << " is not in the toolbar.";
         const Vector2 from = ScreenPointOf(*slot);
         FingerDown(from);
         for (int i = 1; i <= 8; ++i)
-            FingerMove(Vector2::Lerp(from, OnScreen(quimble.cachedPosition()), static_cast<float>(i) / 8));
-        float side = 20;
+            FingerMove(Vector2::Lerp(from, OnScreen(where()), static_cast<float>(i) / 8));
         for (double rubbed = 0; rubbed < seconds; rubbed += kFrameSeconds) {
-            side = -side;
-            FingerMove(OnScreen(quimble.cachedPosition()) + Vector2(side, 0));
+            stroke = -stroke;
+            FingerMove(OnScreen(where()) + stroke);
         }
-        FingerUp(OnScreen(quimble.cachedPosition()));
+        FingerUp(OnScreen(where()));
         Step(2);
+    }
+
+    /// Rubs the entry to and fro over a creature for a while; should it go meanwhile, where it was last.
+    static void Rub(std::string_view entry, Quimble& quimble, double seconds) {
+        const Ref<Quimble> rubbed(&quimble);
+        Vector3 at = quimble.cachedPosition();
+        RubAt(entry, [&] { return rubbed ? at = rubbed->cachedPosition() : at; }, seconds, {20, 0});
     }
 
     static Quimble& SomeQuimble() { return **quimbles().GetAllActiveQuimbles().begin(); }
@@ -345,6 +352,41 @@ public:
         ProgressStateReference reference;
         Serialization::FromJson(Json::Parse(Format("\"story/Story.progress#{0}\"", state)), Instance::Of(reference));
         return reference.IsInState();
+    }
+
+    /// Boots, and continues the saved game from the start screen; a new game when there is none.
+    static void Resume() {
+        Boot();
+        if (IsShown("Start Screen/Menu/Continue"))
+            Tap("Start Screen/Menu/Continue");
+        else if (IsShown("Start Screen/Menu/New Game"))
+            Tap("Start Screen/Menu/New Game");
+        AwaitGame();
+    }
+
+    /// Does what `tend` does, round after round, until `done`. Where that does not come, it keeps a picture and says
+    /// where the keeper was stuck, with what `standing` adds of how the island stood.
+    static void TendUntil(std::string_view what, const std::function<bool()>& done, double maxSeconds,
+                          const std::function<void()>& tend, const std::function<std::string()>& standing) {
+        try {
+            Await(
+                what,
+                [&] {
+                    if (!done())
+                        tend();
+                    return done();
+                },
+                maxSeconds);
+        } catch (...) {
+            std::string picture = Format("stuck_{0}", what);
+            std::ranges::replace(picture, ' ', '_');
+            Photograph(picture);
+            if (TarnGameInstance::current())
+                ADD_FAILURE() << "stuck at \"" << GoalOnHud() << "\" with " << population() << " Quimbles" << standing();
+            else
+                ADD_FAILURE() << "stuck outside a game, waiting for " << what;
+            throw;
+        }
     }
 
     /// Closes the program as a player would: the game is paused, which saves it, and the frames run until the save

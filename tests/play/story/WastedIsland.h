@@ -381,21 +381,8 @@ public:
     /// Plays on until `done`, and keeps a picture of where it stood if that does not come.
     static void PlayUntil(std::string_view what, const Route& route, const std::function<bool()>& done,
                           double maxSeconds) {
-        try {
-            Await(
-                what,
-                [&] {
-                    if (!done())
-                        Tend(route);
-                    return done();
-                },
-                maxSeconds);
-        } catch (...) {
-            Photograph("wasted_stuck");
-            ADD_FAILURE() << "stuck at \"" << Goal() << "\" with " << population() << " Quimbles and "
-                          << manager<InventoryManager>().gems()->value() << " gems";
-            throw;
-        }
+        TendUntil(what, done, maxSeconds, [&] { Tend(route); },
+                  [] { return Format(" and {0} gems", gems().value()); });
     }
 
     /// The arrival from a new game whose first two islands are over at once, for this act's own tests: a shortcut
@@ -434,15 +421,6 @@ inline void PlayTheWastedIsland(Wasteland& player, const Route& route, const std
         return;
     player.Await("the end of the credits", [] { return !Wasteland::IsShown("Credits Roll"); }, 120);
     player.AwaitMenu();
-}
-
-/// Boots the game again on the same data, and continues the saved one.
-inline void ContinueTheWastedIsland(Wasteland& player) {
-    player.Boot();
-    if (player.IsShown("Start Screen/Menu/Continue")) {
-        player.Tap("Start Screen/Menu/Continue");
-        player.AwaitGame();
-    }
 }
 
 } // namespace Testing::WastedIsland

@@ -61,16 +61,6 @@ const Keeper kCruel{.name = "cruel",
 /// The keeper, as the whole game sees it: the story's helpers that every act shares.
 class Keeping : public Player {
 public:
-    /// Boots, and continues the saved game from the start screen; a new game when there is none.
-    static void Resume() {
-        Boot();
-        if (IsShown("Start Screen/Menu/Continue"))
-            Tap("Start Screen/Menu/Continue");
-        else if (IsShown("Start Screen/Menu/New Game"))
-            Tap("Start Screen/Menu/New Game");
-        AwaitGame();
-    }
-
     static bool Unlocked(std::string_view video) {
         bool unlocked = false;
         controller().settings()->TryGetBool(SettingType::User, Format("video_{0}_unlocked", video), unlocked);
@@ -244,9 +234,7 @@ const std::vector<Act>& Acts() {
              using namespace WorksIsland;
              std::string stopAfter;
              if (until == Until::Middle) {
-                 // TODO(#31): the keeper finds the info desk, the copper and the market by their paths in the island's
-                 // scene, which a restart takes away, so the game is closed after the last of them is used.
-                 stopAfter = "smoke";
+                 stopAfter = "factory";
              } else if (until == Until::NextGoal) {
                  const auto step = std::ranges::find_if(kSteps, [](const std::string& step) { return !IsOver(step); });
                  stopAfter = step == kSteps.end() ? "" : *step;

@@ -184,15 +184,7 @@ public:
     }
 
     static bool Bool(const std::string& variable) { return SharedBoolReference(variable).value(); }
-    static bool InState(std::string_view state) {
-        ProgressStateReference reference;
-        Serialization::FromJson(Json::Parse(Format("\"story/Story.progress#{0}\"", state)), Instance::Of(reference));
-        return reference.IsInState();
-    }
-    static std::string Goal() {
-        const auto* goal = toolbar().transform().parent()->GetComponentInChildren<NextGoalUI>();
-        return goal ? goal->GetCurrentGoalLocalizationText() : "";
-    }
+    static std::string Goal() { return GoalOnHud(); }
 
     /// A new game whose first island is over at once: the act begins as the recap after the first island hands over.
     static void ArriveOnTheWorksIsland() {
@@ -219,6 +211,16 @@ public:
         }
     }
 
+    /// Where the first item of that kind stands on the island, as the world lists it. The island's own buildings are
+    /// built anew from the save when a game is continued, so they are found by what they are, not by where the scene
+    /// put them.
+    static Vector3 PlaceOf(std::string_view nameId) {
+        const WorldInteractable* item = First<WorldInteractable>(nameId);
+        if (!item)
+            throw InvalidOperation(Format("There is no {0} on the island.", nameId));
+        return item->transform().position();
+    }
+
     static void TapWorld(Vector3 position) {
         if (!IsInSight(position))
             LookAt(position);
@@ -228,7 +230,7 @@ public:
 
     /// Taps the desk, and the registry's button on its panel.
     static void Register(std::string_view name) {
-        const Vector3 desk = SceneObject::Find("Square/Info Desk")->transform().position();
+        const Vector3 desk = PlaceOf("info_desk");
         FollowStory(
             "the desk's panel",
             [&] {
@@ -352,7 +354,7 @@ public:
 
     /// Taps the market, and its first card that is on offer.
     static void BuyAtTheMarket(const std::string& unlock) {
-        const Vector3 market = SceneObject::Find("Square/Market")->transform().position();
+        const Vector3 market = PlaceOf("market");
         Follow(
             "the market",
             [&] {
@@ -370,24 +372,6 @@ public:
         if (panel<MarketUIPanel>().IsVisible())
             TapOn(*panel<MarketUIPanel>().transform().Find("Window/Close"));
         StepSeconds(1);
-    }
-
-    /// Drags the entry out of the toolbar to that place, and rubs it to and fro there for a while.
-    static void ScrubAt(std::string_view entry, Vector3 where, double seconds) {
-        SCOPED_TRACE(entry);
-        Transform* slot = FindSlot(entry);
-        ASSERT_TRUE(slot) << entry << " is not in the toolbar.";
-        const Vector2 from = ScreenPointOf(*slot);
-        FingerDown(from);
-        for (int i = 1; i <= 8; ++i)
-            FingerMove(Vector2::Lerp(from, OnScreen(where), static_cast<float>(i) / 8));
-        float side = 24;
-        for (double rubbed = 0; rubbed < seconds; rubbed += kFrameSeconds) {
-            side = -side;
-            FingerMove(OnScreen(where) + Vector2(side, side / 2));
-        }
-        FingerUp(OnScreen(where));
-        Step(2);
     }
 
     /// The patch of smoke, or the building that it has stained, nearest to the middle of the view.
@@ -415,7 +399,7 @@ public:
         const Vector3 where = smoke->transform().position();
         if (!IsInSight(where))
             LookAt(where);
-        ScrubAt("mop", where, 0.8);
+        RubAt("mop", [where] { return where; }, 0.8, {24, 12});
     }
 
     /// Carries a sick Quimble in sight to the curer, setting one down first where there is none; it cures whoever is
@@ -565,7 +549,7 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
     if (step == "mine") {
         player.Follow("the mine", over, 120, [&] {
             if (player.Count("mine") == 0)
-                player.Build("mine", SceneObject::Find("Nature/Copper")->transform().position());
+                player.Build("mine", Works::PlaceOf("mountain_node_copper"));
         });
         Photograph("mine");
     } else if (step == "factory") {
