@@ -25,6 +25,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -410,6 +411,7 @@ void RestartFromEverySave(const Keeper& keeper) {
         copies.push_back(copy.path());
     std::ranges::sort(copies);
     EXPECT_FALSE(copies.empty());
+    int playedOn = 0;
     for (const fs::path& copy : copies) {
         SCOPED_TRACE(copy.filename().string());
         const auto act = std::ranges::find_if(Acts(), [&](const Act& act) {
@@ -418,15 +420,18 @@ void RestartFromEverySave(const Keeper& keeper) {
         ASSERT_NE(act, Acts().end());
         fs::remove_all(Platform::dataFolder());
         fs::copy(copy, Platform::dataFolder(), fs::copy_options::recursive);
-        EXPECT_TRUE(PassesInProcess([&] {
+        const bool passed = PassesInProcess([&] {
             act->withPlayer([&](Player& player) {
                 Keeping::Resume();
                 ASSERT_EQ(CurrentAct(), &*act) << "The game is not in " << act->name;
                 PlayOn(player, keeper, *act, Until::NextGoal);
             });
-        })) << "The game continued from the save "
-            << copy.filename().string() << " did not play on.";
+        });
+        EXPECT_TRUE(passed) << "The game continued from the save " << copy.filename().string() << " did not play on.";
+        playedOn += passed ? 1 : 0;
     }
+    std::printf("The game played on from %d of the %zu saves of the %s keeper.\n", playedOn, copies.size(),
+                keeper.name.c_str());
 }
 
 class WholeGame : public testing::TestWithParam<const Keeper*> {};
