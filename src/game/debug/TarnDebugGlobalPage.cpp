@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/instancing/CameraService.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/scene/TriggerAction.h"
 #include "framework/script/BrindleScriptService.h"
 #include "framework/state/IVariableService.h"
@@ -47,17 +48,8 @@ namespace {
 using namespace BT::Packages::UITools::Debugging;
 
 /// The running game's manager, or null between games.
-Ref<IVariableService> FindVariableService() {
-    if (!Game::doesInstanceExist())
-        return {};
-    const Ref<BrindleTools::ServiceLocator> services = Game::instance()->services();
-    return services ? services->GetService<IVariableService>() : Ref<IVariableService>();
-}
-
 Ref<Camera> MainCamera() {
-    if (!Game::doesInstanceExist() || !Game::instance()->services())
-        return {};
-    const Ref<ICameraService> cameras = Game::instance()->services()->GetService<ICameraService>();
+    const Ref<ICameraService> cameras = RunningGame::FindService<ICameraService>();
     return cameras ? cameras->mainCamera() : Ref<Camera>();
 }
 
@@ -169,7 +161,7 @@ Routine TarnDebugGlobalPage::Initialize() {
 }
 
 void TarnDebugGlobalPage::UnlockAllItems() {
-    const Ref<IVariableService> variables = FindVariableService();
+    const Ref<IVariableService> variables = RunningGame::FindService<IVariableService>();
     const Shared<RuntimeGlobalVariableBank> global = variables ? variables->runtimeGlobalVariableBank() : nullptr;
     if (!global) {
         Log::Error("VariableService not available");

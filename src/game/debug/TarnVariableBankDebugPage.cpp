@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/state/CompoundVariables.h"
 #include "framework/state/IVariableService.h"
 #include "framework/state/RuntimeVariableBank.h"
@@ -42,9 +43,7 @@ Shared<InputFieldCellModel> MakeField(const SharedVariableBase& variable, std::s
 } // namespace
 
 Routine TarnUnlockDebugPage::Initialize() {
-    if (!Game::doesInstanceExist() || !Game::instance()->services())
-        co_return;
-    const Ref<IVariableService> variables = Game::instance()->services()->GetService<IVariableService>();
+    const Ref<IVariableService> variables = RunningGame::FindService<IVariableService>();
     const Shared<RuntimeGlobalVariableBank> global = variables ? variables->runtimeGlobalVariableBank() : nullptr;
     if (!global)
         co_return;

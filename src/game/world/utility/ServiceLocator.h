@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/instancing/Game.h"
+#include "framework/instancing/RunningGame.h"
 #include "framework/runtime/ManagerLocator.h"
 #include "framework/runtime/ServiceLocator.h"
 #include "game/Prelude.h"
@@ -21,10 +22,7 @@ struct ServiceLocator {
     /// Also empty between games, and before the game has woken.
     template <class T>
     static Ref<T> TryGet() {
-        if (!Game::doesInstanceExist())
-            return {};
-        const Ref<ManagerLocator> managers = Game::instance()->managers();
-        return managers ? managers->GetManager<T>() : Ref<T>();
+        return RunningGame::FindManager<T>();
     }
 
     template <class T>
