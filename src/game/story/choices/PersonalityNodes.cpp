@@ -12,11 +12,6 @@ PlayerChoiceManager& choices() {
     return *ServiceLocator::Get<PlayerChoiceManager>();
 }
 
-int ScoreOf(const QualityScores& scores, PersonalityQuality quality) {
-    const int* score = scores.TryGet(quality);
-    return score ? *score : 0;
-}
-
 } // namespace
 
 class GetPersonalityQualityValue final : public ComputeNode<int, PersonalityQuality> {
@@ -28,7 +23,7 @@ public:
     std::string_view nodeDescription() const override { return "Get the current value of the input quality."; }
 
     int Execute(Execution&, PersonalityQuality qualityToGet) override {
-        return ScoreOf(choices().GatherPersonalityQualityScores(), qualityToGet);
+        return choices().GatherPersonalityQualityScores().GetOr(qualityToGet);
     }
 };
 
@@ -119,7 +114,7 @@ public:
         const QualityScores scores = manager.GatherPersonalityQualityScores();
         const auto quotient = [&](PersonalityQuality quality) {
             const int threshold = manager.GetQualityThreshold(quality);
-            return threshold == 0 ? 0 : Math::Divide(ScoreOf(scores, quality), threshold);
+            return threshold == 0 ? 0 : Math::Divide(scores.GetOr(quality), threshold);
         };
         return quotient(expectedQuality1) > quotient(expectedQuality2);
     }

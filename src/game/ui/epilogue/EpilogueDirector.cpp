@@ -55,11 +55,6 @@ void SetUserBool(std::string_view settingName) {
         Log::Error(Format("no game controller to set {0}", settingName));
 }
 
-int ScoreOf(const QualityScores& scores, PersonalityQuality quality) {
-    const auto found = scores.find(quality);
-    return found == scores.end() ? 0 : found->second;
-}
-
 void ReportAnyVantleAchievements() {
     const Ref<PlayerChoiceManager> choices = RunningGame::FindManager<PlayerChoiceManager>();
     const Ref<PersonalityProfileData> profile = choices ? choices->CalculatePersonalityProfile() : nullptr;
@@ -349,9 +344,9 @@ void EpilogueDirector::TriggerEndOfGameAnalytics() {
         return;
     const QualityScores scores = choices->GatherPersonalityQualityScores();
     Vantle::ProjectTarn::PersonalityProfileResult event(
-        ScoreOf(scores, PersonalityQuality::Volatile), ScoreOf(scores, PersonalityQuality::Efficient),
-        ScoreOf(scores, PersonalityQuality::Caring), ScoreOf(scores, PersonalityQuality::Inquiring),
-        ScoreOf(scores, PersonalityQuality::Protective), ScoreOf(scores, PersonalityQuality::Creative));
+        scores.GetOr(PersonalityQuality::Volatile), scores.GetOr(PersonalityQuality::Efficient),
+        scores.GetOr(PersonalityQuality::Caring), scores.GetOr(PersonalityQuality::Inquiring),
+        scores.GetOr(PersonalityQuality::Protective), scores.GetOr(PersonalityQuality::Creative));
     event.personalityName = profile->analyticsEventParamName;
     Vantle::VantleGamesSdk::instance()->telemetryApi().LogEvent(event);
     SavePersonalityProfile(profile->analyticsEventParamName);
