@@ -21,16 +21,10 @@ constexpr int kMeasuredFrames = 1200;
 void BeginWideIsland() {
     if (Game::doesInstanceExist())
         return;
-    Json rows = Json::Array();
-    for (int i = 0; i < kSide; ++i)
-        rows.Add(std::string(kSide, '.'));
-    const std::string scene = Format(R"({{ "objects": [{{ "extends": "world/templates/Island.template",
-        "components": [{{ "type": "PathFinder", "width": {0}, "depth": {0} }}],
-        "overrides": {{ "Tiles": {{ "components": [{{ "type": "TileMap", "origin": [{1}, {1}], "rows": {2} }}] }} }} }}] }})",
-                                     kSide, -kSide / 2, rows.ToString());
     // With room for none, nobody splits.
     TestCreatures::BeginCreatures(
-        {.island = {.content = {{"Wide.scene", scene}}, .scene = "Wide.scene"}, .maxActiveQuimbles = 0});
+        {.island = {.content = {{"Wide.scene", TestCreatures::OpenMeadowScene(kSide)}}, .scene = "Wide.scene"},
+         .maxActiveQuimbles = 0});
     TarnDebugCheats::NO_QUIMBLE_DEATH_BY_HUNGER = true;
 }
 

@@ -30,16 +30,11 @@ DESCRIBE(Landmark) {}
 void BeginCrowdedIsland() {
     if (Game::doesInstanceExist())
         return;
-    Json rows = Json::Array();
-    for (int i = 0; i < kSide; ++i)
-        rows.Add(std::string(kSide, '.'));
     TestIsland::BeginIsland(
         {.content = {{"Landmark.template",
                       R"({ "extends": "world/templates/Structure.template", "components": [{ "type": "Landmark" }] })"},
-                     {"Wide.scene", R"({ "objects": [{ "extends": "world/templates/Island.template",
-                        "components": [{ "type": "PathFinder", "width": 80, "depth": 80, "threadCount": "None", "maxFrameTime": 1000 }],
-                        "overrides": { "Tiles": { "components": [{ "type": "TileMap", "origin": [-40, -40], "rows": )" +
-                                        rows.ToString() + "}] } } }] }"}},
+                     {"Wide.scene",
+                      TestIsland::OpenMeadowScene(kSide, R"("threadCount": "None", "maxFrameTime": 1000)")}},
          .scene = "Wide.scene"});
 
     for (int i = 0; i < kBuildingCount; ++i) {

@@ -13,6 +13,17 @@ namespace Testing {
 using namespace Engine;
 using namespace Tarn;
 
+std::string TestIsland::OpenMeadowScene(int side, std::string_view pathFinder) {
+    Json rows = Json::Array();
+    for (int i = 0; i < side; ++i)
+        rows.Add(std::string(side, '.'));
+    return Format(R"({{ "objects": [{{ "extends": "world/templates/Island.template",
+        "components": [{{ "type": "PathFinder", "width": {0}, "depth": {0}{1} }}],
+        "overrides": {{ "Tiles": {{ "components": [{{ "type": "TileMap", "origin": [{2}, {2}], "rows": {3} }}] }} }} }}] }})",
+                  side, pathFinder.empty() ? std::string() : ", " + std::string(pathFinder), -side / 2,
+                  rows.ToString());
+}
+
 void TestIsland::BeginIsland(IslandSetup setup) {
     BootIsland(setup);
     BeginGame();

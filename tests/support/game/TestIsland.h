@@ -28,6 +28,10 @@ public:
     static constexpr Engine::Vector3 kIslet{11.5F, 0, 0.5F};
     static constexpr Engine::Vector3 kHole{-7.5F, 0, 4.5F};
 
+    /// The island on an open meadow of `side` cells square about the origin. `pathFinder` holds more members of its
+    /// path finder, in JSON.
+    static std::string OpenMeadowScene(int side, std::string_view pathFinder = {});
+
     /// Boots, and begins a new game on the island or loads the saved one.
     static void BeginIsland(IslandSetup setup = {});
     static void LoadIsland(IslandSetup setup = {});
