@@ -114,7 +114,8 @@ BENCHMARK(SimulateCrowdedFirstIsland)->Iterations(kMeasuredFrames)->Unit(benchma
 /// freely, as they do for a player, and not in lock-step, which would have the main thread wait for them. `call_cpu_ms`
 /// is the main thread's processor time in the call, which does not grow while the thread waits for a core. The first
 /// call is the game's first save, after ten seconds of play that have pushed the records out of the caches, as the
-/// minutes between a player's auto-saves do; the others follow each other.
+/// minutes between a player's auto-saves do; the others follow each other. `first_call_faults` counts the pages that
+/// the system gave the main thread in the first call, each of which it had to wait for.
 void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     BeginCrowdedFirstIsland();
     Tasks::SetLockStep(false);
@@ -124,19 +125,26 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     double callProcessor = 0;
     double callsProcessor = 0;
     double firstProcessor = -1;
+    long firstFaults = 0;
     for (auto _ : state) {
         bool isDone = false;
         auto start = std::chrono::steady_clock::now();
         const double threadStart = Engine::Platform::threadSeconds();
+        rusage before{};
+        getrusage(RUSAGE_THREAD, &before);
         TestTarn::game().SaveGameCompletion([&](bool) { isDone = true; });
         const double took = Milliseconds(start);
         const double processor = (Engine::Platform::threadSeconds() - threadStart) * 1000;
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
         call = std::max(call, took);
         calls += took;
         callProcessor = std::max(callProcessor, processor);
         callsProcessor += processor;
-        if (firstProcessor < 0)
+        if (firstProcessor < 0) {
             firstProcessor = processor;
+            firstFaults = after.ru_minflt - before.ru_minflt;
+        }
         while (!isDone) {
             start = std::chrono::steady_clock::now();
             TestEngine::Step(1, 1.0 / 60);
@@ -149,6 +157,7 @@ void AutoSaveCrowdedFirstIsland(benchmark::State& state) {
     state.counters["call_cpu_ms"] = callProcessor;
     state.counters["call_cpu_mean_ms"] = callsProcessor / static_cast<double>(state.iterations());
     state.counters["first_call_cpu_ms"] = firstProcessor;
+    state.counters["first_call_faults"] = static_cast<double>(firstFaults);
     state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(AutoSaveCrowdedFirstIsland)->Iterations(20)->Unit(benchmark::kMillisecond);

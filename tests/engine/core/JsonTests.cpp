@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/JsonTape.h"
 #include "engine/core/JsonWriter.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,42 @@ TEST(JsonWriter, AQuotedNameWritesAsTheNameItself) {
         quoted.BeginObject().QuotedName(text).Int(1).QuotedName(R"("c")").BeginArray().EndArray().EndObject();
         EXPECT_EQ(quoted.text(), named.text());
     }
+}
+
+/// Makes the same calls of a tape and of a writer, many more than one block of the tape holds, with a text longer than
+/// a block among them.
+template <class T>
+void WriteMany(T& json) {
+    const std::string longText(200'000, 'x');
+    json.BeginArray();
+    for (int i = 0; i < 20'000; ++i) {
+        json.BeginObject().QuotedName(R"("id")").Int(-i).Name("n").UInt(static_cast<std::uint64_t>(i) << 40);
+        json.Name("f").Float(0.1f * static_cast<float>(i)).Name("d").Double(1e-300 * i).Name("b").Bool(i % 2 == 0);
+        json.Name("s").String(i % 7 == 0 ? std::string_view() : std::string_view("a\"b")).Name("z").Null();
+        json.Name("j").Write(Json::Parse(R"({"k": [1, 2]})")).Name("r").RawValue("[]").EndObject();
+        if (i == 9'999)
+            json.String(longText).Raw(" ");
+    }
+    json.EndArray();
+}
+
+TEST(JsonTape, WritesTheTextThatItsCallsWouldHave) {
+    JsonWriter direct;
+    WriteMany(direct);
+    JsonTape tape;
+    WriteMany(tape);
+    EXPECT_EQ(tape.calls(), 20'000 * 20 + 4);
+
+    // What was moved from is empty, and can be used again.
+    JsonTape moved = std::move(tape);
+    JsonWriter fromTape;
+    moved.WriteTo(fromTape);
+    EXPECT_EQ(fromTape.text(), direct.text());
+    EXPECT_EQ(tape.calls(), 0);
+    tape.BeginArray().Int(1).EndArray();
+    JsonWriter again;
+    tape.WriteTo(again);
+    EXPECT_EQ(again.text(), "[1]");
 }
 
 TEST(JsonReader, WalksTokensAndTakesValuesWhole) {
