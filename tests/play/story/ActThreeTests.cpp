@@ -131,6 +131,26 @@ TEST(ActThree, TheLastEggWaitsForTheGameOverToClose) {
     });
 }
 
+// A large colony is still coming ashore in the dark when the game is closed; the rest lands after the restart, and
+// the act begins.
+TEST(ActThree, AColonyClosedHalfwayAshoreLandsWhole) {
+    RunInProcess([] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland(40);
+        ASSERT_GT(player.population(), 0);
+        ASSERT_LT(player.population(), 40) << "The whole colony was ashore before the game could be closed.";
+        ASSERT_FALSE(Wasteland::Bool("ThirdIsland.ashore"));
+        player.CloseTheGame();
+    });
+
+    RunInProcess([] {
+        Wasteland player;
+        player.Resume();
+        PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kMaw; });
+        EXPECT_EQ(player.population(), 40);
+    });
+}
+
 /// A place in the middle of a part of the act where the game is closed, the goal that the part leads to, and the
 /// most gems that the keeper may hold once past it, since each gift of gems comes only once.
 struct CutOff {

@@ -386,10 +386,13 @@ public:
     }
 
     /// The arrival from a new game whose first two islands are over at once, for this act's own tests: a shortcut
-    /// that sets the first islands' last choices and the keeper's name, which a whole game makes by play.
-    static void ArriveOnTheWastedIsland() {
+    /// that sets the first islands' last choices and the keeper's name, which a whole game makes by play, and, when
+    /// `carried` is given, how many come along.
+    static void ArriveOnTheWastedIsland(int carried = 0) {
         BeginGame();
         SharedStringReference("Player.name").setValue("Ash");
+        if (carried > 0)
+            SharedIntReference("Story.carried").setValue(carried);
         SceneObject::Find("Story/Greeting")->GetComponent<BrindleScriptPlayer>()->StopAll(true);
         for (const auto& [island, next] : {std::pair{"FirstIsland", "Two"}, std::pair{"SecondIsland", "Three"}}) {
             SharedBoolReference(Format("{0}.leaving", island)).setValue(true);
