@@ -151,6 +151,36 @@ TEST(ActThree, AColonyClosedHalfwayAshoreLandsWhole) {
     });
 }
 
+// The loading bar waits over the homes three steps along; a restart puts it back there, so that it still ends on its
+// last line once they stand.
+TEST(ActThree, TheLoadingBarStillWaitsForTheHomesAfterARestart) {
+    const auto bar = [] { return TestTarn::manager<UIManager>().howFarLoadingBar(); };
+    RunInProcess([&] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland();
+        PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kGifts));
+        ASSERT_EQ(Wasteland::Goal(), Goals::kBuild);
+        EXPECT_TRUE(bar()->IsVisible());
+        EXPECT_EQ(bar()->step, 3);
+        player.CloseTheGame();
+    });
+
+    RunInProcess([&] {
+        Wasteland player;
+        player.Resume();
+        EXPECT_EQ(Wasteland::Goal(), Goals::kBuild);
+        EXPECT_TRUE(bar()->IsVisible());
+        EXPECT_EQ(bar()->step, 3);
+        int furthest = 0;
+        PlayTheWastedIsland(player, kKind, [&] {
+            if (bar()->IsVisible())
+                furthest = std::max(furthest, bar()->step);
+            return Wasteland::Bool("ThirdIsland.told_built");
+        });
+        EXPECT_EQ(furthest, 5) << "The bar reached its last line.";
+    });
+}
+
 /// A place in the middle of a part of the act where the game is closed, the goal that the part leads to, and the
 /// most gems that the keeper may hold once past it, since each gift of gems comes only once.
 struct CutOff {
