@@ -93,4 +93,9 @@ private:
     Shared<SceneContext> _sceneContext;
 };
 
+/// For a node that waits: whether an interruption waits for it. A node run without an execution is never interrupted.
+inline bool IsInterrupted(const Shared<Execution>& execution, const Ref<IBrindleScriptNode>& node) {
+    return execution && execution->IsNodeInterrupted(node);
+}
+
 } // namespace BrindleTools

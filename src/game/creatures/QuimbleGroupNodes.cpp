@@ -242,7 +242,7 @@ public:
             const QuimblePossessedGroup* group = quimbles().GetQuimblePossessedGroup(groupId);
             if (!group || !group->AnyIsPathing())
                 co_return;
-            if (execution && execution->IsNodeInterrupted(_node))
+            if (IsInterrupted(execution, _node))
                 co_return;
             timer += Time::deltaTime();
             if (timeout > 0 && timer > timeout)

@@ -143,7 +143,7 @@ namespace {
 /// Until the creature has no destination any more, or is gone.
 Routine IEWhileMoving(Ref<Quimble> quimble, Shared<Execution> execution, Ref<IBrindleScriptNode> node) {
     while (quimble && quimble->hasInit() && quimble->movementHelper().hasDestination()) {
-        if (execution && execution->IsNodeInterrupted(node))
+        if (IsInterrupted(execution, node))
             co_return;
         co_yield NextFrame{};
     }

@@ -55,7 +55,7 @@ public:
     Routine IEExecute(Shared<Execution> execution, Ref<VideoPlayer> videoPlayer) override {
         if (CheckInputForNull(videoPlayer))
             co_return;
-        const auto interrupted = [this, execution] { return execution && execution->IsNodeInterrupted(_node); };
+        const auto interrupted = [this, execution] { return IsInterrupted(execution, _node); };
         HeldSimulationPause pause;
         videoPlayer->sceneObject().SetActive(true);
         videoPlayer->Prepare();

@@ -48,10 +48,6 @@ float OrDefault(float value, float fallback) {
     return value > kSmallestPositive ? value : fallback;
 }
 
-bool IsInterrupted(const Shared<Execution>& execution, const Ref<IBrindleScriptNode>& node) {
-    return execution && execution->IsNodeInterrupted(node);
-}
-
 bool IsNavigating(const Ref<Actor>& actor) {
     return actor && actor->navigationState() == State::Navigating;
 }

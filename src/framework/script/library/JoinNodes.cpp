@@ -77,7 +77,7 @@ Routine Wait::IEExecute(Shared<Execution> execution, float time) {
 }
 
 Routine Wait::IEWait(Shared<Execution> execution, float time, bool unscaled) {
-    for (Timer timer(time); !timer.IsComplete() && !(execution && execution->IsNodeInterrupted(_node));) {
+    for (Timer timer(time); !timer.IsComplete() && !IsInterrupted(execution, _node);) {
         if (unscaled)
             timer.TickUnscaled();
         else

@@ -189,7 +189,7 @@ Routine BeginBrindleScriptPlayerAsIdle::IEExecute(Shared<Execution> execution,
         _runningExecutions.Add(execution->id(), other);
     while (_runningExecutions.HasOther(other)) {
         // Its interruption left the begun execution interrupted, which nothing here would ever end.
-        if (execution && execution->IsNodeInterrupted(_node) &&
+        if (IsInterrupted(execution, _node) &&
             ScriptService().GetExecutionState(other) == ExecutionState::Interrupted) {
             _runningExecutions.RemoveWithOther(other);
             break;

@@ -27,10 +27,6 @@ int CountOn(BrindleScriptChannelReference channel) {
     return channel.index() < 0 ? 0 : ScriptService().GetExecutionCountOnChannel(channel);
 }
 
-bool IsSelf(const Shared<Execution>& execution, const Ref<IBrindleScriptNode>& node) {
-    return execution && execution->IsNodeInterrupted(node);
-}
-
 } // namespace
 
 DESCRIBE(PauseBrindleScript) {
@@ -150,7 +146,7 @@ Routine InterruptBrindleScriptWithCallback::IEExecute(Shared<Execution> executio
         std::erase_if(waiting,
                       [](BTID id) { return ScriptService().GetExecutionState(id) != ExecutionState::Running; });
         // Its own execution waits for this node, so that interruption would never be reported.
-        if (waiting.empty() || IsSelf(execution, _node))
+        if (waiting.empty() || IsInterrupted(execution, _node))
             break;
         co_yield NextFrame{};
     }
@@ -172,7 +168,7 @@ Routine InterruptBrindleScriptPlayerWithCallback::IEExecute(Shared<Execution> ex
     if (brindleScriptPlayer)
         brindleScriptPlayer->InterruptAll(immediate);
     std::vector<ExecutionState> states;
-    while (brindleScriptPlayer && !IsSelf(execution, _node)) {
+    while (brindleScriptPlayer && !IsInterrupted(execution, _node)) {
         brindleScriptPlayer->GetThreadExecutionStates(states);
         if (std::ranges::all_of(states, [](ExecutionState state) { return state == ExecutionState::Interrupted; }))
             break;
@@ -252,7 +248,7 @@ Routine InterruptChannelWithCallback::IEExecute(Shared<Execution> execution, Bri
     if (channel.index() >= 0)
         ScriptService().InterruptChannel(channel, immediate);
     // Its own execution is on the channel, and would wait for this node for ever.
-    while (CountOn(channel) >= 1 && !IsSelf(execution, _node))
+    while (CountOn(channel) >= 1 && !IsInterrupted(execution, _node))
         co_yield NextFrame{};
 }
 

@@ -80,7 +80,7 @@ public:
         const Ref<CharacterInstance> instance = InstanceOf(character);
         if (CheckInputForNull(instance))
             co_return;
-        const auto interrupted = [this, execution] { return execution && execution->IsNodeInterrupted(_node); };
+        const auto interrupted = [this, execution] { return IsInterrupted(execution, _node); };
         if (const Ref<QuimbleSpeaker> quimble = instance->GetComponent<QuimbleSpeaker>()) {
             while (quimble && !quimble->isSpeaking() && !interrupted())
                 co_yield NextFrame{};

@@ -54,7 +54,7 @@ public:
         if (!config->GetSkipWaitForAnimation()) {
             while (notif && notif->IsVisible()) {
                 // An interrupted script leaves the flag as it was, and sets it when it comes here again.
-                if (execution && execution->IsNodeInterrupted(_node))
+                if (IsInterrupted(execution, _node))
                     co_return;
                 co_yield NextFrame{};
             }

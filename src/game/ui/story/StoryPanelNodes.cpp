@@ -26,7 +26,7 @@ UIManager& ui() {
 /// Until the panel is hidden, its close animation over.
 Routine IEWhileVisible(Ref<BaseUIPanel> panel, Shared<Execution> execution, Ref<IBrindleScriptNode> node) {
     while (panel && panel->IsVisible()) {
-        if (execution && execution->IsNodeInterrupted(node))
+        if (IsInterrupted(execution, node))
             co_return;
         co_yield NextFrame{};
     }

@@ -23,7 +23,7 @@ Ref<TutorialManager> tutorials() {
 /// ends the wait, and the tutorial runs on.
 Routine IERunAsGameplay(Routine tutorial, Shared<Execution> execution, Ref<IBrindleScriptNode> node) {
     const Shared<BWCoroutine> running = AsyncHelper::StartBWCoroutine(std::move(tutorial), CoroutineType::Gameplay);
-    while (running && running->isRunning() && !(execution && execution->IsNodeInterrupted(node)))
+    while (running && running->isRunning() && !IsInterrupted(execution, node))
         co_yield NextFrame{};
 }
 
