@@ -186,6 +186,16 @@ void GraphNodeObject::OnAfterDeserialize() {
     ThreadHelper::RunOnMainThread(Bind(this, [this] { std::string().swap(_portsJSON); }));
 }
 
+bool GraphNodeObject::CanWrite(bool hasClass) {
+    if (!hasClass) {
+        Log::Error(Format("Error while serializing. Could not get type from \"{0}\". Occured on node \"{1}\" in script "
+                          "\"{2}\".",
+                          _nodeType, nodeName(), parent()),
+                   logContext());
+    }
+    return hasClass;
+}
+
 void GraphNodeObject::PrepareToRead(GameData& data, bool hasClass) {
     if (!hasClass) {
         // A node that failed before was stored with an empty tree: its data is what was kept then.

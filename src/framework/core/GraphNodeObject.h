@@ -105,6 +105,8 @@ protected:
     /// The graph, as the subject of a log message.
     const Object* logContext() const { return _parent.handle().object(); }
 
+    /// Before a kind of node writes its own tree: without a class it logs why it writes none.
+    bool CanWrite(bool hasClass);
     /// Before a kind of node reads its own tree. Without a class it keeps the tree's text, unless it kept it at an
     /// earlier failure, and throws; with one, a node that failed before reads what it kept then.
     void PrepareToRead(GameData& data, bool hasClass);

@@ -113,13 +113,8 @@ void BrindleScriptNodeObject::InitializePortsInternal() {
 }
 
 void BrindleScriptNodeObject::OnBeforeSerializeInternal(GameData& data) {
-    if (!internalNodeType()) {
-        Log::Error(Format("Error while serializing. Could not get type from \"{0}\". Occured on node \"{1}\" in script "
-                          "\"{2}\".",
-                          _nodeType, nodeName(), parent()),
-                   logContext());
+    if (!CanWrite(internalNodeType() != nullptr))
         return;
-    }
     _nodeType = TypeIdentifiers::GetStringForType(*_internalNodeType);
     _nData = BrindleScriptNodeSerializationData();
     for (const Ref<DataInputPortBase>& port : GetDataInputPorts())

@@ -86,13 +86,8 @@ void ProgressMapNodeObject::InitializePortsInternal() {
 }
 
 void ProgressMapNodeObject::OnBeforeSerializeInternal(GameData& data) {
-    if (!internalNode()) {
-        Log::Error(Format("Error while serializing. Could not get type from \"{0}\". Occured on node \"{1}\" in script "
-                          "\"{2}\".",
-                          _nodeType, nodeName(), parent()),
-                   logContext());
+    if (!CanWrite(internalNode() != nullptr))
         return;
-    }
     _nodeType = TypeIdentifiers::GetStringForType(*internalNodeType());
     ProgressMapNodeSerializationData record;
     for (const Ref<ProgressMapPort>& port : GetPorts<ProgressMapPort>())
