@@ -1,6 +1,8 @@
 #include "HudTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
+#include "game/creatures/Quimble.h"
+#include "game/creatures/QuimbleManager.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/tutorials/TutorialManager.h"
 
@@ -49,6 +51,37 @@ TEST_F(TutorialTest, EndsWhenTheEntryHasNoIcon) {
     EXPECT_TRUE(StepUntil(HasEnded, 1));
     ExpectError("no item found for danger");
     ExpectError("tool icon instance not found");
+}
+
+/// With the colony lost, a tool that is shown on a creature cannot be used, and a shut toolbar would keep the egg away.
+TEST_F(TutorialTest, ACreaturesToolFreesTheToolbarWhileNoCreatureLives) {
+    BeginWithGems(7);
+    const auto shownFirst = [] { return Slot(1).GetComponent<MainToolbarDraggableIcon>()->data()->name(); };
+    Run(tutorials().IEStartToolbarToolTutorial(true, Assets::Load<WorldToolItemData>("Axe"),
+                                               TutorialTargetType::NearestQuimble));
+    ToggleToolbar();
+    EXPECT_FALSE(IsActive("Tool Tutorial/Hand"));
+    TapOn(Tab(1));
+    StepSeconds(0.3);
+    EXPECT_EQ(shownFirst(), "Ball");
+    DragOut(2, OnScreen(kMeadow));
+    EXPECT_EQ(world().GetWorldInteractableCount("apple"), 1);
+
+    Quimble& hatched = *manager<QuimbleManager>().SpawnNew(kMeadow + Vector3(-2, 0, 0));
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsActive("Tool Tutorial/Hand"));
+    EXPECT_EQ(shownFirst(), "Axe");
+    TapOn(Tab(1));
+    StepSeconds(0.3);
+    EXPECT_EQ(shownFirst(), "Axe");
+    EXPECT_TRUE(tutorials().isRunning());
+
+    hatched.Die(QuimbleCauseOfDeath::Starvation);
+    StepSeconds(0.5);
+    TapOn(Tab(1));
+    StepSeconds(0.3);
+    EXPECT_EQ(shownFirst(), "Ball");
+    EXPECT_TRUE(tutorials().isRunning());
 }
 
 TEST_F(TutorialTest, CameraTutorialsEndWithTheirGesturesEvenWhenHidden) {

@@ -82,8 +82,20 @@ Routine ToolbarInteractableTutorial::IETutorial() {
 Routine ToolbarInteractableTutorial::IEFinishOnItemUse() {
     StopWaitingForItemUse();
     WaitForItemUse();
-    while (!_gotItemUsedEventAtleastOnce)
+    while (!_gotItemUsedEventAtleastOnce) {
+        if (!CanBeFollowed()) {
+            HideHand();
+            LiftRestrictions();
+            while (!CanBeFollowed() && !_gotItemUsedEventAtleastOnce)
+                co_yield NextFrame{};
+            if (!_gotItemUsedEventAtleastOnce) {
+                _routine = StartRoutine(IETutorial());
+                co_return;
+            }
+            break;
+        }
         co_yield NextFrame{};
+    }
     TearDownPanel();
 }
 
@@ -92,14 +104,18 @@ void ToolbarInteractableTutorial::TearDownPanel() {
     _gotItemUsedEventAtleastOnce = false;
     StopWaitingForItemUse();
     HideHand();
+    LiftRestrictions();
+    if (_toolbarPanel)
+        _toolbarPanel->onHiddenEvent().RemoveAll(this);
+}
+
+void ToolbarInteractableTutorial::LiftRestrictions() {
     if (_toolIconInstance)
         std::exchange(_toolIconInstance, nullptr)->SetGlowing(false);
     if (_mainToolbarDragMenuGroup)
         _mainToolbarDragMenuGroup->EnableVisibleButtons();
     if (_toolbarCategoryPanel)
         _toolbarCategoryPanel->EnableVisibleButtons();
-    if (_toolbarPanel)
-        _toolbarPanel->onHiddenEvent().RemoveAll(this);
 }
 
 void ToolbarInteractableTutorial::OnToolbarPanelHidden() {
@@ -237,6 +253,13 @@ void ToolbarToolTutorial::WaitForItemUse() {
 void ToolbarToolTutorial::StopWaitingForItemUse() {
     if (_worldManager)
         _worldManager->onWorldToolCompletedSuccess.RemoveAll(this);
+}
+
+bool ToolbarToolTutorial::CanBeFollowed() const {
+    if (targetType() != TutorialTargetType::NearestQuimble)
+        return true;
+    const Ref<QuimbleManager> quimbles = ServiceLocator::Get<QuimbleManager>();
+    return !quimbles || quimbles->GetFirstActiveQuimble();
 }
 
 void ToolbarToolTutorial::OnWorldToolCompleted(WorldTool& tool) {

@@ -45,10 +45,14 @@ protected:
     virtual void StopWaitingForItemUse();
 
     Routine IERun();
-    /// Waits for `OnItemUsed`, and ends the tutorial.
+    /// Waits for `OnItemUsed`, and ends the tutorial. While the player cannot do what it asks, the toolbar is free and
+    /// the guide starts again once they can.
     Routine IEFinishOnItemUse();
+    /// Whether the player can do what it waits for.
+    virtual bool CanBeFollowed() const { return true; }
     void OnItemUsed();
     bool IsTaught(std::string_view nameId) const;
+    TutorialTargetType targetType() const { return _targetType; }
     /// In this panel's own space.
     std::optional<Vector2> ToLocal(Vector2 screenPoint) const;
     void ShowHandAt(Vector2 localPoint);
@@ -64,6 +68,7 @@ protected:
 
 private:
     void OnToolbarPanelHidden();
+    void LiftRestrictions();
     void OnWorldInteractableCreated(WorldInteractable& item);
 
     int GetCategoryIndex() const;
@@ -100,6 +105,8 @@ class ToolbarToolTutorial final : public ToolbarInteractableTutorial {
 
     void WaitForItemUse() override;
     void StopWaitingForItemUse() override;
+    /// A tool shown on a creature needs one: with the colony lost, the toolbar must reach the egg.
+    bool CanBeFollowed() const override;
 
     void OnWorldToolCompleted(WorldTool& tool);
 };
