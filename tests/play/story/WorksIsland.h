@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/assets/Serialization.h"
 #include "engine/ui/Button.h"
-#include "framework/state/ProgressStateReference.h"
 #include "game/flow/TarnGameController.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/hud/NextGoalUI.h"
 #include "game/ui/menus/ChapterPanels.h"
 #include "game/ui/menus/GameOverPanels.h"
 #include "game/ui/readouts/InfoDeskCanvas.h"
