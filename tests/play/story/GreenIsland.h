@@ -300,11 +300,13 @@ public:
 
     static void PlayUntil(std::string_view what, const Route& route, const std::function<bool()>& done,
                           double maxSeconds) {
-        TendUntil(what, done, maxSeconds, [&] { Tend(route); }, [] {
-            return Format(" ({0}), {1} eggs, lost {2}, egg unlocked {3}, weak told {4}", Goal(), Count("egg"),
-                          SharedBoolReference("FirstIsland.lost").value(), SharedBoolReference("Unlocks.egg").value(),
-                          Told("told_weak"));
-        });
+        TendUntil(
+            what, done, maxSeconds, [&] { Tend(route); },
+            [] {
+                return Format(" ({0}), {1} eggs, lost {2}, egg unlocked {3}, weak told {4}", Goal(), Count("egg"),
+                              SharedBoolReference("FirstIsland.lost").value(),
+                              SharedBoolReference("Unlocks.egg").value(), Told("told_weak"));
+            });
     }
 
     /// Whether the forecast has been answered, and the move to recap one begun.

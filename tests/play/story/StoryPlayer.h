@@ -382,7 +382,8 @@ public:
             std::ranges::replace(picture, ' ', '_');
             Photograph(picture);
             if (TarnGameInstance::current())
-                ADD_FAILURE() << "stuck at \"" << GoalOnHud() << "\" with " << population() << " Quimbles" << standing();
+                ADD_FAILURE() << "stuck at \"" << GoalOnHud() << "\" with " << population() << " Quimbles"
+                              << standing();
             else
                 ADD_FAILURE() << "stuck outside a game, waiting for " << what;
             throw;

@@ -381,8 +381,7 @@ public:
     /// Plays on until `done`, and keeps a picture of where it stood if that does not come.
     static void PlayUntil(std::string_view what, const Route& route, const std::function<bool()>& done,
                           double maxSeconds) {
-        TendUntil(what, done, maxSeconds, [&] { Tend(route); },
-                  [] { return Format(" and {0} gems", gems().value()); });
+        TendUntil(what, done, maxSeconds, [&] { Tend(route); }, [] { return Format(" and {0} gems", gems().value()); });
     }
 
     /// The arrival from a new game whose first two islands are over at once, for this act's own tests: a shortcut
