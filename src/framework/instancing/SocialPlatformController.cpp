@@ -1,6 +1,7 @@
 #include "framework/instancing/SocialPlatformController.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/social/GameSocialPlatform.h"
 #include "framework/social/RichPresenceProvider.h"
@@ -20,6 +21,11 @@ void SocialPlatformController::ReportProgress(const Achievement& achievement, do
 
 void SocialPlatformController::ReportComplete(const Achievement& achievement, Action<bool> onComplete) {
     ReportProgress(achievement, 100, std::move(onComplete));
+}
+
+void ReportUnlock(ISocialPlatformController& social, const Achievement& achievement) {
+    social.ReportComplete(achievement,
+                          [](bool success) { Log::Info(Format("Achievement Unlock Success: {0}", success)); });
 }
 
 void SocialPlatformController::SetRichPresence(Ref<RichPresence> richPresence, Action<bool> onComplete) {

@@ -51,4 +51,7 @@ private:
     Own<GameSocialPlatform> _socialPlatform;
 };
 
+/// Reports the achievement complete, and logs whether the platform unlocked it.
+void ReportUnlock(ISocialPlatformController& social, const Achievement& achievement);
+
 } // namespace BrindleTools

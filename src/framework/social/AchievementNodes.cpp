@@ -14,8 +14,7 @@ DESCRIBE(UnlockAchievement) {
 void UnlockAchievement::Execute(Execution*, Ref<Achievement> achievement) {
     if (CheckInputForNull(achievement))
         return;
-    Game::instance()->socialPlatformController()->ReportComplete(
-        *achievement, [](bool success) { Log::Info(Format("Achievement Unlock Success: {0}", success)); });
+    ReportUnlock(*Game::instance()->socialPlatformController(), *achievement);
 }
 
 DESCRIBE(ReportAchievementProgress) {

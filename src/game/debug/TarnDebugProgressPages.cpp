@@ -57,8 +57,7 @@ void ReportComplete(const Ref<Achievement>& achievement) {
     const Ref<ISocialPlatformController> social = Game::instance()->socialPlatformController();
     if (!social)
         return;
-    social->ReportComplete(*achievement,
-                           [](bool success) { Log::Info(Format("Achievement Unlock Success: {0}", success)); });
+    ReportUnlock(*social, *achievement);
 }
 
 void UnlockVideo(const std::string& videoId) {

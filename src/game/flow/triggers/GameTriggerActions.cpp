@@ -86,8 +86,7 @@ void ShowBaseUIPanel::OnExecute() {
 void AchievementTriggerAction::OnExecute() {
     if (!_achievement)
         return;
-    Game::instance()->socialPlatformController()->ReportComplete(
-        *_achievement, [](bool success) { Log::Info(Format("Achievement Unlock Success: {0}", success)); });
+    ReportUnlock(*Game::instance()->socialPlatformController(), *_achievement);
 }
 
 void DebugLogTriggerAction::OnExecute() {

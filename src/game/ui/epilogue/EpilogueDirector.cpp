@@ -63,8 +63,7 @@ void ReportAnyVantleAchievements() {
     if (!profile->achievement)
         return Log::Error("no achievement defined for " + profile->name());
     if (const Ref<ISocialPlatformController> social = Game::instance()->socialPlatformController())
-        social->ReportComplete(*profile->achievement,
-                               [](bool success) { Log::Info(Format("Achievement Unlock Success: {0}", success)); });
+        ReportUnlock(*social, *profile->achievement);
 }
 
 } // namespace
