@@ -1,8 +1,11 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Pending.h"
 #include "engine/ui/Text.h"
 #include "framework/instancing/IGameSettings.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/menus/SettingsMenuPanel.h"
 #include "game/ui/story/SystemMessagePanels.h"
+#include "game/world/core/WorldItemData.h"
 #include "support/TestDrawing.h"
 #include "support/TestProcess.h"
 #include "support/TestUI.h"
@@ -96,6 +99,28 @@ TEST_F(TarnTest, TheGamesOwnPanelsFollowTheLanguageToo) {
     EXPECT_EQ(message.transform().Find("Window/Header")->GetComponent<Text>()->text(), "SYSTÈME");
     EXPECT_EQ(message.transform().Find("Window/Hint")->GetComponent<Text>()->text(), "[ touchez pour continuer ]");
     Photograph("message-fr");
+    message.SetVisible(false);
+    StepSeconds(0.5);
+
+    // The cards' own words are the system's; what they announce is the story's, which stays in English.
+    struct Card {
+        ItemUnlockPanel* panel;
+        const char* item;
+        const char* title;
+        const char* button;
+    };
+    const UIManager& ui = manager<UIManager>();
+    for (const Card& card : {Card{ui.itemUnlockPanel().Get(), "mine", "Débloqué\u202f!", "Compris"},
+                             Card{ui.glitchyItemUnlockPanel().Get(), "chainsaw", "Débl0qué", "Accepter"}}) {
+        card.panel->Prep(*Assets::Load<BaseWorldItemData>(Format("world/toolbar/{0}", card.item)));
+        card.panel->SetVisible(true);
+        StepSeconds(0.8);
+        EXPECT_EQ(card.panel->transform().Find("Card/Ribbon/Title")->GetComponent<Text>()->text(), card.title);
+        EXPECT_EQ(card.panel->transform().Find("Card/Button/Label")->GetComponent<Text>()->text(), card.button);
+        Photograph(Format("unlock-fr-{0}", card.item));
+        card.panel->OnButtonClicked();
+        StepSeconds(0.8);
+    }
 }
 
 } // namespace
