@@ -89,8 +89,13 @@ void Batcher::AddQuads(const Paint& paint, std::span<const Vertex> vertices, con
 
 std::span<Vertex, 4> Batcher::AddQuad(const Paint& paint) {
     const std::uint8_t slot = Admit(paint);
-    AppendIndices(kQuadIndices, static_cast<VertexIndex>(_vertices.size()));
-    _vertices.insert(_vertices.end(), 4, Vertex{.textureSlot = slot});
+    const auto first = static_cast<VertexIndex>(_vertices.size());
+    // Thousands of sprites come through here in a frame: each vector grows once, and is written in place.
+    const std::size_t firstIndex = _indices.size();
+    _indices.resize(firstIndex + kQuadIndices.size());
+    for (std::size_t i = 0; i < kQuadIndices.size(); ++i)
+        _indices[firstIndex + i] = first + kQuadIndices[i];
+    _vertices.resize(first + 4, Vertex{.textureSlot = slot});
     return std::span(_vertices).last<4>();
 }
 
@@ -145,8 +150,20 @@ VertexIndex Batcher::Append(std::span<const Vertex> vertices, const Placement& p
     const auto first = static_cast<VertexIndex>(_vertices.size());
     const bool isTinted = !placement.color.Equals(Color::white);
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (Vertex& vertex : std::span(_vertices).subspan(first)) {
-        vertex.position = placement.toWorld.MultiplyAffine(vertex.position);
+    const std::span<Vertex> added = std::span(_vertices).subspan(first);
+    const Matrix4& toWorld = placement.toWorld;
+    // What a canvas on the screen draws is only scaled and moved: three products for a corner instead of nine.
+    if (toWorld(1, 0) == 0 && toWorld(2, 0) == 0 && toWorld(0, 1) == 0 && toWorld(2, 1) == 0 && toWorld(0, 2) == 0 &&
+        toWorld(1, 2) == 0) {
+        const Vector3 scale(toWorld(0, 0), toWorld(1, 1), toWorld(2, 2));
+        const Vector3 offset = toWorld.position();
+        for (Vertex& vertex : added)
+            vertex.position = Vector3::Scale(vertex.position, scale) + offset;
+    } else {
+        for (Vertex& vertex : added)
+            vertex.position = toWorld.MultiplyAffine(vertex.position);
+    }
+    for (Vertex& vertex : added) {
         if (isTinted)
             vertex.color = placement.color * vertex.color;
         vertex.textureSlot = slot;

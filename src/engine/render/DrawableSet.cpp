@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -10,17 +11,26 @@ namespace {
 /// How many drawables ahead to fetch from memory.
 constexpr std::size_t kLookAhead = 4;
 
+/// Unsigned numbers in the same order as the signed ones.
+std::uint32_t Ascending(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000U;
+}
+
+/// Unsigned numbers in the reverse order of the floats, which are numbers: what is farther away comes first.
+std::uint32_t Descending(float value) {
+    // Adding zero makes -0 the same as 0.
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0F);
+    const std::uint32_t ascending = (bits & 0x8000'0000U) ? ~bits : bits | 0x8000'0000U;
+    return ~ascending;
+}
+
 } // namespace
 
-bool DrawableSet::Placed::operator<(const Placed& other) const {
-    if (key.layer != other.key.layer)
-        return key.layer < other.key.layer;
-    if (key.order != other.key.order)
-        return key.order < other.key.order;
-    if (key.depth != other.key.depth)
-        return key.depth > other.key.depth;
-    return turn < other.turn;
-}
+DrawableSet::Placed::Placed(const SortKey& key, std::uint32_t turn, Drawable& drawable)
+    : order(static_cast<unsigned __int128>(Ascending(key.layer)) << 96 |
+            static_cast<unsigned __int128>(Ascending(key.order)) << 64 |
+            static_cast<unsigned __int128>(Descending(key.depth)) << 32 | turn),
+      drawable(&drawable) {}
 
 void DrawableSet::Add(Drawable& drawable) {
     drawable._indexInSet = _entries.size();
@@ -53,7 +63,7 @@ void DrawableSet::Collect(const View& view) {
         if (!key || std::isnan(key->depth))
             continue;
         entry.isSeen = true;
-        _collected.push_back({*key, entry.turn, &drawable});
+        _collected.emplace_back(*key, entry.turn, drawable);
     }
 }
 

@@ -30,11 +30,13 @@ private:
     };
 
     struct Placed {
-        SortKey key;
-        std::uint32_t turn = 0;
+        /// The layer, the order, the depth and the turn, in one number whose order is theirs: the sort compares one
+        /// number instead of four fields.
+        unsigned __int128 order = 0;
         Drawable* drawable = nullptr;
 
-        bool operator<(const Placed& other) const;
+        Placed(const SortKey& key, std::uint32_t turn, Drawable& drawable);
+        bool operator<(const Placed& other) const { return order < other.order; }
     };
 
     std::vector<Entry> _entries;

@@ -53,13 +53,22 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     const std::span<Vertex, 4> quad =
         batcher.AddQuad({sprite.texture(), &sharedMaterial(), _hasOtherProperties ? &properties() : nullptr});
 
+    // The corners go round as `kQuadCorners` do: the sides' steps in the world are worked out once for all four.
+    const Vector3 first = toWorld.MultiplyAffine(Vector3(rect.position()));
+    const Vector3 across = toWorld.columns[0].xyz() * rect.width;
+    const Vector3 up = toWorld.columns[1].xyz() * rect.height;
+    const Rect& uv = sprite.uvRect();
+    const Vector2 size = sprite.rect().size();
+    const std::array<Vector3, 4> positions{first, first + across, first + across + up, first + up};
+    const std::array<Vector2, 4> uvs{
+        {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}}};
+    const std::array<Vector2, 4> uv2s{{{0, 0}, {size.x, 0}, size, {0, size.y}}};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Vector2 corner = kQuadCorners[i];
         Vertex& vertex = quad[i];
-        vertex.position = toWorld.MultiplyAffine(Vector3(rect.position() + Vector2::Scale(rect.size(), corner)));
-        vertex.uv = sprite.uvRect().position() + Vector2::Scale(sprite.uvRect().size(), corner);
+        vertex.position = positions[i];
+        vertex.uv = uvs[i];
         vertex.color = color;
-        vertex.uv2 = Vector2::Scale(sprite.rect().size(), corner);
+        vertex.uv2 = uv2s[i];
         vertex.extra = _look;
     }
 }
