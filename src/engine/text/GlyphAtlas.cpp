@@ -32,7 +32,12 @@ GlyphAtlas::GlyphAtlas()
 }
 
 AtlasGlyph GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph) {
-    std::vector<std::optional<AtlasGlyph>>& known = _glyphs[&face];
+    // The map's entries stay where they are as it grows.
+    if (_lastFace != &face) {
+        _lastFace = &face;
+        _lastGlyphs = &_glyphs[&face];
+    }
+    std::vector<std::optional<AtlasGlyph>>& known = *_lastGlyphs;
     if (glyph >= known.size())
         known.resize(glyph + 1);
     if (!known[glyph])
@@ -42,6 +47,8 @@ AtlasGlyph GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph) {
 
 void GlyphAtlas::Clear() {
     _glyphs.clear();
+    _lastFace = nullptr;
+    _lastGlyphs = nullptr;
     _pages.clear();
     ++_generation;
 }

@@ -48,6 +48,9 @@ private:
     Own<Material> _material;
     /// For each face, by glyph id.
     std::unordered_map<const FontFace*, std::vector<std::optional<AtlasGlyph>>> _glyphs;
+    /// A text asks for the glyphs of one face after another: the last face's list, found without the map.
+    const FontFace* _lastFace = nullptr;
+    std::vector<std::optional<AtlasGlyph>>* _lastGlyphs = nullptr;
     std::vector<Own<Texture>> _pages;
     /// Glyphs go side by side on shelves.
     Vector2Int _nextCorner;

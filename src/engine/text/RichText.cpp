@@ -162,10 +162,15 @@ private:
 void RichText::Parse(std::string_view source, const TextStyle& base) {
     Writer writer(*this, base);
     for (std::size_t offset = 0; offset < source.size();) {
-        if (const std::size_t length = writer.TakeMarkup(source.substr(offset)))
+        // Most of a text is plain ASCII, which begins no markup and needs no decoding.
+        if (const char next = source[offset]; static_cast<unsigned char>(next) < 0x80 && next != '<' && next != '\\') {
+            writer.Add(static_cast<char32_t>(next));
+            ++offset;
+        } else if (const std::size_t length = writer.TakeMarkup(source.substr(offset))) {
             offset += length;
-        else
+        } else {
             writer.Add(Strings::DecodeNext(source, offset));
+        }
     }
 }
 

@@ -23,8 +23,13 @@ bool NeedsNoFace(char32_t character) {
 } // namespace
 
 void TextLayout::Shape(const TextSource& source) {
+    SpriteSheet* sprites = source.sprites ? source.sprites : source.font.sprites();
+    const bool isSameSource = _font == &source.font && _sprites == sprites;
+    const bool wasLeftToRight = _levels.empty();
     _font = source.font;
-    _sprites = source.sprites ? source.sprites : source.font.sprites();
+    _sprites = sprites;
+    std::swap(_text, _lastText);
+    std::swap(_breaks, _lastBreaks);
     if (source.isRichText)
         _text.Parse(source.text, source.style);
     else
@@ -32,12 +37,37 @@ void TextLayout::Shape(const TextSource& source) {
     TextAnalysis::FindLevels(_text.characters, _levels);
     TextAnalysis::FindLineBreaks(_text.characters, _breaks);
 
-    _glyphs.clear();
-    _words.clear();
+    const std::size_t kept = isSameSource ? KeptWords(_lastText, _lastBreaks, wasLeftToRight) : 0;
+    _words.resize(kept);
+    _glyphs.resize(kept > 0 ? _words.back().endGlyph : 0);
     _isBroken = false;
-    int begin = 0;
-    for (const auto [end, isForced] : _breaks)
-        AddWord(std::exchange(begin, end), end, isForced);
+    int begin = kept > 0 ? _breaks[kept - 1].position : 0;
+    for (std::size_t i = kept; i < _breaks.size(); ++i)
+        AddWord(std::exchange(begin, _breaks[i].position), _breaks[i].position, _breaks[i].isForced);
+}
+
+std::size_t TextLayout::KeptWords(const RichText& last, std::span<const TextAnalysis::LineBreak> lastBreaks,
+                                  bool wasLeftToRight) const {
+    // Where a character runs from the right, one further on may change the direction of those before it.
+    if (!wasLeftToRight || !_levels.empty())
+        return 0;
+    // The glyphs are those of the characters, their faces and their pictures: colour and size change none of them.
+    const std::size_t common = std::min(_text.characters.size(), last.characters.size());
+    std::size_t same = 0;
+    while (same < common && _text.characters[same] == last.characters[same]) {
+        const TextStyle& style = _text.StyleAt(same);
+        const TextStyle& lastStyle = last.StyleAt(same);
+        if (style.isBold != lastStyle.isBold || style.sprite != lastStyle.sprite)
+            break;
+        ++same;
+    }
+    // A word is kept while it ends where it did, at a break of the same kind, before the first change.
+    const std::size_t words = std::min({_words.size(), _breaks.size(), lastBreaks.size()});
+    std::size_t kept = 0;
+    while (kept < words && _breaks[kept].position <= static_cast<int>(same) &&
+           _breaks[kept].position == lastBreaks[kept].position && _breaks[kept].isForced == lastBreaks[kept].isForced)
+        ++kept;
+    return kept;
 }
 
 void TextLayout::AddWord(int begin, int end, bool endsLine) {

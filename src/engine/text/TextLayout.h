@@ -48,7 +48,8 @@ struct TextGlyph {
 };
 
 /// Turns a text into placed glyphs in three steps, each of which can be repeated without those before it: `Shape`,
-/// `Break`, `Place`. It keeps its memory from one text to the next.
+/// `Break`, `Place`. It keeps its memory from one text to the next, and the glyphs of the words with which the next
+/// text begins too, as a text that is revealed a letter at a time does.
 class TextLayout {
 public:
     /// How far below the baseline a sprite begins, in ems. It is one em tall.
@@ -94,6 +95,9 @@ private:
         bool endsLine = false;
     };
 
+    /// How many of the last text's words the new one begins with, glyph for glyph.
+    std::size_t KeptWords(const RichText& last, std::span<const TextAnalysis::LineBreak> lastBreaks,
+                          bool wasLeftToRight) const;
     void AddWord(int begin, int end, bool endsLine);
     /// Each answers where it stopped.
     int AddRun(int begin, int limit);
@@ -110,11 +114,14 @@ private:
     void PlaceLine(const Line& line, Vector2 origin);
 
     RichText _text;
+    /// The one before, kept for its memory.
+    RichText _lastText;
     Ref<Font> _font;
     Ref<SpriteSheet> _sprites;
     /// The embedding level of each character; empty when all run left to right.
     std::vector<std::uint8_t> _levels;
     std::vector<TextAnalysis::LineBreak> _breaks;
+    std::vector<TextAnalysis::LineBreak> _lastBreaks;
     /// In reading order.
     std::vector<TextGlyph> _glyphs;
     std::vector<Word> _words;

@@ -51,7 +51,11 @@ private:
             for (Vertex& corner : quad)
                 corner.position.x += (corner.position.y - origin.y) * kItalicSlant;
         }
-        _mesh.Use(drawn.page.Get(), &_atlas.material());
+        // Most glyphs lie on the page of the one before.
+        if (Texture* page = drawn.page.Get(); page != _page) {
+            _page = page;
+            _mesh.Use(page, &_atlas.material());
+        }
         _mesh.AddPolygon(quad);
     }
 
@@ -61,6 +65,7 @@ private:
             return;
         const float size = _layout.SizeOf(glyph);
         const Vector2 corner = glyph.position + Vector2::down * (TextLayout::kSpriteDrop * size);
+        _page = nullptr;
         _mesh.Use(sprite->texture());
         _mesh.AddQuad({corner, Vector2(glyph.advance, 1) * size}, {255, 255, 255, alpha}, sprite->uvRect());
     }
@@ -69,6 +74,8 @@ private:
     const TextLayout& _layout;
     const TextPaint& _paint;
     GlyphAtlas& _atlas = GetSystem<GlyphAtlas>();
+    /// What the mesh uses now, if it is a page of the atlas.
+    Texture* _page = nullptr;
 };
 
 } // namespace

@@ -32,11 +32,14 @@ void UIMesh::AddTriangle(int a, int b, int c) {
 }
 
 void UIMesh::AddPolygon(std::span<const Vertex> corners) {
-    const int first = NextIndex();
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    for (int i = 2; i < std::ssize(corners); ++i) {
-        for (const int corner : {0, i - 1, i})
-            _indices.push_back(first + corner);
+    const auto first = static_cast<VertexIndex>(NextIndex());
+    // A text adds thousands of quads: one element at a time is quicker than the vectors' inserting of ranges.
+    for (const Vertex& corner : corners)
+        _vertices.push_back(corner);
+    for (VertexIndex i = 2; i < corners.size(); ++i) {
+        _indices.push_back(first);
+        _indices.push_back(first + i - 1);
+        _indices.push_back(first + i);
     }
 }
 

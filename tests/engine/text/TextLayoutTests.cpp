@@ -125,6 +125,38 @@ TEST_F(TextLayoutTest, AutoSizingShrinksRatherThanSplitAWord) {
     EXPECT_EQ(_layout.FittingSize({20, 1}, 5, {1, 1}), 5);
 }
 
+TEST_F(TextLayoutTest, ATextShapedAfterAnotherIsLaidOutAsIfAlone) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"one two thr_<color=#0000>ee four</color>", "one two thre_<color=#0000>e four</color>"},
+        {"one two three", "<b>one</b> two three"},
+        {"one two three", "one tw"},
+        {"one two", "one twofold"},
+        {"one two three", "one\ntwo three"},
+        {"one two", "one two אב"},
+        {"one אב two", "one אב twos"},
+        {"(1) 2", "(1) 2 אב"},
+        {"a <sprite name=\"gem\"> b", "a <sprite name=\"none\"> b"},
+        {"<size=200%>one</size> two", "one two"},
+    };
+    const auto laidOut = [](TextLayout& layout, std::string_view text) {
+        layout.Shape({text, Font::Default()});
+        layout.Break({20, 60});
+        layout.Place({0, 0, 60, 200}, Alignment::Center);
+        std::vector<std::tuple<FontFace*, std::uint32_t, int, float, Vector2, Vector2>> glyphs;
+        for (const TextGlyph& glyph : layout.glyphs())
+            glyphs.emplace_back(glyph.face, glyph.id, glyph.character, glyph.advance, glyph.offset, glyph.position);
+        std::vector<std::pair<int, int>> lines;
+        for (const TextLayout::Line& line : layout.lines())
+            lines.emplace_back(line.firstGlyph, line.endGlyph);
+        return std::pair(glyphs, lines);
+    };
+    for (const auto& [before, after] : cases) {
+        TextLayout alone;
+        laidOut(_layout, before);
+        EXPECT_EQ(laidOut(_layout, after), laidOut(alone, after)) << before << " then " << after;
+    }
+}
+
 TEST_F(TextLayoutTest, FallbacksStandInAlsoInACircleAndForAMissingFile) {
     Testing::AddContent({{"A.font", R"({"file": "truetype/quicksand/Quicksand-Light.ttf", "fallbacks": ["B.font"]})"},
                          {"B.font", R"({"file": "none.ttf", "fallbacks": ["A.font", "fonts/Mono.font"]})"}});
