@@ -39,7 +39,8 @@ JsonTape& JsonTape::Text(Op op, std::string_view text) {
     std::byte* room = Room(1 + sizeof(Length) + length);
     *room = static_cast<std::byte>(op);
     std::memcpy(room + 1, &length, sizeof(Length));
-    std::memcpy(room + 1 + sizeof(Length), text.data(), length);
+    if (length != 0) // an empty view may point nowhere
+        std::memcpy(room + 1 + sizeof(Length), text.data(), length);
     _characterCount += length;
     return *this;
 }

@@ -121,9 +121,11 @@ TEST_F(CustomWorldTest, TheStoryUnlocksPanningAndZooming) {
 }
 
 TEST_F(CustomWorldTest, AScriptWaitsForItsZoomAndTheListenerFollows) {
-    BeginIsland({.content = {{"SingletonAssets/BrindleScriptChannelRegistry",
-                              R"({ "type": "BrindleScriptChannelRegistry", "_channels": [{ "_name": "Default" }] })"},
-                             {"Shot.script", R"({ "steps": [
+    BeginIsland(
+        {.content = {
+             {"SingletonAssets/BrindleScriptChannelRegistry",
+              R"({ "type": "BrindleScriptChannelRegistry", "_channels": [{ "_name": "Default" }, { "_name": "MAIN" }] })"},
+             {"Shot.script", R"({ "steps": [
                                 { "node": "MoveMainCamera", "duration": 5 },
                                 { "node": "ZoomMainCamera", "cameraZoom": 15, "duration": 1, "ease": "Linear" },
                                 { "node": "EnableCameraUserInput", "enable": false } ] })"}}});
