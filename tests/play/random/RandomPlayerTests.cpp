@@ -7,6 +7,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/instancing/Game.h"
+#include "framework/instancing/ZoneService.h"
+#include "framework/runtime/ServiceLocator.h"
+#include "framework/scene/Zone.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/story/console/ConsoleTextBox.h"
@@ -57,6 +60,13 @@ constexpr double kStuckSeconds = 150;
 constexpr float kStillDistance = 0.25F;
 
 constexpr Engine::Vector2 kScreen{1280, 720};
+
+/// Live objects against things in the world, on one island. Each island brings content of its own, which stays.
+struct Sample {
+    std::string island;
+    int things = 0;
+    int objects = 0;
+};
 
 /// What one life of a creature has been doing since it last moved or changed its state.
 struct Watched {
@@ -109,12 +119,22 @@ public:
         }
     }
 
-    /// Things in the world against live objects, sampled as it plays.
-    std::vector<std::pair<int, int>> samples;
+    /// Sampled as it plays.
+    std::vector<Sample> samples;
 
 private:
     double Roll() { return std::uniform_real_distribution<double>(0, 1)(_dice); }
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_dice); }
+    /// The zones that are loaded, by name.
+    static std::string Island() {
+        std::string island;
+        for (const Ref<Zone>& zone : controller().services()->GetZoneService()->GetLoadedZones()) {
+            if (zone)
+                island += (island.empty() ? "" : ", ") + zone->name();
+        }
+        return island;
+    }
+
     Vector2 AnyPoint() { return {static_cast<float>(Roll()) * kScreen.x, static_cast<float>(Roll()) * kScreen.y}; }
 
     static Vector2 OnScreen(Vector3 position) { return CameraUtility::mainCamera()->WorldToScreenPoint(position).xy(); }
@@ -249,9 +269,10 @@ private:
     void Watch() {
         if (now() >= _nextSample) {
             _nextSample = now() + 10;
-            samples.emplace_back(static_cast<int>(FindAllInScenes<Quimble>(Inactive::Include).size() +
-                                                  world().GetAllWorldInteractables().size()),
-                                 Engine::Lifetime::objectCount());
+            samples.push_back({.island = Island(),
+                               .things = static_cast<int>(FindAllInScenes<Quimble>(Inactive::Include).size() +
+                                                          world().GetAllWorldInteractables().size()),
+                               .objects = Engine::Lifetime::objectCount()});
         }
         std::erase_if(_watched, [this](const auto& entry) { return entry.second.seenAt != _frame; });
         for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
@@ -275,16 +296,17 @@ private:
     std::unordered_map<std::string, Watched> _watched;
 };
 
-/// Live objects must not grow while the world holds no more than it did: beyond a little, that is a leak.
-void ExpectNoGrowth(const std::vector<std::pair<int, int>>& samples) {
-    std::map<int, int> fewestFor;
-    for (const auto& [things, objects] : samples) {
-        for (const auto& [earlierThings, earlierObjects] : fewestFor) {
+/// Live objects must not grow while an island holds no more than it did: beyond a little, that is a leak.
+void ExpectNoGrowth(const std::vector<Sample>& samples) {
+    std::map<std::string, std::map<int, int>> fewestFor;
+    for (const auto& [island, things, objects] : samples) {
+        std::map<int, int>& onIsland = fewestFor[island];
+        for (const auto& [earlierThings, earlierObjects] : onIsland) {
             if (earlierThings >= things)
                 EXPECT_LE(objects, earlierObjects + earlierObjects / 10 + 500)
-                    << "Live objects grew with " << things << " things in the world.";
+                    << "Live objects grew with " << things << " things in the world on " << island;
         }
-        auto [place, isNew] = fewestFor.emplace(things, objects);
+        auto [place, isNew] = onIsland.emplace(things, objects);
         if (!isNew)
             place->second = std::min(place->second, objects);
     }
@@ -300,8 +322,9 @@ void PlayPart(unsigned seed, double seconds) {
         Player::CloseTheGame();
         ExpectNoGrowth(player.samples);
         if (!player.samples.empty() && RandomPlayer::IsInGame())
-            std::printf("%zu samples; %d creatures, %d things and %d objects at the end\n", player.samples.size(),
-                        player.quimbles().GetActiveCount(), player.samples.back().first, player.samples.back().second);
+            std::printf("%zu samples; %d creatures, %d things and %d objects at the end, on %s\n",
+                        player.samples.size(), player.quimbles().GetActiveCount(), player.samples.back().things,
+                        player.samples.back().objects, player.samples.back().island.c_str());
     });
 }
 
