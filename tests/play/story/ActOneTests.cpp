@@ -21,14 +21,25 @@ TEST(ActOne, AKindKeeperFeedsWashesAndSingsAndTakesEveryQuimbleAlong) {
         ActOne player;
         player.Resume();
         EXPECT_EQ(ActOne::Goal(), "one_bridge");
-        ActOne::PlayTheGreenIsland(kKind);
+        ActOne::PlayTheGreenIsland(kKind, [] { return ActOne::Flag("took_all"); });
         EXPECT_TRUE(ActOne::Flag("bridge_trees"));
         EXPECT_TRUE(ActOne::Flag("sang"));
         EXPECT_TRUE(ActOne::Flag("fed_weak"));
         EXPECT_FALSE(ActOne::Flag("let_die"));
         EXPECT_TRUE(ActOne::HasRead("It ate. It is still small, but it will last."));
-        EXPECT_TRUE(ActOne::Flag("took_all"));
         EXPECT_FALSE(ActOne::Flag("bugged"));
+        ASSERT_FALSE(ActOne::Told("leaving")) << "The game closes while the station says goodbye.";
+        ActOne::CloseTheGame();
+    });
+
+    // The forecast is read again, but the answer given stands: it is not asked again.
+    RunInProcess([] {
+        ActOne player;
+        player.Resume();
+        ActOne::PlayTheGreenIsland({true, kCruel.answers});
+        EXPECT_THAT(ActOne::answered, testing::IsEmpty());
+        EXPECT_TRUE(ActOne::Flag("took_all"));
+        EXPECT_FALSE(ActOne::Flag("took_strong"));
         EXPECT_GT(ActOne::Score(PersonalityQuality::Caring), ActOne::Score(PersonalityQuality::Volatile));
         const int carried = SharedIntReference("Story.carried").value();
         EXPECT_EQ(player.population(), carried);
