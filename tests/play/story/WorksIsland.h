@@ -653,15 +653,15 @@ inline const Route kKind{"Wren",
                          "Go",
                          {"two_blasted_clean", "two_let_sleep", "two_cleaned", "two_theatre"},
                          true};
-inline const Route kCruel{
-    "Vex",
-    true,
-    true,
-    "Yes, and every night.",
-    false,
-    "statue",
-    true,
-    "Make them stay and work",
-    {"two_captcha_contrary", "two_blasted_near", "two_every_night", "two_refinery", "two_statue", "two_juiced"}};
+inline const Route kCruel{"Vex",
+                          true,
+                          true,
+                          "Yes, and every night.",
+                          false,
+                          "statue",
+                          true,
+                          "Make them stay and work",
+                          {"two_captcha_contrary", "two_blasted_near", "two_every_night", "two_refinery", "two_statue",
+                           "two_juiced", "two_kept_working"}};
 
 } // namespace Testing::WorksIsland
