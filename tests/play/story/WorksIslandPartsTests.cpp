@@ -1,0 +1,100 @@
+#include "game/world/structures/WorldStructureJuicer.h"
+#include "play/story/WorksIsland.h"
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using namespace WorksIsland;
+
+/// Parts of the works island that the two routes through it pass too quickly to see.
+class WorksIslandParts : public testing::Test, public Works {
+protected:
+    /// Goes along with the story until `done`, keeping what the console says.
+    static void Listen(std::string_view what, const std::function<bool()>& done, double maxSeconds = 60) {
+        Follow(
+            what,
+            [&] {
+                for (const Ref<Text>& text : panel<ConsoleTextBox>().GetComponentsInChildren<Text>()) {
+                    if (text && !text->text().empty())
+                        said.insert(text->text());
+                }
+                return done();
+            },
+            maxSeconds);
+    }
+    static bool Said(std::string_view words) {
+        return std::ranges::any_of(said,
+                                   [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    }
+    static inline std::set<std::string> said;
+};
+
+TEST_F(WorksIslandParts, TheJuicerRecordsTheLivingAloneAndTheConsoleSpeaksOfTheSecond) {
+    ArriveOnTheWorksIsland();
+    Await("the colony ashore", [] { return Bool("SecondIsland.arrived_spawned"); });
+    WorldInteractable* juicer = world().SpawnItem("juicer", Vector3(5, 0, -4)).Get();
+    ASSERT_TRUE(juicer);
+    auto& juicing = dynamic_cast<WorldStructureJuicer&>(*juicer);
+
+    // A body was dead already: juicing it is grim, and no flag.
+    world().SpawnCorpse(Vector3(3, 0, -4), QuimbleCauseOfDeath::Starvation);
+    WorldInteractable* body = First<WorldInteractable>("corpse");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(juicing.OnWorldInteractableCollisionEvent(*body));
+    StepSeconds(1);
+    EXPECT_GE(Count("quimblejuice"), 1);
+    EXPECT_FALSE(Bool("SecondIsland.two_juiced"));
+
+    juicing.OnQuimbleDroppedEvent(SomeQuimble());
+    StepSeconds(0.5);
+    EXPECT_TRUE(Bool("SecondIsland.two_juiced"));
+    Listen("the console's word on it, and its question", [] { return surePressed == 1; });
+    EXPECT_TRUE(Said("That was not an apple."));
+    EXPECT_FALSE(Bool("SecondIsland.due_juiced"));
+    EXPECT_FALSE(Said("Again."));
+
+    juicing.OnQuimbleDroppedEvent(SomeQuimble());
+    Listen("the second", [] { return Bool("SecondIsland.told_juiced_again"); });
+    EXPECT_TRUE(Said("Again."));
+    EXPECT_EQ(surePressed, 1) << "It is asked once.";
+}
+
+TEST_F(WorksIslandParts, AGameClosedWhileTheColonyComesAshoreBringsOnlyTheRestAshoreAfterwards) {
+    BeginGame();
+    SceneObject::Find("Story/Greeting")->GetComponent<BrindleScriptPlayer>()->StopAll(true);
+    SharedBoolReference("FirstIsland.leaving").setValue(true);
+    Await("the recap", [] { return IsShown("Recap/Window/Continue") && !controller().isHandlingGameTransition(); }, 60);
+    Tap("Recap/Window/Continue");
+    const int carried = SharedIntReference("Story.carried").value();
+    ASSERT_GE(carried, 3);
+    Await("the first two ashore", [] { return population() >= 2; }, 60);
+    ASSERT_LT(population(), carried);
+    EXPECT_FALSE(Bool("SecondIsland.arrived_spawned")) << "Not while some are still at sea.";
+    ASSERT_TRUE(SaveGame());
+
+    EndGame();
+    ContinueGame();
+    Await("the rest ashore", [] { return Bool("SecondIsland.arrived_spawned"); }, 30);
+    StepSeconds(1);
+    EXPECT_EQ(population(), carried);
+}
+
+TEST_F(WorksIslandParts, TheTownhousesCardComesOnceItHasBeenBought) {
+    ArriveOnTheWorksIsland();
+    std::vector<bool> boughtWhenShown;
+    const Ref<ItemUnlockPanel> card = manager<UIManager>().itemUnlockPanel();
+    ASSERT_TRUE(card);
+    card->onShownEvent().Add([card, &boughtWhenShown] {
+        const auto texts = card->GetComponentsInChildren<Text>();
+        if (std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->text() == "Townhouse"; }))
+            boughtWhenShown.push_back(Bool("ItemUnlocks.dwelling2"));
+    });
+    PlayTheWorksIsland(*this, kKind, "quota");
+    EXPECT_THAT(boughtWhenShown, testing::ElementsAre(true));
+}
+
+} // namespace
+} // namespace Testing
