@@ -62,6 +62,20 @@ TEST_F(WorksIslandParts, TheJuicerRecordsTheLivingAloneAndTheConsoleSpeaksOfTheS
     EXPECT_EQ(surePressed, 1) << "It is asked once.";
 }
 
+TEST_F(WorksIslandParts, TheStatueBringsTheOldPhotographAsTheTheatreDoes) {
+    ArriveOnTheWorksIsland();
+    SharedBoolReference("SecondIsland.told_play").setValue(true);
+    ASSERT_TRUE(world().SpawnItem("statue", Vector3(-5, 0, -4)));
+    bool flickered = false;
+    Listen("the statue's part", [&] {
+        flickered = flickered || panel<FlickerPanel>().IsVisible();
+        return Bool("SecondIsland.play_done");
+    });
+    EXPECT_TRUE(Bool("SecondIsland.two_statue"));
+    EXPECT_TRUE(flickered);
+    EXPECT_TRUE(Said("Another keeper."));
+}
+
 TEST_F(WorksIslandParts, AGameClosedWhileTheColonyComesAshoreBringsOnlyTheRestAshoreAfterwards) {
     BeginGame();
     SceneObject::Find("Story/Greeting")->GetComponent<BrindleScriptPlayer>()->StopAll(true);
