@@ -151,6 +151,30 @@ TEST(ActThree, AColonyClosedHalfwayAshoreLandsWhole) {
     });
 }
 
+// Closed while the last egg is still falling, the game goes on to its hatching after the restart.
+TEST(ActThree, TheLastEggClosedInItsFallStillHatches) {
+    RunInProcess([] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland();
+        PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kMaw));
+        std::vector<Ref<Quimble>> colony;
+        for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles())
+            colony.push_back(quimble);
+        for (const Ref<Quimble>& quimble : colony)
+            quimble->Die(QuimbleCauseOfDeath::Starvation);
+        PlayTheWastedIsland(player, kKind, [&] { return player.Count("egg_falling") > 0; });
+        player.CloseTheGame();
+    });
+
+    RunInProcess([] {
+        Wasteland player;
+        player.Resume();
+        player.PlayUntil("the egg to hatch", kKind, [&] { return player.population() > 0; }, 60);
+        PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kGifts; });
+        EXPECT_EQ(player.population(), 1);
+    });
+}
+
 // The loading bar waits over the homes three steps along; a restart puts it back there, so that it still ends on its
 // last line once they stand.
 TEST(ActThree, TheLoadingBarStillWaitsForTheHomesAfterARestart) {

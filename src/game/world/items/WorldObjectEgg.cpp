@@ -29,6 +29,8 @@ namespace {
 /// In seconds: the hatchling's jump, and how long the shell stays.
 constexpr float kJumpDuration = 0.5F;
 constexpr float kRemovalDelay = 0.8F;
+/// The taps that a hatched shell keeps, so that a game saved before the shell is gone does not hatch it again.
+constexpr int kHatched = -1;
 
 void JumpTo(Quimble& quimble, Vector3 target) {
     quimble.movementHelper().SetSpeed(Vector3::Distance(quimble.transform().position(), target) / kJumpDuration);
@@ -60,7 +62,7 @@ Shared<WorldInteractableEggState> WorldObjectEgg::CreateStateData() {
 void WorldObjectEgg::Setup(WorldManager& worldManager, bool existingSceneObject,
                            const Shared<WorldInteractableStateBase>& stateData) {
     BaseWorldObject::Setup(worldManager, existingSceneObject, stateData);
-    if (_autoHatch)
+    if (RemoveIfHatched() || _autoHatch)
         return;
     if (tapsLeft() < 1)
         OnHatch();
@@ -74,7 +76,7 @@ bool WorldObjectEgg::CanStartDrag() {
 
 void WorldObjectEgg::OnStopMoving(MovementStopCondition moveType) {
     BaseWorldObject::OnStopMoving(moveType);
-    if (isRemoved() || _hasHatched)
+    if (isRemoved() || _hasHatched || RemoveIfHatched())
         return;
 
     if (_autoHatch) {
@@ -125,6 +127,14 @@ void WorldObjectEgg::UpdateAnimationState() {
         _animator->Play(animation, 0);
 }
 
+bool WorldObjectEgg::RemoveIfHatched() {
+    if (_hasHatched || tapsLeft() != kHatched)
+        return false;
+    _hasHatched = true;
+    StartRoutine(IERemove());
+    return true;
+}
+
 void WorldObjectEgg::HatchWithStinger() {
     // Not the egg's own: the shell goes before the stinger ends, and would take it along.
     PlayOneShot(_eggHatchStingerAudio);
@@ -134,6 +144,7 @@ void WorldObjectEgg::HatchWithStinger() {
 void WorldObjectEgg::OnHatch() {
     if (isRemoved() || std::exchange(_hasHatched, true))
         return;
+    state().tapsLeft = kHatched;
     if (!_autoHatch)
         UpdateAnimationState();
 

@@ -30,6 +30,8 @@ private:
     /// Without an animator, `then` follows at once.
     void PlayThen(std::string_view animation, Action<> then);
     void UpdateAnimationState();
+    /// A shell saved after its creature hatched is only taken away.
+    bool RemoveIfHatched();
     void HatchWithStinger();
     void OnHatch();
     /// The next cell along x, if there is one.
