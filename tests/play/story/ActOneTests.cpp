@@ -50,10 +50,23 @@ TEST(ActOne, AKindKeeperFeedsWashesAndSingsAndTakesEveryQuimbleAlong) {
 }
 
 TEST(ActOne, ACruelKeeperBuildsWithBonesSetsTheBugsOnOneLetsTheWeakOneDieAndTakesOnlyTheStrong) {
-    // The game is closed while the weak one waits at the station's door.
+    // The game is closed while the console still speaks of the bones it has laid out.
     RunInProcess([] {
         ActOne player;
         BeginANewGame(player);
+        ActOne::PlayTheGreenIsland(kCruel, [] { return ActOne::Count("bones") > 0; });
+        ASSERT_FALSE(ActOne::Told("told_bridge"));
+        ActOne::CloseTheGame();
+    });
+
+    // The part is told again without a question, and no more bones are laid; then the game is closed while the weak
+    // one waits at the station's door.
+    RunInProcess([] {
+        ActOne player;
+        player.Resume();
+        ActOne::PlayTheGreenIsland(kCruel, [] { return ActOne::Told("told_bridge"); });
+        EXPECT_THAT(ActOne::answered, testing::IsEmpty());
+        EXPECT_LE(ActOne::Count("bones"), 3);
         ActOne::PlayTheGreenIsland(kCruel, [] { return ActOne::Goal() == "one_weak" && ActOne::WeakOne(); });
         EXPECT_TRUE(ActOne::Flag("logged_curious"));
         EXPECT_TRUE(ActOne::Flag("bridge_bones"));
