@@ -53,13 +53,9 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     const std::span<Vertex, 4> quad =
         batcher.AddQuad({sprite.texture(), &sharedMaterial(), _hasOtherProperties ? &properties() : nullptr});
 
-    // The corners go round as `kQuadCorners` do: the sides' steps in the world are worked out once for all four.
-    const Vector3 first = toWorld.MultiplyAffine(Vector3(rect.position()));
-    const Vector3 across = toWorld.columns[0].xyz() * rect.width;
-    const Vector3 up = toWorld.columns[1].xyz() * rect.height;
     const Rect& uv = sprite.uvRect();
     const Vector2 size = sprite.rect().size();
-    const std::array<Vector3, 4> positions{first, first + across, first + across + up, first + up};
+    const std::array<Vector3, 4> positions = CornersInWorld(toWorld, rect);
     const std::array<Vector2, 4> uvs{
         {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}}};
     const std::array<Vector2, 4> uv2s{{{0, 0}, {size.x, 0}, size, {0, size.y}}};
@@ -71,6 +67,19 @@ void SpriteRenderer::Draw(Batcher& batcher) {
         vertex.uv2 = uv2s[i];
         vertex.extra = _look;
     }
+}
+
+std::array<Vector3, 4> SpriteRenderer::CornersInWorld(const Matrix4& toWorld, const Rect& rect) {
+    // Each corner sums the terms of the whole product in its order; only the products of the sides' two ends are
+    // shared, which a corner given as one corner and its sides would round differently.
+    const Vector3 left = toWorld.columns[0].xyz() * rect.xMin();
+    const Vector3 right = toWorld.columns[0].xyz() * rect.xMax();
+    const Vector3 bottom = toWorld.columns[1].xyz() * rect.yMin();
+    const Vector3 top = toWorld.columns[1].xyz() * rect.yMax();
+    const Vector3 flat = toWorld.columns[2].xyz() * 0.0F;
+    const Vector3 origin = toWorld.position();
+    return {left + bottom + flat + origin, right + bottom + flat + origin, right + top + flat + origin,
+            left + top + flat + origin};
 }
 
 Rect SpriteRenderer::FlippedRect(const Sprite& sprite) const {

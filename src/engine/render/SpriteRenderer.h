@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -28,6 +29,10 @@ public:
     void setFlipX(bool flip) { _flipX = flip; }
     bool flipY() const { return _flipY; }
     void setFlipY(bool flip) { _flipY = flip; }
+
+    /// The corners of a rectangle of the local plane in the world, as `kQuadCorners` go round: each exactly where
+    /// `toWorld.MultiplyAffine` puts it.
+    static std::array<Vector3, 4> CornersInWorld(const Matrix4& toWorld, const Rect& rect);
 
 private:
     std::optional<Bounds> Measure() const override;

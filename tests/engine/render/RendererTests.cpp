@@ -46,6 +46,30 @@ TEST_F(RendererTest, DrawsASpriteUprightFlippedAndColoured) {
     EXPECT_EQ(renderer.bounds(), Bounds({}, {2, 2, 0}));
 }
 
+// A sprite's corners sit exactly where the whole transform puts them, rounded the same for every sprite of a frame.
+TEST(SpriteCornersTest, LieWhereTheTransformPutsEachCorner) {
+    const struct {
+        Matrix4 toWorld;
+        Rect rect;
+    } cases[] = {
+        {Matrix4::TRS({3.7F, -12.3F, 0.4F}, Quaternion::Euler(0, 0, 33), {1.3F, 0.7F, 1}),
+         {{-0.35F, -0.1F}, {0.7F, 1.3F}}},
+        {Matrix4::TRS({-41.9F, 7.1F, 2}, Quaternion::Euler(10, 20, 117), {2.9F, 2.9F, 1}),
+         {{0.3F, -0.45F}, {-0.6F, 0.9F}}},
+        {Matrix4::TRS({0.1F, 0.2F, 0}, {}, {-1, 1, 1}), {{-0.5F, -0.5F}, {1, 1}}},
+    };
+    for (const auto& [toWorld, rect] : cases) {
+        const std::array<Vector3, 4> corners = SpriteRenderer::CornersInWorld(toWorld, rect);
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vector3 expected =
+                toWorld.MultiplyAffine(Vector3(rect.position() + Vector2::Scale(rect.size(), kQuadCorners[i])));
+            EXPECT_EQ(corners[i].x, expected.x) << i;
+            EXPECT_EQ(corners[i].y, expected.y) << i;
+            EXPECT_EQ(corners[i].z, expected.z) << i;
+        }
+    }
+}
+
 TEST_F(RendererTest, OutlinesTintsShiftsAndDirtiesSpritesInOneBatch) {
     Image dot({4, 4});
     dot.Paste(Image({2, 2}, Color::white), {1, 1});
