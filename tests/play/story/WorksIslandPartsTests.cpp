@@ -110,5 +110,27 @@ TEST_F(WorksIslandParts, TheTownhousesCardComesOnceItHasBeenBought) {
     EXPECT_THAT(boughtWhenShown, testing::ElementsAre(true));
 }
 
+// The cruel keeper buys the refinery against the smoke: its card comes once, after the buying and before it is built.
+TEST_F(WorksIslandParts, TheRefinerysCardComesOnceItHasBeenBought) {
+    ArriveOnTheWorksIsland();
+    struct Shown {
+        bool bought;
+        int built;
+    };
+    std::vector<Shown> shown;
+    const Ref<ItemUnlockPanel> card = manager<UIManager>().itemUnlockPanel();
+    ASSERT_TRUE(card);
+    card->onShownEvent().Add([card, &shown] {
+        const auto texts = card->GetComponentsInChildren<Text>();
+        if (std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->text() == "Refinery"; }))
+            shown.push_back({Bool("ItemUnlocks.factory2"), Count("factory2")});
+    });
+    PlayTheWorksIsland(*this, kCruel, "smoke");
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(shown[0].bought);
+    EXPECT_EQ(shown[0].built, 0);
+    EXPECT_TRUE(Bool("SecondIsland.two_refinery"));
+}
+
 } // namespace
 } // namespace Testing
