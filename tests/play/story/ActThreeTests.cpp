@@ -246,6 +246,33 @@ bool Shows() {
     return panel && panel->IsVisible();
 }
 
+// Closed after "Yes" to switching the station off, before the colony has gone: that answer stands, and the station
+// is not asked again, nor told anything else.
+TEST(ActThree, TheStationSwitchedOffBeforeARestartStaysSwitchedOff) {
+    RunInProcess([] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland();
+        PlayTheWastedIsland(player, Route{true, {"Switch the station off."}}, [] {
+            return Shows<AreYouSurePanel>() && Wasteland::IsShown("AreYouSure(Clone)/Window/Yes");
+        });
+        Wasteland::Tap("AreYouSure(Clone)/Window/Yes");
+        player.Await(
+            "the station to be switched off", [] { return Wasteland::Bool("ThirdIsland.three_switched_off"); }, 10);
+        ASSERT_FALSE(Wasteland::Bool("ThirdIsland.leaving"));
+        player.CloseTheGame();
+    });
+    RunInProcess([] {
+        Wasteland player;
+        player.Resume();
+        PlayTheWastedIsland(player, kKind, [] { return Wasteland::Bool("ThirdIsland.leaving"); });
+        EXPECT_TRUE(Wasteland::Bool("ThirdIsland.three_switched_off"));
+        EXPECT_FALSE(Wasteland::Bool("ThirdIsland.three_stayed"));
+        EXPECT_FALSE(Wasteland::Bool("ThirdIsland.three_let_go"));
+        PlayTheWastedIsland(player, kKind);
+        EXPECT_THAT(Wasteland::farewell, testing::Contains(HasSubstr("last reading. clear.")));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachPart, ActThreeRestart,
     testing::Values(CutOff{"Arrival", [] { return Wasteland::ConsoleSays("It is looking at us."); }, Goals::kMaw},
