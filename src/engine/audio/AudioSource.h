@@ -45,7 +45,6 @@ public:
     float spread() const { return _spread; }
     void setSpread(float degrees) { _spread = degrees; }
     /// How much moving towards or away from the listener bends the pitch; 1 is as in air.
-    float dopplerLevel() const { return _dopplerLevel; }
     void setDopplerLevel(float level) { _dopplerLevel = level; }
     /// When too many sources play, those with the highest numbers are not heard.
     int priority() const { return _priority; }
@@ -56,7 +55,6 @@ public:
     bool isMuted() const { return _isMuted; }
     void setIsMuted(bool isMuted) { _isMuted = isMuted; }
     bool playsOnEnable() const { return _playsOnEnable; }
-    void setPlaysOnEnable(bool plays) { _playsOnEnable = plays; }
     /// A sound keeps the value that this had when it was started.
     bool ignoresListenerPause() const { return _ignoresListenerPause; }
     void setIgnoresListenerPause(bool ignores) { _ignoresListenerPause = ignores; }

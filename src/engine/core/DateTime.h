@@ -25,11 +25,7 @@ struct TimeSpan {
     static TimeSpan FromDays(double days);
 
     /// The whole span in one unit.
-    double totalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
     double totalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double totalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-    double totalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double totalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
     /// The span's pieces, as on a clock.
     int days() const { return static_cast<int>(ticks / kTicksPerDay); }
@@ -85,9 +81,6 @@ public:
     int hour() const { return timeOfDay().hours(); }
     int minute() const { return timeOfDay().minutes(); }
     int second() const { return timeOfDay().seconds(); }
-    int millisecond() const { return timeOfDay().milliseconds(); }
-    /// 0 is Sunday.
-    int dayOfWeek() const { return static_cast<int>((_ticks / TimeSpan::kTicksPerDay + 1) % 7); }
     DateTime date() const { return *this - timeOfDay(); }
     TimeSpan timeOfDay() const { return {_ticks % TimeSpan::kTicksPerDay}; }
 

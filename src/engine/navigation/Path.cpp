@@ -146,7 +146,6 @@ PathState MultiTargetPath::Calculate(GridSearch& search, int start) {
     });
     if (reached == goals.end())
         return Fail("No target can be reached.");
-    _chosenTarget = static_cast<int>(reached - goals.begin());
     AddWayTo(search, *reached);
     return PathState::Complete;
 }

@@ -125,14 +125,10 @@ class MultiTargetPath final : public Path {
 public:
     static MultiTargetPath& Construct(Vector3 start, std::vector<Vector3> targets, Callback callback = {});
 
-    /// The index of the target reached; -1 unless it is complete.
-    int chosenTarget() const { return state() == PathState::Complete ? _chosenTarget : -1; }
-
 private:
     PathState Calculate(GridSearch& search, int start) override;
 
     std::vector<Vector3> _targets;
-    int _chosenTarget = -1;
 };
 
 /// Visits every node that costs less than a limit to reach, cheapest first.

@@ -31,9 +31,7 @@ public:
     float fieldOfView() const { return _fieldOfView; }
     void setFieldOfView(float degrees) { _fieldOfView = degrees; }
     float nearPlane() const { return _nearPlane; }
-    void setNearPlane(float depth) { _nearPlane = depth; }
     float farPlane() const { return _farPlane; }
-    void setFarPlane(float depth) { _farPlane = depth; }
 
     /// The layers of the objects that it draws.
     LayerMask cullingMask() const { return _cullingMask; }

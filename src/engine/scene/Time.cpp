@@ -14,7 +14,6 @@ namespace {
 
 /// A longer hitch slows the game down instead of making it leap.
 constexpr double kLongestFrame = 1.0 / 3;
-constexpr float kShortestFixedStep = 1e-4F;
 
 struct Clocks {
     double origin = 0;
@@ -103,10 +102,6 @@ int Time::frameCount() {
 
 float Time::fixedDeltaTime() {
     return static_cast<float>(clocks.fixedStep);
-}
-
-void Time::setFixedDeltaTime(float seconds) {
-    clocks.fixedStep = std::max(kShortestFixedStep, seconds);
 }
 
 float Time::fixedTime() {

@@ -19,7 +19,6 @@ double realTime();
 int frameCount();
 
 float fixedDeltaTime();
-void setFixedDeltaTime(float seconds);
 /// The scaled time of the latest fixed step.
 float fixedTime();
 

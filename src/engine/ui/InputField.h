@@ -41,7 +41,6 @@ public:
     void Focus();
     void Unfocus();
     /// In characters.
-    int caretPosition() const { return _caret; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

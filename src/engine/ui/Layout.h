@@ -93,17 +93,13 @@ public:
     void setIgnoresLayout(bool ignores) { Change(_ignoresLayout, ignores); }
 
     float minWidth() const { return _minWidth; }
-    void setMinWidth(float width) { Change(_minWidth, width); }
     float minHeight() const { return _minHeight; }
-    void setMinHeight(float height) { Change(_minHeight, height); }
     float preferredWidth() const { return _preferredWidth; }
     void setPreferredWidth(float width) { Change(_preferredWidth, width); }
     float preferredHeight() const { return _preferredHeight; }
     void setPreferredHeight(float height) { Change(_preferredHeight, height); }
     float flexibleWidth() const { return _flexibleWidth; }
-    void setFlexibleWidth(float share) { Change(_flexibleWidth, share); }
     float flexibleHeight() const { return _flexibleHeight; }
-    void setFlexibleHeight(float share) { Change(_flexibleHeight, share); }
 
     /// Whether it gives a preferred or a flexible size.
     bool Sizes(Axis axis) const;
@@ -127,7 +123,6 @@ class ContentFitter final : public LayoutComponent, public ILayoutFitter {
     REFLECTED(ContentFitter, LayoutComponent, ILayoutFitter);
 
 public:
-    void setAxes(FitAxes axes) { Change(_axes, axes); }
     bool Fits(Axis axis) const { return _axes != (axis == Horizontal ? FitAxes::Height : FitAxes::Width); }
 
     void Fit(Axis axis) override;
@@ -144,7 +139,6 @@ class AspectFitter final : public LayoutComponent, public ILayoutFitter {
 
 public:
     float ratio() const { return _ratio; }
-    void setRatio(float ratio) { Change(_ratio, ratio); }
 
     void Fit(Axis axis) override;
 

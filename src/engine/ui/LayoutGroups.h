@@ -12,7 +12,6 @@ class LayoutGroup : public LayoutComponent, public ILayoutContent {
 
 public:
     Insets padding() const { return _padding; }
-    void setPadding(Insets padding) { Change(_padding, padding); }
     /// Where the children go when they leave room.
     Alignment alignment() const { return _alignment; }
     void setAlignment(Alignment alignment) { Change(_alignment, alignment); }
@@ -80,7 +79,6 @@ class GridLayout final : public LayoutGroup {
 
 public:
     Vector2 cellSize() const { return _cellSize; }
-    void setCellSize(Vector2 size) { Change(_cellSize, size); }
     Vector2 spacing() const { return _spacing; }
     void setSpacing(Vector2 spacing) { Change(_spacing, spacing); }
     /// 0 for as many as fit.

@@ -54,12 +54,6 @@ Font& Text::font() const {
     return _font ? *_font : Font::Default();
 }
 
-void Text::setFont(Font* font) {
-    _font = font;
-    _isShaped = false;
-    MarkChanged();
-}
-
 void Text::setIsRichText(bool isRichText) {
     _isShaped &= isRichText == _isRichText;
     Change(_isRichText, isRichText);

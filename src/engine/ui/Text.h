@@ -19,13 +19,9 @@ public:
 
     /// The default font unless it has one of its own.
     Font& font() const;
-    void setFont(Font* font);
     /// The height of an em in canvas units; with auto-sizing the largest that is tried.
     float fontSize() const { return _fontSize; }
     void setFontSize(float size) { Change(_fontSize, size); }
-    /// Above 0, the text shrinks as far as this to fit its rectangle.
-    float minFontSize() const { return _minFontSize; }
-    void setMinFontSize(float size) { Change(_minFontSize, size); }
 
     Alignment alignment() const { return _alignment; }
     void setAlignment(Alignment alignment) { Change(_alignment, alignment); }

@@ -131,11 +131,6 @@ void UIImage::setPreservesAspect(bool preserves) {
     MarkContentDirty();
 }
 
-void UIImage::setFill(ImageFill fill) {
-    _fill = fill;
-    MarkMeshDirty();
-}
-
 void UIImage::setFillAmount(float amount) {
     amount = Math::Clamp01(amount);
     if (std::exchange(_fillAmount, amount) != amount)

@@ -22,11 +22,9 @@ public:
     /// Shown in place of the sprite while it is set. Widgets show their states with it.
     void setOverrideSprite(Sprite* sprite);
 
-    bool preservesAspect() const { return _preservesAspect; }
     void setPreservesAspect(bool preserves);
 
     ImageFill fill() const { return _fill; }
-    void setFill(ImageFill fill);
     /// How much a fill shows; clamped to 0..1.
     float fillAmount() const { return _fillAmount; }
     void setFillAmount(float amount);

@@ -37,7 +37,6 @@ class CreditsInfo final : public Asset {
 
 public:
     const std::string& rawCsv() const { return _rawCsv; }
-    void setRawCsv(std::string rawCsv) { _rawCsv = std::move(rawCsv); }
     const std::vector<Credit>& credits() const { return _credits; }
     const std::vector<CreditFormat>& formats() const { return _formats; }
 

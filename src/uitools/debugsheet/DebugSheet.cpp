@@ -198,19 +198,8 @@ void DebugPage::RefreshCellAt(int id) {
     ++_revision;
 }
 
-void DebugPage::RefreshAll() {
-    for (const Item& item : _items)
-        _refreshed.push_back(item.id);
-    ++_revision;
-}
-
 void DebugPage::RemoveItem(int id) {
     std::erase_if(_items, [id](const Item& item) { return item.id == id; });
-    ++_revision;
-}
-
-void DebugPage::RemoveAllItems() {
-    _items.clear();
     ++_revision;
 }
 

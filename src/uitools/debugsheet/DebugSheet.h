@@ -208,9 +208,7 @@ public:
     Shared<CellModel> GetItem(int id) const;
     /// Redraws one cell after its model has changed.
     void RefreshCellAt(int id);
-    void RefreshAll();
     void RemoveItem(int id);
-    void RemoveAllItems();
 
     struct Item {
         int id;

@@ -13,7 +13,6 @@ TEST(DateTime, WritesPatterns) {
     EXPECT_EQ(time.ToString("o"), "2024-02-29T15:04:05.2500000Z");
     EXPECT_EQ(time.ToString("yyyy'-'MM'-'dd'_'HH'-'mm'-'ss"), "2024-02-29_15-04-05");
     EXPECT_EQ(time.ToString("d/M/yy h tt"), "29/2/24 3 PM");
-    EXPECT_EQ(time.dayOfWeek(), 4);
     EXPECT_EQ(time.ToUnixSeconds(), 1709219045);
     EXPECT_EQ((DateTime(2024, 2, 28) - time).ToString(), "-1.15:04:05.2500000");
 }

@@ -112,7 +112,6 @@ TEST_F(Paths, EndPartlyOrFailBeforeAnIsland) {
 TEST_F(Paths, GoToTheCheapestOfSeveralTargets) {
     MakeGrid({"....~.", "~~~.~~", "......"});
     const MultiTargetPath& path = Calculated(MultiTargetPath::Construct(At(0, 0), {At(5, 0), At(0, 2), At(4, 2)}));
-    EXPECT_EQ(path.chosenTarget(), 2);
     EXPECT_EQ(Cells(path.nodes()), "00 10 20 30 31 32 42");
     EXPECT_TRUE(Calculated(MultiTargetPath::Construct(At(0, 0), {At(5, 0)})).error());
 }
