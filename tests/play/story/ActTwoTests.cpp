@@ -9,8 +9,6 @@ namespace {
 using namespace Tarn;
 using namespace WorksIsland;
 
-class ActTwo : public testing::Test, public Works {};
-
 /// Once the keeper is registered, the desk offers Halvedra's guide to the step under way and the keeper's record,
 /// instead of an empty panel; its first hint opens a notice.
 void ReadTheDesk() {
@@ -102,10 +100,18 @@ TEST(ActTwoKind, AQuotaAnsweredBeforeARestartIsNotAskedAgain) {
     });
 }
 
-TEST_F(ActTwo, ACruelKeeperAnswersTheCaptchaBackwardsAndIsAskedAgain) {
-    ArriveOnTheWorksIsland();
-    PlayTheWorksIsland(*this, kCruel, "mine");
-    EXPECT_EQ(SharedStringReference("Player.name").value(), "Vex");
+TEST(ActTwoCruel, ACruelKeeperAnswersTheCaptchaBackwardsAndBlastsAmongThem) {
+    RunInProcess([] {
+        Works player;
+        player.ArriveOnTheWorksIsland();
+        PlayTheWorksIsland(player, kCruel, "factory");
+        EXPECT_EQ(SharedStringReference("Player.name").value(), "Vex");
+        EXPECT_TRUE(Works::Bool("SecondIsland.two_captcha_contrary"));
+        EXPECT_TRUE(Works::Bool("SecondIsland.two_blasted_near"));
+        EXPECT_GT(SharedIntReference("Quimbles.Deaths.exploded").value(), 0) << "The TNT took one of them.";
+    });
+    // TODO(#31): play on after a restart to the end of the island (every night shift, the refinery, a Quimble in the
+    // juicer, half of them kept at work), once the keeper carries a Quimble from anywhere to the juicer.
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/ui/readouts/InfoDeskCanvas.h"
 #include "game/ui/story/CaptchaMinigame.h"
 #include "game/ui/story/StoryPrompts.h"
+#include "game/world/input/InputManager.h"
 #include "game/world/structures/IWorldStructure.h"
 #include "game/world/structures/MarketUIPanel.h"
 #include "play/story/StoryPlayer.h"
@@ -33,12 +34,12 @@ public:
     static bool IsInTheOpen(const Quimble& quimble) {
         const Vector3 at = quimble.cachedPosition();
         return !quimble.IsHomed() &&
-               std::ranges::none_of(world().GetAllWorldInteractables<WorldInteractable>(),
-                                    [&](const Ref<WorldInteractable>& item) {
-                                        return item->GetComponent<WorldStructure>() && item->nameId() != "rock" &&
-                                               item->nameId().find("node") == std::string::npos &&
-                                               (item->transform().position() - at).magnitude() < 5.5F;
-                                    });
+               std::ranges::none_of(
+                   world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& item) {
+                       return dynamic_cast<const IWorldStructure*>(item.Get()) && item->nameId() != "rock" &&
+                              item->nameId().find("node") == std::string::npos &&
+                              (item->transform().position() - at).magnitude() < 5.5F;
+                   });
     }
 
     /// One out in the open, and one that has not moved for a moment, as when it eats or dozes, if there is one.
@@ -72,20 +73,91 @@ public:
         return nullptr;
     }
 
+    /// Along the ground towards the camera: what stands on that side of a thing is drawn over it, and meets a tap
+    /// first.
+    static Vector3 TowardsTheCamera() {
+        Vector3 back = -CameraUtility::mainCamera()->transform().forward();
+        back.y = 0;
+        return back.normalized();
+    }
+
+    /// What a tap at that point of the screen meets in the world, if anything.
+    static WorldInteractable* MetByATap(Vector2 point) {
+        return dynamic_cast<WorldInteractable*>(manager<InputManager>().GetWorldInteractableAtScreenPos(point));
+    }
+
+    /// Whether that place is bare ground in sight: a tap there meets nothing, and no building, rock, node or tree
+    /// stands near enough to hide what is set down there.
+    static bool IsOpenGround(Vector3 place) {
+        if (!IsInSight(place) || MetByATap(OnScreen(place + Vector3(0, 0.3F, 0))))
+            return false;
+        return std::ranges::none_of(
+            world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& item) {
+                return item && !dynamic_cast<const Quimble*>(item.Get()) && item->nameId() != "apple" &&
+                       item->nameId() != "pollution" && (item->transform().position() - place).magnitude() < 1.6F;
+            });
+    }
+
+    /// The first open place in front of that one, or to either side of it; none if all are taken.
+    static std::optional<Vector3> OpenGroundBeside(Vector3 place, float away) {
+        const Vector3 front = TowardsTheCamera() * away;
+        const Vector3 side = Vector3::Cross(Vector3::up, front);
+        for (const Vector3 offset :
+             {front, (front + side).normalized() * away, (front - side).normalized() * away, side, -side}) {
+            if (IsOpenGround(place + offset))
+                return place + offset;
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the TNT's fuse burns: its countdown shows above it.
+    static bool IsLit(const WorldInteractable& tnt) {
+        const Transform* timer = tnt.transform().Find("Timer");
+        return timer && timer->sceneObject().activeSelf();
+    }
+
+    /// Taps the TNT where the tap meets it and nothing in front of it, until it is lit.
+    static void Light(WorldInteractable& tnt) {
+        const Ref<WorldInteractable> lit(&tnt);
+        for (int attempt = 0; attempt < 3 && lit && !IsLit(*lit); ++attempt) {
+            if (!IsInSight(lit->transform().position()))
+                LookAt(lit->transform().position());
+            std::optional<Vector2> onIt;
+            for (const float up : {0.3F, 0.15F, 0.45F, 0.05F}) {
+                const Vector2 point = OnScreen(lit->transform().position() + Vector3(0, up, 0));
+                if (!onIt && MetByATap(point) == lit.Get())
+                    onIt = point;
+            }
+            if (!onIt) {
+                // Someone walks in front of it: wait until they have passed.
+                StepSeconds(0.5);
+                continue;
+            }
+            TapAt(*onIt);
+            Step(2);
+        }
+        if (!lit || !IsLit(*lit))
+            Photograph("tnt_unlit");
+        EXPECT_TRUE(lit && IsLit(*lit)) << "The tap met the TNT.";
+    }
+
     /// Sets the TNT down there and lights it, does what `lit` does meanwhile, and waits for the blast.
-    static void Blast(const std::function<Vector3()>& where, const std::function<void(Vector3)>& lit = {}) {
-        const int before = Count("tnt");
-        DragOut("tnt", where, 0.3);
-        if (Count("tnt") == before)
-            return;
-        WorldInteractable* tnt = nullptr;
+    static void Blast(Vector3 where, const std::function<void(Vector3)>& lit = {}) {
+        std::vector<Ref<WorldInteractable>> before;
         for (const Ref<WorldInteractable>& item : world().GetAllWorldInteractables<WorldInteractable>()) {
             if (item->nameId() == "tnt")
+                before.push_back(item);
+        }
+        DragOut("tnt", [where] { return where; }, 0.3);
+        WorldInteractable* tnt = nullptr;
+        for (const Ref<WorldInteractable>& item : world().GetAllWorldInteractables<WorldInteractable>()) {
+            if (item->nameId() == "tnt" && std::ranges::find(before, item) == before.end())
                 tnt = item.Get();
         }
-        ASSERT_TRUE(tnt);
+        if (!tnt)
+            return;
         const Vector3 at = tnt->transform().position();
-        TapWorld(at + Vector3(0, 0.3F, 0));
+        Light(*tnt);
         if (lit)
             lit(at);
         Photograph("tnt_lit");
@@ -98,19 +170,24 @@ public:
     /// The TNT among the Quimbles, or on a rock where nobody stands. Answers whether it found where to set it.
     static bool BlastOnce(bool amongThem) {
         if (amongThem) {
-            // The TNT goes down beside one out in the open; once it is lit, the others run from it, but that one is
-            // carried onto it and held there.
+            // The TNT goes down on open ground in front of one out in the open; once it is lit, the others run from
+            // it, but that one is carried onto it and held there. While the story moves the camera, the keeper waits.
+            if (!StepUntil([] { return manager<InputManager>().CanPanCamera(); }, 3))
+                return false;
             Quimble* target = InTheOpen();
             if (!target)
                 return false;
             const Ref<Quimble> aim(target);
             LookAt(target->cachedPosition());
-            const Vector3 beside = target->cachedPosition() + Vector3(1.2F, 0, 0);
-            Blast([beside] { return beside; },
-                  [aim](Vector3 tnt) {
-                      if (aim && IsInSight(aim->cachedPosition()))
-                          Carry(*aim, tnt + Vector3(0, 0, -0.4F), [] { return Count("tnt") == 0; });
-                  });
+            // It may have walked on meanwhile.
+            const std::optional<Vector3> beside =
+                aim && IsInTheOpen(*aim) ? OpenGroundBeside(aim->cachedPosition(), 1.2F) : std::nullopt;
+            if (!beside)
+                return false;
+            Blast(*beside, [aim](Vector3 tnt) {
+                if (aim && IsInSight(aim->cachedPosition()))
+                    Carry(*aim, tnt + TowardsTheCamera() * 0.4F, [] { return Count("tnt") == 0; });
+            });
             return true;
         }
         WorldInteractable* rock = LonelyRock();
@@ -118,8 +195,10 @@ public:
             return false;
         const Vector3 at = rock->transform().position();
         LookAt(at);
-        // In front of the rock, which would take the tap otherwise.
-        Blast([at] { return at + Vector3(-0.8F, 0, 0); });
+        const std::optional<Vector3> beside = OpenGroundBeside(at, 0.8F);
+        if (!beside)
+            return false;
+        Blast(*beside);
         return true;
     }
 
@@ -299,8 +378,14 @@ public:
                     return done();
                 }
                 FeedTheHungry();
-                if (act && !done() && !panel<ConsoleTextBox>().IsVisible() && !DismissPanels())
-                    act();
+                if (act && !done() && !panel<ConsoleTextBox>().IsVisible() && !DismissPanels()) {
+                    // A touch that moved the console's lines on may have opened the market behind them, which holds
+                    // the camera: the keeper shuts it before going on.
+                    if (panel<MarketUIPanel>().IsVisible())
+                        TapOn(*panel<MarketUIPanel>().transform().Find("Window/Close"));
+                    else
+                        act();
+                }
                 return done();
             },
             maxSeconds);
@@ -563,10 +648,12 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
         Photograph("factory");
         EXPECT_TRUE(player.IsOnHud("Pollution")) << "The smoke's counter shows.";
         // The gems left after building are short of 100: the rest is copper that the miners carry to the factory.
-        // A blast that took nobody is tried again from what the factory earns.
-        // Only a cruel keeper acts meanwhile; the kind one leaves the panels to the story.
+        // Only a cruel keeper acts meanwhile; the kind one leaves the panels to the story. A blast that took nobody
+        // is tried again from what the factory earns, and a factory that a blast took is built again.
         const std::function<void()> blastAgain = [&] {
-            if (WantsToBlast(50))
+            if (player.Count("factory") == 0)
+                player.Build("factory", Vector3(-2, 0, 3));
+            else if (WantsToBlast(50))
                 static_cast<void>(player.BlastOnce(true));
         };
         player.Follow("the factory's 100 gems", over, 480, route.blastsThem ? blastAgain : std::function<void()>());
