@@ -100,18 +100,32 @@ TEST(ActTwoKind, AQuotaAnsweredBeforeARestartIsNotAskedAgain) {
     });
 }
 
-TEST(ActTwoCruel, ACruelKeeperAnswersTheCaptchaBackwardsAndBlastsAmongThem) {
+TEST(ActTwoCruel, ACruelKeeperAnswersBackwardsBlastsAmongThemWorksThemEveryNightAndJuicesOne) {
     RunInProcess([] {
         Works player;
         player.ArriveOnTheWorksIsland();
         PlayTheWorksIsland(player, kCruel, "factory");
         EXPECT_EQ(SharedStringReference("Player.name").value(), "Vex");
         EXPECT_TRUE(Works::Bool("SecondIsland.two_captcha_contrary"));
-        EXPECT_TRUE(Works::Bool("SecondIsland.two_blasted_near"));
-        EXPECT_GT(SharedIntReference("Quimbles.Deaths.exploded").value(), 0) << "The TNT took one of them.";
+        player.CloseTheGame();
     });
-    // TODO(#31): play on after a restart to the end of the island (every night shift, the refinery, a Quimble in the
-    // juicer, half of them kept at work), once the keeper carries a Quimble from anywhere to the juicer.
+
+    // Closed once the factory has earned its gems; the market, the night shifts and the rest go on from there.
+    RunInProcess([] {
+        Works player;
+        player.Resume();
+        Works::StepSeconds(2);
+        EXPECT_EQ(player.Count("factory"), 1) << "The factory stands after the restart.";
+        PlayTheWorksIsland(player, kCruel);
+        for (const std::string& flag : kCruel.flags)
+            EXPECT_TRUE(Works::Bool("SecondIsland." + flag)) << flag;
+        for (const std::string flag : {"two_let_sleep", "two_night_shift", "two_cleaned", "two_theatre"})
+            EXPECT_FALSE(Works::Bool("SecondIsland." + flag)) << flag;
+        EXPECT_GT(SharedIntReference("Quimbles.Deaths.exploded").value(), 0) << "The TNT took one of them.";
+        EXPECT_EQ(Works::surePressed, 1) << "Asked once, after the first juicing.";
+        EXPECT_EQ(SharedIntReference("Story.carried").value(), std::max(1, player.population() / 2))
+            << "Half of them are kept at work.";
+    });
 }
 
 } // namespace

@@ -30,17 +30,23 @@ using testing::HasSubstr;
 /// Plays the works island through touches, from the recap that leads to it to the recap that follows it.
 class Works : public Player {
 public:
-    /// Whether it is out in the open, well away from the buildings that a blast would take with it.
-    static bool IsInTheOpen(const Quimble& quimble) {
-        const Vector3 at = quimble.cachedPosition();
-        return !quimble.IsHomed() &&
-               std::ranges::none_of(
-                   world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& item) {
-                       return dynamic_cast<const IWorldStructure*>(item.Get()) && item->nameId() != "rock" &&
-                              item->nameId().find("node") == std::string::npos &&
-                              (item->transform().position() - at).magnitude() < 5.5F;
-                   });
+    /// Whether no building stands that near to that place.
+    static bool IsAwayFromBuildings(Vector3 at, float away) {
+        return std::ranges::none_of(
+            world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& item) {
+                return dynamic_cast<const IWorldStructure*>(item.Get()) && item->nameId() != "rock" &&
+                       item->nameId().find("node") == std::string::npos &&
+                       (item->transform().position() - at).magnitude() < away;
+            });
     }
+
+    /// Whether it is out in the open, away from the buildings, where the TNT can be set down by it.
+    static bool IsInTheOpen(const Quimble& quimble) {
+        return !quimble.IsHomed() && IsAwayFromBuildings(quimble.cachedPosition(), 3);
+    }
+
+    /// How far the TNT's blast reaches.
+    static constexpr float kBlastReach = 3;
 
     /// One out in the open, and one that has not moved for a moment, as when it eats or dozes, if there is one.
     static Quimble* InTheOpen() {
@@ -57,20 +63,6 @@ public:
             open = quimble.Get();
         }
         return open;
-    }
-
-    /// One in sight that has not moved for a moment.
-    static Quimble* StillInSight() {
-        std::vector<std::pair<Ref<Quimble>, Vector3>> seen;
-        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles())
-            seen.emplace_back(quimble, quimble->cachedPosition());
-        StepSeconds(0.6);
-        for (const auto& [quimble, at] : seen) {
-            if (quimble && !quimble->IsHomed() && IsInSight(quimble->cachedPosition()) &&
-                (quimble->cachedPosition() - at).magnitude() < 0.05F)
-                return quimble.Get();
-        }
-        return nullptr;
     }
 
     /// Along the ground towards the camera: what stands on that side of a thing is drawn over it, and meets a tap
@@ -98,13 +90,14 @@ public:
             });
     }
 
-    /// The first open place in front of that one, or to either side of it; none if all are taken.
-    static std::optional<Vector3> OpenGroundBeside(Vector3 place, float away) {
+    /// The first open place in front of that one, or to either side of it, that `fits`; none if all are taken.
+    static std::optional<Vector3> OpenGroundBeside(Vector3 place, float away,
+                                                   const std::function<bool(Vector3)>& fits = {}) {
         const Vector3 front = TowardsTheCamera() * away;
         const Vector3 side = Vector3::Cross(Vector3::up, front);
         for (const Vector3 offset :
              {front, (front + side).normalized() * away, (front - side).normalized() * away, side, -side}) {
-            if (IsOpenGround(place + offset))
+            if (IsOpenGround(place + offset) && (!fits || fits(place + offset)))
                 return place + offset;
         }
         return std::nullopt;
@@ -116,18 +109,23 @@ public:
         return timer && timer->sceneObject().activeSelf();
     }
 
+    /// A point of the screen where a tap meets that thing and nothing in front of it, if there is one.
+    static std::optional<Vector2> WhereATapMeets(const IWorldInteractable& item, Vector3 at) {
+        for (const float up : {0.3F, 0.15F, 0.45F, 0.05F}) {
+            const Vector2 point = OnScreen(at + Vector3(0, up, 0));
+            if (manager<InputManager>().GetWorldInteractableAtScreenPos(point) == &item)
+                return point;
+        }
+        return std::nullopt;
+    }
+
     /// Taps the TNT where the tap meets it and nothing in front of it, until it is lit.
     static void Light(WorldInteractable& tnt) {
         const Ref<WorldInteractable> lit(&tnt);
         for (int attempt = 0; attempt < 3 && lit && !IsLit(*lit); ++attempt) {
             if (!IsInSight(lit->transform().position()))
                 LookAt(lit->transform().position());
-            std::optional<Vector2> onIt;
-            for (const float up : {0.3F, 0.15F, 0.45F, 0.05F}) {
-                const Vector2 point = OnScreen(lit->transform().position() + Vector3(0, up, 0));
-                if (!onIt && MetByATap(point) == lit.Get())
-                    onIt = point;
-            }
+            const std::optional<Vector2> onIt = WhereATapMeets(*lit, lit->transform().position());
             if (!onIt) {
                 // Someone walks in front of it: wait until they have passed.
                 StepSeconds(0.5);
@@ -181,7 +179,12 @@ public:
             LookAt(target->cachedPosition());
             // It may have walked on meanwhile.
             const std::optional<Vector3> beside =
-                aim && IsInTheOpen(*aim) ? OpenGroundBeside(aim->cachedPosition(), 1.2F) : std::nullopt;
+                aim && IsInTheOpen(*aim) ? OpenGroundBeside(aim->cachedPosition(), 1.2F,
+                                                            [](Vector3 at) {
+                                                                // The blast takes no building with it.
+                                                                return IsAwayFromBuildings(at, kBlastReach + 0.5F);
+                                                            })
+                                         : std::nullopt;
             if (!beside)
                 return false;
             Blast(*beside, [aim](Vector3 tnt) {
@@ -202,15 +205,25 @@ public:
         return true;
     }
 
-    /// Lifts the Quimble with a long press where it stands, carries it over that place, and holds it there until
-    /// `letGo`.
-    static void Carry(Quimble& quimble, Vector3 to, const std::function<bool()>& letGo = [] { return true; }) {
-        // The finger stays on it while it is pressed, should it walk on.
+    /// Lifts the Quimble with a long press where a tap meets it, carries it over that place, and holds it there until
+    /// `letGo`. Answers whether the press met it; where something else stands in front of it for a moment, nothing is
+    /// pressed, since a press on the ground would pan the island instead.
+    static bool Carry(Quimble& quimble, Vector3 to, const std::function<bool()>& letGo = [] { return true; }) {
         const Ref<Quimble> pressed(&quimble);
-        Vector2 finger = OnScreen(quimble.cachedPosition() + Vector3(0, 0.3F, 0));
+        std::optional<Vector2> onIt;
+        for (int attempt = 0; attempt < 4 && pressed && !onIt; ++attempt) {
+            onIt = WhereATapMeets(*pressed, pressed->cachedPosition());
+            if (!onIt)
+                Step(3);
+        }
+        if (!pressed || !onIt)
+            return false;
+        // The finger stays on it while it is pressed, should it walk on.
+        const Vector2 offset = *onIt - OnScreen(pressed->cachedPosition());
+        Vector2 finger = *onIt;
         FingerDown(finger);
         for (double held = 0; held < 0.7 && pressed; held += kFrameSeconds) {
-            finger = OnScreen(pressed->cachedPosition() + Vector3(0, 0.3F, 0));
+            finger = OnScreen(pressed->cachedPosition()) + offset;
             FingerMove(finger);
         }
         const Vector2 there = OnScreen(to);
@@ -219,18 +232,47 @@ public:
         for (double held = 0; held < 5 && !letGo(); held += kFrameSeconds)
             FingerMove(there);
         FingerUp(there);
+        return true;
     }
 
-    /// Drops a Quimble that stands still in sight into the juicer.
+    /// Carries a Quimble into the juicer: the one nearest to it, wherever it is. Where the two do not fit in one view,
+    /// the Quimble is carried part of the way, to the edge of the view on the juicer's side, and the rest next time.
     static void Juice() {
         const WorldInteractable* juicer = First<WorldInteractable>("juicer");
         if (!juicer)
             return;
-        LookAt(juicer->transform().position());
-        if (Quimble* someone = StillInSight()) {
-            Carry(*someone, juicer->transform().position());
-            StepSeconds(1);
+        const Vector3 into = juicer->transform().position();
+        Quimble* nearest = nullptr;
+        for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles()) {
+            if (quimble && !quimble->IsHomed() &&
+                (!nearest ||
+                 (quimble->cachedPosition() - into).magnitude() < (nearest->cachedPosition() - into).magnitude()))
+                nearest = quimble.Get();
         }
+        if (!nearest)
+            return;
+        const Ref<Quimble> someone(nearest);
+        LookAt((someone->cachedPosition() + into) * 0.5F);
+        if (!someone)
+            return;
+        if (!IsInSight(someone->cachedPosition()))
+            LookAt(someone->cachedPosition());
+        if (!someone)
+            return;
+        const Vector3 from = someone->cachedPosition();
+        Vector3 to = into;
+        if (!IsInSight(into)) {
+            const Vector3 way = into - from;
+            to = from;
+            for (const float part : {0.75F, 0.5F, 0.3F, 0.15F}) {
+                if (IsInSight(from + way * part)) {
+                    to = from + way * part;
+                    break;
+                }
+            }
+        }
+        if (Carry(*someone, to))
+            StepSeconds(1);
     }
 
     /// Answers the question that follows the first juicing: the No runs away, so the Yes is what is left.
@@ -609,6 +651,8 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
     SCOPED_TRACE(step);
     const auto over = [step] { return IsOver(step); };
     const auto shows = [step] { return GoalOf(step).empty() || Works::Goal() == GoalOf(step) || IsOver(step); };
+    // A cruel keeper whose blasts have taken nobody yet tries again later in the act, from what is left over.
+    const auto blastsAgain = [&] { return route.blastsThem && WantsToBlast(50) && player.BlastOnce(true); };
     if (step == "welcome") {
         player.Follow("the welcome", over);
         Photograph("works_island");
@@ -672,6 +716,8 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
                 player.BuyAtTheMarket("ItemUnlocks.factory2");
             } else if (player.Count("factory2") == 0) {
                 player.Build("factory2", Vector3(3, 0, 4));
+            } else {
+                static_cast<void>(blastsAgain());
             }
             Works::StepSeconds(0.5);
         });
@@ -682,6 +728,8 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
                 player.CureTheSick();
             if (player.Count(route.builds) == 0)
                 player.Build(route.builds, Vector3(-5, 0, -4));
+            else
+                static_cast<void>(blastsAgain());
         });
         Photograph(route.builds);
     } else if (step == "juicer") {
@@ -690,6 +738,8 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
                 player.CureTheSick();
             if (player.Count("juicer") == 0)
                 player.Build("juicer", Vector3(5, 0, -4));
+            else if (blastsAgain())
+                return;
             else if (!route.juicesOne)
                 player.OfferTheJuicerAnApple();
         });
@@ -697,6 +747,8 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
     } else if (step == "station") {
         // A cruel keeper puts a Quimble in the juicer first, and answers the question that follows it.
         player.Follow("the dead station's readout", over, 180, [&] {
+            if (blastsAgain())
+                return;
             if (route.juicesOne && !Works::Bool("SecondIsland.two_juiced"))
                 player.Juice();
             else if (!Works::Bool("SecondIsland.due_juiced") && !Works::Bool("SecondIsland.due_readout"))
