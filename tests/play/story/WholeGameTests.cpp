@@ -443,9 +443,7 @@ TEST_P(WholeGame, FromTheEggToTheCredits) {
         RestartFromEverySave(keeper);
 }
 
-// TODO(#31): the cruel keeper too, `&kCruel`: its works island plays to the end on its own, but in the whole game the
-// process that ends the green island and begins the works island stops with "Waited in vain for the desk's panel".
-INSTANTIATE_TEST_SUITE_P(Keepers, WholeGame, testing::Values(&kKind),
+INSTANTIATE_TEST_SUITE_P(Keepers, WholeGame, testing::Values(&kKind, &kCruel),
                          [](const auto& info) { return info.param->name; });
 
 } // namespace

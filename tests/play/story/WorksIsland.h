@@ -317,14 +317,15 @@ public:
         Await("the works island", [] { return InState("Two") && !controller().isHandlingGameTransition(); }, 60);
     }
 
-    /// Drags the island until that place is near the middle of the screen.
+    /// Drags the island until that place is near the middle of the screen. The finger goes across the middle, on open
+    /// ground: where the place lies under the toolbar or the HUD, a drag from there would not move the island.
     static void LookAt(Vector3 position) {
         const Vector2 middle(640, 400);
         for (int drag = 0; drag < 6 && (OnScreen(position) - middle).magnitude() > 120; ++drag) {
             Vector2 away = OnScreen(position) - middle;
             if (away.magnitude() > 360)
                 away = away.normalized() * 360;
-            DragFinger(middle + away, middle, 20);
+            DragFinger(middle + away * 0.5F, middle - away * 0.5F, 20);
             StepSeconds(0.5);
         }
     }
@@ -346,13 +347,15 @@ public:
         StepSeconds(0.5);
     }
 
-    /// Taps the desk, and the registry's button on its panel.
+    /// Taps the desk once the console is silent, and the registry's button on its panel. A desk tapped again while
+    /// the console speaks of the registry would open its panel once more, and it would stay open over the island.
     static void Register(std::string_view name) {
         const Vector3 desk = PlaceOf("info_desk");
         FollowStory(
             "the desk's panel",
             [&] {
-                if (!panel<NameInputPanel>().IsVisible() && !panel<InfoDeskCanvas>().IsVisible())
+                if (!panel<NameInputPanel>().IsVisible() && !panel<InfoDeskCanvas>().IsVisible() &&
+                    !panel<ConsoleTextBox>().IsVisible())
                     TapWorld(desk + Vector3(0, 0.6F, 0));
                 if (panel<InfoDeskCanvas>().IsVisible()) {
                     StepSeconds(0.5);
