@@ -64,6 +64,8 @@ Routine TarnGameIntro::IEPlayIntro(bool isGameIntroComplete) {
         co_yield IEPlayTechText();
         co_yield IEPlayVideo();
     }
+    // Black until the next screen has loaded and fades in, rather than the bare camera.
+    BT::Packages::UITools::Util::ColorCard::FadeToBlack(0);
     _introCanvas->setEnabled(false);
 }
 

@@ -18,11 +18,13 @@
 #include "support/TestProcess.h"
 #include "support/TestUI.h"
 #include "support/game/TestTarn.h"
+#include "uitools/util/ColorCard.h"
 
 namespace Testing {
 namespace {
 
 using namespace Tarn;
+using BT::Packages::UITools::Util::ColorCard;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -79,6 +81,13 @@ TEST(Start, TheFirstGoesThroughSplashAndIntroAndTheSecondStraightIntoTheSave) {
         TapAt({100, 100});
         PhotographSettled("video");
         tarn.Tap("Intro/Skip");
+        bool showedTheBareCamera = false;
+        tarn.Await("the menu", [&] {
+            showedTheBareCamera |= !tarn.IsShown("Intro/Video") && !tarn.IsShown("Start Screen") &&
+                                   ColorCard::instance()->currentColor().a < 1;
+            return tarn.IsShown("Start Screen/Menu/New Game");
+        });
+        EXPECT_FALSE(showedTheBareCamera) << "Between the intro and the menu the screen is black";
         tarn.AwaitMenu();
         EXPECT_TRUE(tarn.controller().IsGameIntroComplete());
         EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "NO SAVE");
