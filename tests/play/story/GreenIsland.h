@@ -186,8 +186,11 @@ public:
         }
 
         if (goal == "one_egg" || goal == "one_lost") {
-            if (goal == "one_lost" && Count("egg") == 0)
+            if (goal == "one_lost" && Count("egg") == 0) {
+                // On the meadow, wherever the story has moved the camera.
+                LookAt(Vector3(-2, 0, 0));
                 DragOut("egg", [] { return Vector3(-2, 0, 0); });
+            }
             if (WorldInteractable* egg = First<WorldInteractable>("egg"))
                 TapOnWorld(egg->transform().position() + Vector3(0, 0.3F, 0));
         } else if (goal == "one_ball" && Count("ball") == 0) {
@@ -319,8 +322,9 @@ public:
         answers = route.answers;
         const auto stopped = [&] { return stop && stop(); };
         PlayUntil("the forecast", route, [&] { return stopped() || Told("leaving"); }, 4000);
+        // The console may have a word to finish first.
         if (!stopped())
-            Await("the move to recap one", IsLeaving, 60);
+            FollowStory("the move to recap one", IsLeaving, 60);
     }
 
     /// The recap after the green island, and its Continue, to the works island's title.
