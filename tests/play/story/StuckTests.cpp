@@ -66,6 +66,8 @@ struct GreenMoment {
     std::string_view leadsPast;
     /// Whether the colony can be lost there; nothing dies while the world stands still for a lesson.
     bool canBeLost = true;
+    /// How the keeper plays: kindly, unless the moment comes only to a cruel one.
+    const GreenIsland::Route* route = &GreenIsland::kKind;
 };
 
 class GreenIslandStuck : public testing::TestWithParam<GreenMoment> {};
@@ -77,25 +79,25 @@ TEST_P(GreenIslandStuck, ClosedThereOrLostThereTheActPlaysOn) {
     RunInProcess([&] {
         ActOne player;
         GreenIsland::BeginANewGame(player);
-        ActOne::PlayTheGreenIsland(GreenIsland::kKind, moment.inTheMiddle);
+        ActOne::PlayTheGreenIsland(*moment.route, moment.inTheMiddle);
         ASSERT_TRUE(moment.inTheMiddle()) << "The act went past " << moment.name << ".";
         ActOne::CloseTheGame();
     });
     RunInProcess([&] {
         ActOne player;
         player.Resume();
-        ActOne::PlayTheGreenIsland(GreenIsland::kKind, moment.inTheMiddle);
+        ActOne::PlayTheGreenIsland(*moment.route, moment.inTheMiddle);
         ASSERT_TRUE(moment.inTheMiddle()) << "The part did not begin again after the restart.";
         if (moment.canBeLost && LoseEverything() > 0) {
-            ActOne::PlayUntil("the egg's goal", GreenIsland::kKind, [] { return ActOne::Goal() == "one_lost"; }, 60);
+            ActOne::PlayUntil("the egg's goal", *moment.route, [] { return ActOne::Goal() == "one_lost"; }, 60);
             EXPECT_EQ(ActOne::GoalOnHud(), "Place an egg from the toolbar, and tap it");
         }
         if (!moment.leadsPast.empty()) {
-            ActOne::PlayTheGreenIsland(GreenIsland::kKind, ActOne::PastGoal(moment.leadsPast));
+            ActOne::PlayTheGreenIsland(*moment.route, ActOne::PastGoal(moment.leadsPast));
             EXPECT_FALSE(ActOne::GoalOnHud().empty());
             return;
         }
-        ActOne::PlayTheGreenIsland(GreenIsland::kKind);
+        ActOne::PlayTheGreenIsland(*moment.route);
         ActOne::ReadTheRecap("recap_after_a_loss");
         Player::Await("the colony ashore", [] { return Player::population() > 0; }, 60);
     });
@@ -110,8 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         GreenMoment{"Washing", Shows<ToolbarToolTutorial>, "one_grow3"},
         GreenMoment{"Bridge", [] { return !ActOne::Told("told_bridge") && IsChoosing(); }, "one_hammer"},
         GreenMoment{"Homes", [] { return ActOne::Goal() == "one_home" && !ActOne::Told("told_homes"); }, "one_home"},
+        GreenMoment{"Bones", [] { return ActOne::Told("told_bridge") && ActOne::Count("bones") > 0; }, "one_bridge",
+                    true, &GreenIsland::kCruel},
         GreenMoment{"BridgeDone", [] { return ActOne::Told("bridge_done") && !ActOne::Told("told_bridge_done"); },
                     "one_cross"},
+        GreenMoment{"Crossing", [] { return Shows<PipCameraUIPanel>() && !ActOne::Told("told_crossed"); }, "one_grow8"},
         GreenMoment{"Village", [] { return ActOne::Told("due_village") && !ActOne::Told("told_village"); },
                     "one_bonfire"},
         GreenMoment{"Bonfire", [] { return !ActOne::Told("told_bonfire") && IsChoosing(); }, "one_weak"},
@@ -120,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         GreenMoment{"Farewell", [] { return ConsoleSays("I am coming too.") && !ActOne::Told("leaving"); }, {}}),
     [](const testing::TestParamInfo<GreenMoment>& info) { return info.param.name; });
 
-/// A moment in the middle of a part of the works island: the part before it, what the keeper does from there until
-/// the moment comes, the part that it belongs to, and what the keeper does to finish what stands open at the moment.
+/// A moment in the middle of a part of the works island: the part before it (none for the first), what the keeper
+/// does from there until the moment comes, the part that it belongs to, and what the keeper does to finish what stands
+/// open at the moment.
 struct WorksMoment {
     std::string name;
     std::string_view after;
@@ -134,6 +140,10 @@ struct WorksMoment {
 /// Goes along with the story until the moment, doing nothing more.
 std::function<void(Works&)> FollowUntil(const std::function<bool()>& moment) {
     return [moment](Works& player) { player.Follow("the moment", moment, 240); };
+}
+
+bool Welcoming() {
+    return !Works::Bool("SecondIsland.told_welcome") && ConsoleSays("This is Halvedra's works island.");
 }
 
 bool InTheSmoke() {
@@ -160,6 +170,15 @@ void OpenTheCaptcha(Works& player) {
                   [] { return !Works::panel<ConsoleTextBox>().IsVisible() && Shows<CaptchaMinigame>(); });
 }
 
+void BuildTheMine(Works& player) {
+    player.Follow(
+        "the mine's first ore", [] { return ConsoleSays("Ore. Reddish"); }, 240,
+        [&] {
+            if (Works::Count("mine") == 0)
+                player.Build("mine", Works::PlaceOf("mountain_node_copper"));
+        });
+}
+
 void BuildTheFactory(Works& player) {
     player.Follow(
         "the factory's smoke", [] { return Works::Bool("SecondIsland.told_smoking"); }, 240,
@@ -180,7 +199,8 @@ void TapTheStation(Works& player) {
 
 /// Plays the works island to the moment, from wherever it stands.
 void PlayTo(Works& player, const WorksMoment& moment) {
-    WorksIsland::PlayTheWorksIsland(player, WorksIsland::kKind, moment.after);
+    if (!moment.after.empty())
+        WorksIsland::PlayTheWorksIsland(player, WorksIsland::kKind, moment.after);
     if (!moment.inTheMiddle())
         moment.reach(player);
 }
@@ -225,6 +245,7 @@ TEST_P(WorksIslandStuck, ClosedThereOrLostThereTheActPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(
     EachPart, WorksIslandStuck,
     testing::Values(
+        WorksMoment{"Welcome", {}, FollowUntil(Welcoming), Welcoming, "welcome"},
         WorksMoment{"Desk", "welcome", TapTheDesk, Shows<NameInputPanel>, "register",
                     [](Works& player) { WorksIsland::Register(player, WorksIsland::kKind); }},
         WorksMoment{"Captcha", "welcome", OpenTheCaptcha, Shows<CaptchaMinigame>, "register",
@@ -234,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         WorksMoment{"Mine", "register", FollowUntil([] { return Works::Goal() == WorksIsland::GoalOf("mine"); }),
                     [] { return Works::Goal() == WorksIsland::GoalOf("mine") && Works::Count("mine") == 0; }, "mine"},
+        WorksMoment{"Mined", "register", BuildTheMine,
+                    [] { return ConsoleSays("Ore. Reddish") && !Works::Bool("SecondIsland.told_mined"); }, "mine"},
         WorksMoment{"Factory", "mine", BuildTheFactory,
                     [] { return Works::Bool("SecondIsland.told_smoking") && !Works::Bool("SecondIsland.told_market"); },
                     "factory"},
