@@ -1,3 +1,6 @@
+#include "engine/navigation/GridNode.h"
+#include "framework/script/BrindleScriptService.h"
+#include "game/world/utility/PathingUtility.h"
 #include "play/story/WastedIsland.h"
 #include "support/TestProcess.h"
 
@@ -7,6 +10,49 @@ namespace {
 using namespace Tarn;
 using namespace WastedIsland;
 using testing::HasSubstr;
+
+/// Every Quimble dies at once, of hunger.
+void LoseTheColony(Wasteland& player) {
+    std::vector<Ref<Quimble>> colony;
+    for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles())
+        colony.push_back(quimble);
+    for (const Ref<Quimble>& quimble : colony)
+        quimble->Die(QuimbleCauseOfDeath::Starvation);
+}
+
+/// The egg on the island, if one lies there or falls.
+const WorldInteractable* TheEgg() {
+    return Wasteland::First<WorldInteractable>("egg");
+}
+
+/// The nearest sea off the shore where the colony landed.
+Vector3 OffTheShore() {
+    const Vector3 landing = SceneObject::Find("Landing")->transform().position();
+    for (float away = 1; away < 30; away += 0.5F) {
+        for (const Vector3 way : {Vector3(0, 0, -1), Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1)}) {
+            const GridNode node = PathingUtility::WorldPosToGraphNode(landing + way * away);
+            if (node && node.tag() == PathingUtility::TAG_WATER)
+                return landing + way * (away + 2);
+        }
+    }
+    throw InvalidOperation("There is no sea beside the landing.");
+}
+
+/// The colony is lost once the maw has been pointed at and the story is done speaking, and the keeper goes on from
+/// the game over at once.
+void LoseTheColonyAtTheMaw(Wasteland& player) {
+    PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kMaw; });
+    const BrindleScriptChannelReference story("MAIN");
+    Wasteland::FollowStory(
+        "the story to be done speaking",
+        [&] { return BrindleScriptService::current()->GetExecutionCountOnChannel(story) == 0; }, 30);
+    LoseTheColony(player);
+    const auto over = [] { return Wasteland::panel<GameOverPanel>().IsVisible(); };
+    ASSERT_TRUE(Wasteland::StepUntil(over, 10));
+    Wasteland::StepSeconds(1);
+    TapOn(*Wasteland::panel<GameOverPanel>().transform().Find("Window/Continue"));
+    Wasteland::sawTheRealGameOver = true;
+}
 
 TEST(ActThree, TheKindKeeperFightsTheMawBuildsAHomeAndStaysWithTheStation) {
     RunInProcess([] {
@@ -61,6 +107,7 @@ TEST(ActThree, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOff) 
         PlayTheWastedIsland(player, kCruel);
         EXPECT_TRUE(Wasteland::sawTheRealGameOver);
         EXPECT_TRUE(Wasteland::toldToWaitForTheEgg);
+        EXPECT_FALSE(Wasteland::toldToTapTheEgg);
         EXPECT_THAT(Wasteland::flags, testing::UnorderedElementsAre("three_fed_maw", "three_cut_down", "three_nuked",
                                                                     "three_switched_off"));
         EXPECT_THAT(Wasteland::farewell, testing::Contains(HasSubstr("last reading. clear.")));
@@ -68,7 +115,8 @@ TEST(ActThree, TheCruelKeeperFeedsTheMawNukesTheColonyAndSwitchesTheStationOff) 
     });
 }
 
-// A keeper who has spent every gem and lost every Quimble, not by the nuke, and closes the game as the egg hatches.
+// A keeper who has spent every gem and lost every Quimble, not by the nuke, taps the last egg open, and closes the game
+// as it hatches.
 TEST(ActThree, AColonyLostWithAnEmptyPurseHatchesAgainAndStillGetsItsHomes) {
     RunInProcess([] {
         Wasteland player;
@@ -76,14 +124,18 @@ TEST(ActThree, AColonyLostWithAnEmptyPurseHatchesAgainAndStillGetsItsHomes) {
         PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kGifts));
         ASSERT_EQ(Wasteland::Goal(), Goals::kBuild);
         player.gems().AddDelta(-player.gems().value());
-        std::vector<Ref<Quimble>> colony;
-        for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles())
-            colony.push_back(quimble);
-        for (const Ref<Quimble>& quimble : colony)
-            quimble->Die(QuimbleCauseOfDeath::Starvation);
+        LoseTheColony(player);
+        // The egg lies where it fell until it is tapped.
+        player.PlayUntil(
+            "the egg to land", kKind,
+            [] { return TheEgg() && !TheEgg()->isMoving() && !Wasteland::panel<ConsoleTextBox>().IsVisible(); }, 60);
+        Wasteland::StepSeconds(5);
+        EXPECT_EQ(player.population(), 0) << "It hatched without a tap.";
+        EXPECT_EQ(Wasteland::Goal(), Goals::kTapEgg);
+        Photograph("wasted_last_egg");
         player.PlayUntil("the egg to hatch", kKind, [] { return Wasteland::ConsoleSays("A new one."); }, 120);
         EXPECT_TRUE(Wasteland::sawTheRealGameOver);
-        EXPECT_TRUE(Wasteland::toldToWaitForTheEgg);
+        EXPECT_FALSE(Wasteland::toldToWaitForTheEgg);
         EXPECT_EQ(player.population(), 1);
         player.CloseTheGame();
     });
@@ -109,11 +161,7 @@ TEST(ActThree, TheLastEggWaitsForTheGameOverToClose) {
         PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kGifts));
         Wasteland::FollowStory(
             "the console to close", [] { return !Wasteland::panel<ConsoleTextBox>().IsVisible(); }, 30);
-        std::vector<Ref<Quimble>> colony;
-        for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles())
-            colony.push_back(quimble);
-        for (const Ref<Quimble>& quimble : colony)
-            quimble->Die(QuimbleCauseOfDeath::Starvation);
+        LoseTheColony(player);
         const auto over = [] { return Wasteland::panel<GameOverPanel>().IsVisible(); };
         ASSERT_TRUE(Wasteland::StepUntil(over, 10));
         Wasteland::StepSeconds(3);
@@ -151,26 +199,66 @@ TEST(ActThree, AColonyClosedHalfwayAshoreLandsWhole) {
     });
 }
 
-// Closed while the last egg is still falling, the game goes on to its hatching after the restart.
-TEST(ActThree, TheLastEggClosedInItsFallStillHatches) {
+// Closed while the last egg is still falling, nothing of the loss was saved: the game comes back to the colony as it
+// was last saved, and the goal of the act, with no egg.
+TEST(ActThree, TheLastEggClosedInItsFallLeavesTheColonyAsItWasSaved) {
     RunInProcess([] {
         Wasteland player;
         player.ArriveOnTheWastedIsland();
-        PlayTheWastedIsland(player, kKind, AfterGoal(Goals::kMaw));
-        std::vector<Ref<Quimble>> colony;
-        for (const Ref<Quimble>& quimble : player.quimbles().GetAllActiveQuimbles())
-            colony.push_back(quimble);
-        for (const Ref<Quimble>& quimble : colony)
-            quimble->Die(QuimbleCauseOfDeath::Starvation);
-        PlayTheWastedIsland(player, kKind, [&] { return player.Count("egg_falling") > 0; });
+        LoseTheColonyAtTheMaw(player);
+        ASSERT_TRUE(Wasteland::StepUntil([] { return TheEgg() != nullptr; }, 10));
+        Wasteland::Step(10);
+        ASSERT_TRUE(TheEgg()->isMoving());
+        EXPECT_GT(TheEgg()->transform().position().y, 2) << "It falls from the sky.";
         player.CloseTheGame();
     });
 
     RunInProcess([] {
         Wasteland player;
         player.Resume();
-        player.PlayUntil("the egg to hatch", kKind, [&] { return player.population() > 0; }, 60);
-        PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kGifts; });
+        EXPECT_GT(player.population(), 0);
+        EXPECT_EQ(player.Count("egg"), 0);
+        EXPECT_FALSE(Wasteland::Bool("ThirdIsland.lost"));
+        PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kMaw; });
+    });
+}
+
+// An egg thrown into the sea before it hatches is followed by another; the colony lost again after the egg has
+// hatched meets the game over again, and another egg.
+TEST(ActThree, TheLastEggComesAgainWhenItIsThrownAwayOrTheColonyIsLostAgain) {
+    RunInProcess([] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland();
+        LoseTheColonyAtTheMaw(player);
+        const auto landed = [] {
+            return TheEgg() && !TheEgg()->isMoving() && !Wasteland::panel<ConsoleTextBox>().IsVisible();
+        };
+        player.PlayUntil("the egg to land", kKind, landed, 60);
+
+        // The keeper picks the egg up and throws it into the sea.
+        const Vector3 sea = OffTheShore();
+        Wasteland::LookAt((TheEgg()->transform().position() + sea) * 0.5F);
+        const Vector2 from = Wasteland::OnScreen(TheEgg()->transform().position() + Vector3(0, 0.3F, 0));
+        const Vector2 to = Wasteland::OnScreen(sea);
+        FingerDown(from);
+        Wasteland::Step(15);
+        for (int i = 1; i <= 10; ++i)
+            FingerMove(Vector2::Lerp(from, to, static_cast<float>(i) / 10));
+        FingerUp(to);
+        player.PlayUntil("another egg", kKind, [] { return Wasteland::ConsoleSays("I found another."); }, 30);
+        player.PlayUntil("the other egg to land", kKind, landed, 60);
+        EXPECT_TRUE(Wasteland::toldToTapTheEgg);
+        EXPECT_EQ(Wasteland::Goal(), Goals::kTapEgg);
+
+        const auto regained = [&] { return player.population() > 0 && !Wasteland::Bool("ThirdIsland.lost"); };
+        player.PlayUntil("the egg to hatch", kKind, regained, 60);
+        EXPECT_EQ(Wasteland::Goal(), Goals::kMaw);
+        EXPECT_EQ(player.population(), 1);
+        Wasteland::sawTheRealGameOver = false;
+        LoseTheColony(player);
+        player.PlayUntil("the game over", kKind, [] { return Wasteland::sawTheRealGameOver; }, 30);
+        player.PlayUntil("the egg to hatch again", kKind, regained, 60);
+        EXPECT_EQ(Wasteland::Goal(), Goals::kMaw);
         EXPECT_EQ(player.population(), 1);
     });
 }

@@ -47,6 +47,7 @@ inline constexpr std::string_view kQuestions = "Answer the station";
 inline constexpr std::string_view kMonolith = "Tap the monolith on the south shore";
 inline constexpr std::string_view kPortal = "Watch them go through the portal";
 inline constexpr std::string_view kEgg = "Wait for the last egg to hatch";
+inline constexpr std::string_view kTapEgg = "Tap the egg";
 } // namespace Goals
 
 /// Plays the wasted island through touches, goal by goal, to the credits.
@@ -77,6 +78,7 @@ public:
     static inline bool sawTheRealGameOver = false;
     static inline bool sawTheFakeGameOver = false;
     static inline bool toldToWaitForTheEgg = false;
+    static inline bool toldToTapTheEgg = false;
     static inline int questionsAnswered = 0;
     /// How many lived when the portal opened, and when the station let them go.
     static inline int atThePortal = -1;
@@ -274,6 +276,17 @@ public:
         }
     }
 
+    /// Taps the egg that fell after the colony was lost, once it has come down.
+    static void TapTheLastEgg() {
+        const WorldInteractable* egg = First<WorldInteractable>("egg");
+        if (!egg || egg->isMoving())
+            return;
+        const Vector3 at = egg->transform().position();
+        LookAt(at);
+        TapAt(OnScreen(at + Vector3(0, 0.3F, 0)));
+        StepSeconds(0.5);
+    }
+
     static void TapTheMonolith() {
         const WorldInteractable* monolith = First<WorldInteractable>("monolith");
         if (!monolith)
@@ -350,6 +363,7 @@ public:
         }
         PhotographViews();
         toldToWaitForTheEgg |= Goal() == Goals::kEgg;
+        toldToTapTheEgg |= Goal() == Goals::kTapEgg;
         if (atThePortal < 0 && Goal() == Goals::kPortal)
             atThePortal = population();
         if (DismissTheWastedPanels() || AnswerChoice() || DismissPanels()) {
@@ -363,7 +377,9 @@ public:
         }
         const std::string goal = Goal();
         FeedTheColony();
-        if (goal == Goals::kMaw) {
+        if (goal == Goals::kTapEgg) {
+            TapTheLastEgg();
+        } else if (goal == Goals::kMaw) {
             AnswerTheMaw(route);
         } else if (goal == Goals::kGifts && !Bool("ThirdIsland.gift_used")) {
             TryTheGifts(route);
