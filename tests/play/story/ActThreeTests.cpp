@@ -207,7 +207,8 @@ TEST(ActThree, TheLastEggClosedInItsFallLeavesTheColonyAsItWasSaved) {
         player.ArriveOnTheWastedIsland();
         LoseTheColonyAtTheMaw(player);
         ASSERT_TRUE(Wasteland::StepUntil([] { return TheEgg() != nullptr; }, 10));
-        Wasteland::Step(10);
+        Wasteland::Step(25);
+        Photograph("wasted_last_egg_falling");
         ASSERT_TRUE(TheEgg()->isMoving());
         EXPECT_GT(TheEgg()->transform().position().y, 2) << "It falls from the sky.";
         player.CloseTheGame();
