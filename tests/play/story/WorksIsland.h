@@ -40,6 +40,13 @@ public:
             });
     }
 
+    /// Whether no Quimble but that one stands that near to that place.
+    static bool IsAwayFromOthers(const Quimble& one, Vector3 at, float away) {
+        return std::ranges::none_of(quimbles().GetAllActiveQuimbles(), [&](const Ref<Quimble>& quimble) {
+            return quimble.Get() != &one && (quimble->cachedPosition() - at).magnitude() < away;
+        });
+    }
+
     /// Whether it is out in the open, away from the buildings, where the TNT can be set down by it.
     static bool IsInTheOpen(const Quimble& quimble) {
         return !quimble.IsHomed() && IsAwayFromBuildings(quimble.cachedPosition(), 3);
@@ -180,9 +187,11 @@ public:
             // It may have walked on meanwhile.
             const std::optional<Vector3> beside =
                 aim && IsInTheOpen(*aim) ? OpenGroundBeside(aim->cachedPosition(), 1.2F,
-                                                            [](Vector3 at) {
-                                                                // The blast takes no building with it.
-                                                                return IsAwayFromBuildings(at, kBlastReach + 0.5F);
+                                                            [aim](Vector3 at) {
+                                                                // The blast takes no building with it, and nobody
+                                                                // else: those at work do not run from it.
+                                                                return IsAwayFromBuildings(at, kBlastReach + 0.5F) &&
+                                                                       IsAwayFromOthers(*aim, at, kBlastReach + 0.5F);
                                                             })
                                          : std::nullopt;
             if (!beside)
@@ -218,11 +227,13 @@ public:
         }
         if (!pressed || !onIt)
             return false;
-        // The finger stays on it while it is pressed, should it walk on.
+        // The finger is held still until the press lifts it, since one that drifts pans the island instead; then it
+        // stays on it while it is pressed, should it walk on.
         const Vector2 offset = *onIt - OnScreen(pressed->cachedPosition());
         Vector2 finger = *onIt;
         FingerDown(finger);
-        for (double held = 0; held < 0.7 && pressed; held += kFrameSeconds) {
+        StepSeconds(0.25);
+        for (double held = 0.25; held < 0.7 && pressed; held += kFrameSeconds) {
             finger = OnScreen(pressed->cachedPosition()) + offset;
             FingerMove(finger);
         }
