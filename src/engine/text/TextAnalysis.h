@@ -17,6 +17,10 @@ struct LineBreak {
 
 /// In order; the last one is at the end of the text.
 void FindLineBreaks(std::u32string_view text, std::vector<LineBreak>& breaks);
+/// The same, for a text that follows one whose breaks are known, as a text revealed a letter at a time does: the
+/// breaks of what the two begin and end with are taken from the last one's where nothing that changed can move them.
+void FindLineBreaks(std::u32string_view text, std::vector<LineBreak>& breaks, std::u32string_view lastText,
+                    std::span<const LineBreak> lastBreaks);
 
 /// The embedding level of each character, odd for right to left. None when all run left to right.
 void FindLevels(std::u32string_view text, std::vector<std::uint8_t>& levels);

@@ -35,7 +35,7 @@ void TextLayout::Shape(const TextSource& source) {
     else
         _text.SetPlain(source.text, source.style);
     TextAnalysis::FindLevels(_text.characters, _levels);
-    TextAnalysis::FindLineBreaks(_text.characters, _breaks);
+    TextAnalysis::FindLineBreaks(_text.characters, _breaks, _lastText.characters, _lastBreaks);
 
     const std::size_t kept = isSameSource ? KeptWords(_lastText, _lastBreaks, wasLeftToRight) : 0;
     _words.resize(kept);

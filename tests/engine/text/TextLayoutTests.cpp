@@ -4,6 +4,8 @@
 #include "engine/text/TextLayout.h"
 #include "support/TestEngine.h"
 
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -47,6 +49,84 @@ TEST(RichText, SizesAreAbsoluteRelativeOrPercentages) {
     for (std::size_t i = 0; i < text.characters.size(); ++i)
         sizes.push_back(text.StyleAt(i).SizeFor(20));
     EXPECT_THAT(sizes, ElementsAre(10, 25, 0, 30, 10));
+}
+
+std::vector<std::pair<int, bool>> BreaksOf(std::span<const TextAnalysis::LineBreak> breaks) {
+    std::vector<std::pair<int, bool>> answer;
+    for (const TextAnalysis::LineBreak& lineBreak : breaks)
+        answer.emplace_back(lineBreak.position, lineBreak.isForced);
+    return answer;
+}
+
+TEST(TextAnalysis, BreaksFoundAfterAnotherTextAreThoseOfTheTextAlone) {
+    // Pieces on which the rules look past a break, or behind it, or which a dictionary splits.
+    const std::u32string_view pieces[] = {
+        U"word",
+        U" ",
+        U"   ",
+        U"\n",
+        U"\r\n",
+        U"\t",
+        U"(1)",
+        U"$(-5)",
+        U"12,345.6%",
+        U"\"quoted\" ",
+        U"\u00AB x \u00BB",
+        U"\u2014",
+        U"well-known",
+        U"\u65E5\u672C\u8A9E",
+        U"\u3002",
+        U"\uD55C\uAD6D\uC5B4",
+        U"e\u0301",
+        U"\u0301\u0301",
+        U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
+        U"\U0001F1EB\U0001F1F7\U0001F1E9",
+        U"\u00A0",
+        U"\u200B",
+        U"a/b",
+        U"x.y?",
+        U"\u05D0\u05D1",
+        U"!?",
+        U"\u2019s",
+        U"\u0E44\u0E17\u0E22\u0E04\u0E23\u0E31\u0E1A",
+        U"-",
+    };
+    std::mt19937 random(7);
+    const auto textOf = [&](int pieceCount, bool withDictionary) {
+        std::u32string text;
+        for (int i = 0; i < pieceCount; ++i) {
+            const std::size_t piece = random() % (std::size(pieces) - (withDictionary ? 0 : 1));
+            text += pieces[piece];
+        }
+        return text;
+    };
+    const auto expectSameAsAlone = [](std::u32string_view last, std::u32string_view text) {
+        std::vector<TextAnalysis::LineBreak> lastBreaks, breaks, alone;
+        TextAnalysis::FindLineBreaks(last, lastBreaks);
+        TextAnalysis::FindLineBreaks(text, alone);
+        TextAnalysis::FindLineBreaks(text, breaks, last, lastBreaks);
+        ASSERT_EQ(BreaksOf(breaks), BreaksOf(alone)) << Strings::Encode(last) << " then " << Strings::Encode(text);
+    };
+
+    // Revealed a character at a time, with a cursor, as a typewriter shows it.
+    for (int round = 0; round < 20; ++round) {
+        const std::u32string whole = textOf(30, round % 4 == 0);
+        std::u32string last;
+        for (std::size_t shown = 0; shown <= whole.size(); ++shown) {
+            const std::u32string text = whole.substr(0, shown) + U"_" + whole.substr(shown);
+            expectSameAsAlone(last, text);
+            last = text;
+        }
+    }
+    // Any part changed.
+    for (int round = 0; round < 2000; ++round) {
+        const std::u32string last = textOf(static_cast<int>(random() % 20), round % 8 == 0);
+        std::u32string text = last;
+        const std::size_t at = random() % (text.size() + 1);
+        text.replace(at, random() % (text.size() - at + 1), textOf(static_cast<int>(random() % 3), false));
+        expectSameAsAlone(last, text);
+        expectSameAsAlone(text, last);
+    }
 }
 
 class TextLayoutTest : public Testing::EngineTest {
