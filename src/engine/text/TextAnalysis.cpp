@@ -55,10 +55,13 @@ struct SameEnd {
     int shift = 0;
 };
 
-/// Appends the breaks after `start`, itself a break, to the end of the text. From a break that falls in `end` where
-/// the last text had one, the rest are those of the last text: what comes after a break decides the breaks that follow.
+/// Appends the breaks after `start`, itself a break, to the end of the text. What comes after a break alone decides
+/// those that follow it, so the rules are run from there as from the start of a text: asked for a break further on,
+/// the iterator would go back over most of the text to find a place to begin. From a break that falls in `end` where
+/// the last text had one, the rest are the last text's.
 void AppendBreaks(std::u32string_view text, int start, std::vector<LineBreak>& breaks, const SameEnd& end) {
-    const std::u16string& units = ToUtf16(text);
+    const std::u32string_view rest = text.substr(static_cast<std::size_t>(start));
+    const std::u16string& units = ToUtf16(rest);
     UBreakIterator* iterator = LineIterator();
     UErrorCode status = U_ZERO_ERROR;
     ubrk_setText(iterator, units.data(), static_cast<int>(units.size()), &status);
@@ -66,10 +69,8 @@ void AppendBreaks(std::u32string_view text, int start, std::vector<LineBreak>& b
 
     int position = start;
     int unit = 0;
-    for (int i = 0; i < start; ++i)
-        unit += U16_LENGTH(text[i]);
     auto last = end.breaks.begin();
-    for (int next = ubrk_following(iterator, unit); next != UBRK_DONE; next = ubrk_next(iterator)) {
+    for (int next = ubrk_next(iterator); next != UBRK_DONE; next = ubrk_next(iterator)) {
         for (; unit < next; ++position)
             unit += U16_LENGTH(text[position]);
         breaks.push_back({position, ubrk_getRuleStatus(iterator) >= UBRK_LINE_HARD});
