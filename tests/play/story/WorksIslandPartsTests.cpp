@@ -1,3 +1,4 @@
+#include "game/ui/story/SystemMessagePanels.h"
 #include "game/world/structures/WorldStructureJuicer.h"
 #include "play/story/WorksIsland.h"
 
@@ -94,6 +95,41 @@ TEST_F(WorksIslandParts, AGameClosedWhileTheColonyComesAshoreBringsOnlyTheRestAs
     Await("the rest ashore", [] { return Bool("SecondIsland.arrived_spawned"); }, 30);
     StepSeconds(1);
     EXPECT_EQ(population(), carried);
+}
+
+// The plunger refuses without a mine on the island: the keeper is told so, and no blast is recorded or spoken of. Once
+// a mine stands, the same TNT goes off, and the console says whom it met.
+TEST_F(WorksIslandParts, ATapOnTntThatWillNotGoOffIsNoBlast) {
+    ArriveOnTheWorksIsland();
+    Follow("the welcome", [] { return Bool("SecondIsland.told_welcome"); });
+    SharedBoolReference("SecondIsland.told_factory").setValue(true);
+    SharedBoolReference("SecondIsland.told_mined").setValue(true);
+    ASSERT_EQ(Count("mine"), 0);
+    const Ref<WorldInteractable> tnt = world().SpawnItem("tnt", Vector3(6, 0, -1));
+    ASSERT_TRUE(tnt);
+    LookAt(tnt->transform().position());
+    const auto tap = [&tnt](const std::function<bool()>& until) {
+        for (int attempt = 0; attempt < 3 && tnt; ++attempt) {
+            if (const std::optional<Vector2> onIt = WhereATapMeets(*tnt, tnt->transform().position()))
+                TapAt(*onIt);
+            if (StepUntil(until, 2))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(tap([] { return panel<FakeErrorPanel>().IsVisible(); })) << "The plunger refuses.";
+    EXPECT_FALSE(IsLit(*tnt));
+    const float since = Time::unscaledTime();
+    Listen("a while", [since] { return Time::unscaledTime() - since > 8; });
+    EXPECT_FALSE(Bool("SecondIsland.two_blasted_clean"));
+    EXPECT_FALSE(Said("Nothing but rock."));
+    ASSERT_TRUE(tnt) << "It did not go off.";
+
+    ASSERT_TRUE(world().SpawnItem("mine", Works::PlaceOf("mountain_node_copper")));
+    StepSeconds(0.5);
+    EXPECT_TRUE(tap([&tnt] { return !tnt || IsLit(*tnt); }));
+    Listen("the blast", [] { return Said("Nothing but rock.") || Said("Some of them were standing there."); });
+    EXPECT_TRUE(Bool("SecondIsland.two_blasted_clean") || Bool("SecondIsland.two_blasted_near"));
 }
 
 TEST_F(WorksIslandParts, TheTownhousesCardComesOnceItHasBeenBought) {
