@@ -132,6 +132,51 @@ TEST_F(WorksIslandParts, ATapOnTntThatWillNotGoOffIsNoBlast) {
     EXPECT_TRUE(Bool("SecondIsland.two_blasted_clean") || Bool("SecondIsland.two_blasted_near"));
 }
 
+// The keeper answered Go, and the game was closed before the colony set out: the answer stands.
+TEST_F(WorksIslandParts, GoAnsweredBeforeARestartIsNotAskedAgain) {
+    ArriveOnTheWorksIsland();
+    Follow("the welcome", [] { return Bool("SecondIsland.told_welcome") && Bool("SecondIsland.arrived_spawned"); });
+    answers = {"Go"};
+    SharedBoolReference("SecondIsland.due_readout").setValue(true);
+    Follow("the answer", [] { return Bool("SecondIsland.chose_go"); });
+    ASSERT_FALSE(Bool("SecondIsland.leaving"));
+    ASSERT_TRUE(SaveGame());
+
+    EndGame();
+    ContinueGame();
+    answers = {"Make them stay and work"};
+    answered.clear();
+    Follow("the rest of the readout", [] { return Bool("SecondIsland.leaving"); });
+    EXPECT_THAT(answered, testing::IsEmpty());
+    EXPECT_FALSE(Bool("SecondIsland.two_kept_working"));
+    EXPECT_EQ(SharedIntReference("Story.carried").value(), population()) << "All of them go.";
+}
+
+// The dead station was tapped as the last of them died: the forecast waits for the spare egg to hatch, so that the
+// colony that sets out is never none.
+TEST_F(WorksIslandParts, TheForecastWaitsUntilOneLivesAgain) {
+    ArriveOnTheWorksIsland();
+    Follow("the welcome", [] { return Bool("SecondIsland.told_welcome") && Bool("SecondIsland.arrived_spawned"); });
+    answers = {"Go"};
+    std::vector<Ref<Quimble>> colony;
+    for (const Ref<Quimble>& quimble : quimbles().GetAllActiveQuimbles())
+        colony.push_back(quimble);
+    for (const Ref<Quimble>& quimble : colony)
+        quimble->Die(QuimbleCauseOfDeath::Starvation);
+    SharedBoolReference("SecondIsland.due_readout").setValue(true);
+    bool askedWhileNone = false;
+    Follow(
+        "the spare egg, and the forecast",
+        [&] {
+            askedWhileNone = askedWhileNone || (population() == 0 && !answered.empty());
+            return Bool("SecondIsland.leaving");
+        },
+        180);
+    EXPECT_FALSE(askedWhileNone);
+    EXPECT_GE(SharedIntReference("Story.carried").value(), 1);
+    EXPECT_EQ(SharedIntReference("Story.carried").value(), population());
+}
+
 TEST_F(WorksIslandParts, TheTownhousesCardComesOnceItHasBeenBought) {
     ArriveOnTheWorksIsland();
     std::vector<bool> boughtWhenShown;
