@@ -1,3 +1,5 @@
+#include "game/story/choices/LocalizedEmaugBoolConfig.h"
+#include "game/story/choices/PlayerChoiceManager.h"
 #include "game/world/core/WorldItemData.h"
 #include "game/world/structures/WorldStructureMarket.h"
 #include "play/story/WorksIsland.h"
@@ -9,16 +11,28 @@ namespace {
 using namespace Tarn;
 using namespace WorksIsland;
 
+/// Whether smoke lies where a tap on the desk would meet it first.
+bool SmokeOnTheDesk(Vector3 desk) {
+    return std::ranges::any_of(
+        Works::world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& item) {
+            return item && item->nameId() == "pollution" && (item->transform().position() - desk).magnitude() < 1.5F;
+        });
+}
+
 /// Once the keeper is registered, the desk offers Halvedra's guide to the step under way and the keeper's record,
-/// instead of an empty panel; its first hint opens a notice.
+/// instead of an empty panel; its first hint opens a notice. Smoke that has settled on the desk is mopped away first.
 void ReadTheDesk() {
     const Vector3 desk = Works::PlaceOf("info_desk");
     Works::FollowStory(
         "the desk's panel",
         [&] {
             if (!Works::panel<ConsoleTextBox>().IsVisible() && !Works::panel<InfoDeskCanvas>().IsVisible() &&
-                !Works::panel<SystemMessagePanel>().IsVisible())
-                Works::TapWorld(desk + Vector3(0, 0.6F, 0));
+                !Works::panel<SystemMessagePanel>().IsVisible()) {
+                if (SmokeOnTheDesk(desk))
+                    Works::RubAt("mop", [&] { return desk; }, 0.8, {24, 12});
+                else
+                    Works::TapWorld(desk + Vector3(0, 0.6F, 0));
+            }
             return Works::panel<InfoDeskCanvas>().IsVisible();
         },
         60);
@@ -40,6 +54,47 @@ void ReadTheDesk() {
         notice += text->text() + "\n";
     EXPECT_THAT(notice, HasSubstr("HALVEDRA KEEPER"));
     EXPECT_TRUE(Works::DismissPanels());
+}
+
+/// The route's flags are all set, and none of the other route's, nor the one night shift that neither takes.
+void ExpectTheFlagsOf(const Route& route, const Route& other) {
+    for (const std::string& flag : route.flags)
+        EXPECT_TRUE(Works::Bool("SecondIsland." + flag)) << flag;
+    for (const std::string& flag : other.flags)
+        EXPECT_FALSE(Works::Bool("SecondIsland." + flag)) << flag;
+    EXPECT_FALSE(Works::Bool("SecondIsland.two_night_shift"));
+}
+
+/// The recap that follows the act lists what the keeper did, one line for each of the route's flags in the act's order,
+/// and the scores that those flags earn; the act before it was skipped, and earned nothing.
+void ReadTheRecapOf(const Route& route, const std::map<PersonalityQuality, int>& earned) {
+    Works::Await(
+        "the recap",
+        [] { return Works::IsShown("Recap/Window/Continue") && !Works::controller().isHandlingGameTransition(); }, 60);
+    Works::StepSeconds(0.5);
+    Photograph(Format("recap_two_{0}", route.name));
+    std::vector<std::string> lines;
+    for (const Ref<Text>& line : SceneObject::Find("Recap/Window/Choices")->GetComponentsInChildren<Text>())
+        lines.push_back(line->text());
+    std::vector<std::string> expected;
+    for (const std::string& flag : route.flags)
+        expected.push_back(Assets::Load<LocalizedEmaugBoolConfig>(Format("story/flags/two/{0}.emaug", flag))
+                               ->GetChapterTransitionText());
+    EXPECT_EQ(lines, expected);
+    const QualityScores scores = Works::manager<PlayerChoiceManager>().GatherPersonalityQualityScores();
+    for (const auto& [quality, name] :
+         std::vector<std::pair<PersonalityQuality, std::string>>{{PersonalityQuality::Caring, "Caring"},
+                                                                 {PersonalityQuality::Creative, "Creative"},
+                                                                 {PersonalityQuality::Efficient, "Efficient"},
+                                                                 {PersonalityQuality::Inquiring, "Inquiring"},
+                                                                 {PersonalityQuality::Protective, "Protective"},
+                                                                 {PersonalityQuality::Volatile, "Volatile"}}) {
+        const auto points = earned.find(quality);
+        EXPECT_EQ(scores.at(quality), points == earned.end() ? 0 : points->second) << name;
+        EXPECT_EQ(SceneObject::Find(Format("Recap/Window/Scores/{0}/Score", name))->GetComponent<Text>()->text(),
+                  std::to_string(scores.at(quality)))
+            << name;
+    }
 }
 
 TEST(ActTwoKind, AKindKeeperLetsThemSleepCleansTheSmokeBuildsATheatreAndTakesEveryoneAlong) {
@@ -70,11 +125,11 @@ TEST(ActTwoKind, AKindKeeperLetsThemSleepCleansTheSmokeBuildsATheatreAndTakesEve
         ASSERT_TRUE(market && market->GetNextUnlock());
         EXPECT_EQ(market->GetNextUnlock()->unlock->GetNameId(), "factory2") << "The refinery is the next offer.";
         PlayTheWorksIsland(player, kKind);
-        for (const std::string flag : {"two_let_sleep", "two_cleaned", "two_theatre"})
-            EXPECT_TRUE(Works::Bool("SecondIsland." + flag)) << flag;
-        for (const std::string flag : {"two_captcha_contrary", "two_every_night", "two_refinery", "two_juiced"})
-            EXPECT_FALSE(Works::Bool("SecondIsland." + flag)) << flag;
+        ExpectTheFlagsOf(kKind, kCruel);
+        EXPECT_EQ(SharedIntReference("Quimbles.Deaths.exploded").value(), 0);
         EXPECT_EQ(SharedIntReference("Story.carried").value(), player.population()) << "All of them go.";
+        using enum PersonalityQuality;
+        ReadTheRecapOf(kKind, {{Caring, 4}, {Creative, 4}, {Efficient, 2}, {Protective, 4}});
     });
 }
 
@@ -117,14 +172,13 @@ TEST(ActTwoCruel, ACruelKeeperAnswersBackwardsBlastsAmongThemWorksThemEveryNight
         Works::StepSeconds(2);
         EXPECT_EQ(player.Count("factory"), 1) << "The factory stands after the restart.";
         PlayTheWorksIsland(player, kCruel);
-        for (const std::string& flag : kCruel.flags)
-            EXPECT_TRUE(Works::Bool("SecondIsland." + flag)) << flag;
-        for (const std::string flag : {"two_let_sleep", "two_night_shift", "two_cleaned", "two_theatre"})
-            EXPECT_FALSE(Works::Bool("SecondIsland." + flag)) << flag;
+        ExpectTheFlagsOf(kCruel, kKind);
         EXPECT_GT(SharedIntReference("Quimbles.Deaths.exploded").value(), 0) << "The TNT took one of them.";
         EXPECT_EQ(Works::surePressed, 1) << "Asked once, after the first juicing.";
         EXPECT_EQ(SharedIntReference("Story.carried").value(), std::max(1, player.population() / 2))
             << "Half of them are kept at work.";
+        using enum PersonalityQuality;
+        ReadTheRecapOf(kCruel, {{Creative, 2}, {Efficient, 11}, {Inquiring, 2}, {Volatile, 17}});
     });
 }
 

@@ -172,7 +172,8 @@ public:
         StepSeconds(2);
     }
 
-    /// The TNT among the Quimbles, or on a rock where nobody stands. Answers whether it found where to set it.
+    /// The TNT among the Quimbles, or by a rock where nobody stands, near enough to take the rock with it. Answers
+    /// whether it found where to set it.
     static bool BlastOnce(bool amongThem) {
         if (amongThem) {
             // The TNT goes down on open ground in front of one out in the open; once it is lit, the others run from
@@ -202,15 +203,31 @@ public:
             });
             return true;
         }
-        WorldInteractable* rock = LonelyRock();
+        const Ref<WorldInteractable> rock(LonelyRock());
         if (!rock)
             return false;
         const Vector3 at = rock->transform().position();
         LookAt(at);
-        const std::optional<Vector3> beside = OpenGroundBeside(at, 0.8F);
+        // Open ground is clear of the rock too, yet near enough for the blast to reach it, and no other.
+        const std::optional<Vector3> beside = OpenGroundBeside(at, 1.8F, [&rock](Vector3 tnt) {
+            return IsAwayFromBuildings(tnt, kBlastReach + 0.5F) &&
+                   std::ranges::none_of(
+                       world().GetAllWorldInteractables<WorldInteractable>(), [&](const Ref<WorldInteractable>& other) {
+                           return other && other != rock && other->nameId() == "rock" &&
+                                  (other->transform().position() - tnt).magnitude() < kBlastReach + 0.5F;
+                       });
+        });
         if (!beside)
             return false;
+        const int rocks = Count("rock");
         Blast(*beside);
+        EXPECT_TRUE(!rock || rock->isRemoved()) << "The blast took the rock.";
+        EXPECT_EQ(Count("rock"), rocks - 1) << "It took that rock alone.";
+        // The console looks a moment after the blast before it records whom it met; until then the keeper does not
+        // know whether to blast again.
+        Await(
+            "the console's word on the blast",
+            [] { return Bool("SecondIsland.two_blasted_clean") || Bool("SecondIsland.two_blasted_near"); }, 10);
         return true;
     }
 
@@ -607,10 +624,11 @@ struct Route {
     bool cures = false;
 };
 
-/// Whether a cruel keeper still wants a blast among the Quimbles, and the purse holds that much.
-inline bool WantsToBlast(int purse) {
-    return !Works::Bool("SecondIsland.two_blasted_near") && Works::Bool("ItemUnlocks.tnt") &&
-           Works::gems().value() >= purse;
+/// Whether the keeper still wants the blast of their route, among the Quimbles or on a rock, and the purse holds that
+/// much.
+inline bool WantsToBlast(const Route& route, int purse) {
+    const std::string blasted = route.blastsThem ? "SecondIsland.two_blasted_near" : "SecondIsland.two_blasted_clean";
+    return !Works::Bool(blasted) && Works::Bool("ItemUnlocks.tnt") && Works::gems().value() >= purse;
 }
 
 /// The parts of the act in the order in which they come; each names what the keeper does for it.
@@ -665,8 +683,9 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
     SCOPED_TRACE(step);
     const auto over = [step] { return IsOver(step); };
     const auto shows = [step] { return GoalOf(step).empty() || Works::Goal() == GoalOf(step) || IsOver(step); };
-    // A cruel keeper whose blasts have taken nobody yet tries again later in the act, from what is left over.
-    const auto blastsAgain = [&] { return route.blastsThem && WantsToBlast(50) && player.BlastOnce(true); };
+    // A keeper who has not yet found where to set the TNT, or a cruel one whose blasts have taken nobody yet, tries
+    // again later in the act, from what is left over.
+    const auto blastsAgain = [&] { return WantsToBlast(route, 50) && player.BlastOnce(route.blastsThem); };
     if (step == "welcome") {
         player.Follow("the welcome", over);
         Photograph("works_island");
@@ -696,9 +715,9 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
         player.Follow(
             "the factory", [] { return Works::Bool("SecondIsland.told_smoking") || IsOver("factory"); }, 120,
             [&] {
-                // A cruel keeper sets the TNT among them first, while the purse holds the factory too.
-                // Where none stands alone, the factory comes first, and the TNT later.
-                if (route.blastsThem && WantsToBlast(110) && player.BlastOnce(true))
+                // The keeper sets the TNT off first, among them or on a rock, while the purse holds the factory
+                // too. Where none stands alone, or no rock, the factory comes first, and the TNT later.
+                if (WantsToBlast(route, 110) && player.BlastOnce(route.blastsThem))
                     return;
                 if (player.Count("factory") == 0)
                     player.Build("factory", Vector3(-2, 0, 3));
@@ -711,7 +730,7 @@ inline void PlayStep(Works& player, const Route& route, std::string_view step) {
         const std::function<void()> blastAgain = [&] {
             if (player.Count("factory") == 0)
                 player.Build("factory", Vector3(-2, 0, 3));
-            else if (WantsToBlast(50))
+            else if (WantsToBlast(route, 50))
                 static_cast<void>(player.BlastOnce(true));
         };
         player.Follow("the factory's 100 gems", over, 480, route.blastsThem ? blastAgain : std::function<void()>());
