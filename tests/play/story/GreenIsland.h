@@ -308,7 +308,7 @@ public:
             [] {
                 return Format(" ({0}), {1} eggs, lost {2}, egg unlocked {3}, weak told {4}", Goal(), Count("egg"),
                               SharedBoolReference("FirstIsland.lost").value(),
-                              SharedBoolReference("Unlocks.egg").value(), Told("told_weak"));
+                              SharedBoolReference("ItemUnlocks.egg").value(), Told("told_weak"));
             });
     }
 
