@@ -217,6 +217,19 @@ TEST_F(TextLayoutTest, ATextShapedAfterAnotherIsLaidOutAsIfAlone) {
         {"(1) 2", "(1) 2 אב"},
         {"a <sprite name=\"gem\"> b", "a <sprite name=\"none\"> b"},
         {"<size=200%>one</size> two", "one two"},
+        // Long enough that the breaks well before a change are kept, and those after it taken from the last text.
+        {"The station is quiet now. It listens to the sea_<color=#0000>, and counts the waves.</color>",
+         "The station is quiet now. It listens to the sea,_<color=#0000> and counts the waves.</color>"},
+        {"Twelve of them left the island at dawn, and four came back.",
+         "Twelve of them left the island at dawn, and forty-four came back."},
+        {"Twelve of them left the island at dawn, and forty-four came back.",
+         "Twelve of them left the island at dawn,\nand four came back."},
+        {"Twelve of them left the island at dawn, and four came back.",
+         "Twelve of them left the island at dawn, and \u05D0\u05D1 came back."},
+        {"Twelve of them left the island at dawn, and four came back.",
+         "Twelve of them left the <b>island</b> at dawn, and four came back."},
+        {"It costs 1,200 gems (and a Quimble) to build one, or $(-5) here.",
+         "It costs 1,200 gems (and a Quimble) to build one, or $(-50) here."},
     };
     const auto laidOut = [](TextLayout& layout, std::string_view text) {
         layout.Shape({text, Font::Default()});
