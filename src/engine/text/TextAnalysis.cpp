@@ -91,11 +91,16 @@ bool IsComplexContext(char32_t character) {
            u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT;
 }
 
-/// Neither a space nor attached to the character before it.
+/// Neither a space nor attached to the character before it, as marks are, and also, for the rules of line breaking,
+/// controls and a few other signs.
 bool IsSolid(char32_t character) {
     if (character < 0x80)
         return character > ' ' && character != 0x7F;
-    return !u_isUWhiteSpace(static_cast<UChar32>(character)) && !IsAttached(character);
+    if (u_isUWhiteSpace(static_cast<UChar32>(character)) || IsAttached(character))
+        return false;
+    const auto lineBreak =
+        static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK));
+    return lineBreak != U_LB_COMBINING_MARK && lineBreak != U_LB_ZWJ;
 }
 
 bool IsRightToLeft(char32_t character) {

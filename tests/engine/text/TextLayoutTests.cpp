@@ -108,6 +108,12 @@ TEST(TextAnalysis, BreaksFoundAfterAnotherTextAreThoseOfTheTextAlone) {
         ASSERT_EQ(BreaksOf(breaks), BreaksOf(alone)) << Strings::Encode(last) << " then " << Strings::Encode(text);
     };
 
+    // The rules see past any run of what attaches to the character before it, marks and controls alike.
+    for (const char32_t attached : {U'\u0301', U'\u200D', U'\u0080', U'\u3035'}) {
+        const std::u32string run(12, attached);
+        expectSameAsAlone(U"one two three $(" + run + U"5 four", U"one two three $(" + run + U"a four");
+        expectSameAsAlone(U"one two three $(" + run + U"a four", U"one two three $(" + run + U"5 four");
+    }
     // Revealed a character at a time, with a cursor, as a typewriter shows it.
     for (int round = 0; round < 20; ++round) {
         const std::u32string whole = textOf(30, round % 4 == 0);
