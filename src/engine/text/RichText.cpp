@@ -81,6 +81,14 @@ public:
         _text.styleIndices.push_back(static_cast<std::uint32_t>(_text.styles.size() - 1));
     }
 
+    /// Letters that need no decoding, all in the current style.
+    void AddAscii(std::string_view letters) {
+        const std::size_t first = _text.characters.size();
+        _text.characters.resize(first + letters.size());
+        std::ranges::copy(letters, _text.characters.begin() + static_cast<std::ptrdiff_t>(first));
+        _text.styleIndices.resize(first + letters.size(), static_cast<std::uint32_t>(_text.styles.size() - 1));
+    }
+
     /// Obeys the tag or escape that `rest` begins with, and answers its length; 0 when there is none.
     std::size_t TakeMarkup(std::string_view rest) {
         if (rest.starts_with("\\n")) {
@@ -161,11 +169,17 @@ private:
 
 void RichText::Parse(std::string_view source, const TextStyle& base) {
     Writer writer(*this, base);
+    // Most of a text is plain ASCII, which begins no markup and needs no decoding: it is taken a run at a time.
+    const auto isPlain = [](char next) {
+        return static_cast<unsigned char>(next) < 0x80 && next != '<' && next != '\\';
+    };
     for (std::size_t offset = 0; offset < source.size();) {
-        // Most of a text is plain ASCII, which begins no markup and needs no decoding.
-        if (const char next = source[offset]; static_cast<unsigned char>(next) < 0x80 && next != '<' && next != '\\') {
-            writer.Add(static_cast<char32_t>(next));
-            ++offset;
+        if (isPlain(source[offset])) {
+            std::size_t end = offset + 1;
+            while (end < source.size() && isPlain(source[end]))
+                ++end;
+            writer.AddAscii(source.substr(offset, end - offset));
+            offset = end;
         } else if (const std::size_t length = writer.TakeMarkup(source.substr(offset))) {
             offset += length;
         } else {
