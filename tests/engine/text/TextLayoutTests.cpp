@@ -31,6 +31,15 @@ TEST(RichText, TagsGoAndAnythingElseStays) {
         EXPECT_EQ(Strings::Encode(Parse(source).characters), shown) << source;
 }
 
+TEST(RichText, EachLetterOfARunTakesTheStyleAroundIt) {
+    const RichText text = Parse("ab <b>cd\u00E9f</b>gh\\nij");
+    std::string bold;
+    for (std::size_t i = 0; i < text.characters.size(); ++i)
+        bold += text.StyleAt(i).isBold ? 'b' : '.';
+    EXPECT_EQ(Strings::Encode(text.characters), "ab cd\u00E9fgh\nij");
+    EXPECT_EQ(bold, "...bbbb.....");
+}
+
 TEST(RichText, ColoursComeInEveryFormAndNest) {
     const std::pair<std::string, Color32> cases[] = {{"red", {255, 0, 0}},      {"\"Orange\"", {255, 128, 0}},
                                                      {"#f80", {255, 136, 0}},   {"#0000", {0, 0, 0, 0}},
