@@ -54,11 +54,22 @@ std::size_t TextLayout::KeptWords(const RichText& last, std::span<const TextAnal
     // The glyphs are those of the characters, their faces and their pictures: colour and size change none of them.
     const std::size_t common = std::min(_text.characters.size(), last.characters.size());
     std::size_t same = 0;
+    // Styles are compared only where either text's changes, as a style runs over many characters.
+    std::uint32_t styleIndex = 0;
+    std::uint32_t lastStyleIndex = 0;
+    bool isStyleSame = false;
     while (same < common && _text.characters[same] == last.characters[same]) {
-        const TextStyle& style = _text.StyleAt(same);
-        const TextStyle& lastStyle = last.StyleAt(same);
-        if (style.isBold != lastStyle.isBold || style.sprite != lastStyle.sprite)
-            break;
+        const std::uint32_t index = _text.styleIndices[same];
+        const std::uint32_t lastIndex = last.styleIndices[same];
+        if (!isStyleSame || index != styleIndex || lastIndex != lastStyleIndex) {
+            const TextStyle& style = _text.styles[index];
+            const TextStyle& lastStyle = last.styles[lastIndex];
+            if (style.isBold != lastStyle.isBold || style.sprite != lastStyle.sprite)
+                break;
+            styleIndex = index;
+            lastStyleIndex = lastIndex;
+            isStyleSame = true;
+        }
         ++same;
     }
     // A word is kept while it ends where it did, at a break of the same kind, before the first change.
