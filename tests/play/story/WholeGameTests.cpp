@@ -242,7 +242,11 @@ const std::vector<Act>& Acts() {
              }
              PlayTheWorksIsland(static_cast<Works&>(player), *keeper.two, std::string_view(stopAfter));
          },
-         [](const Keeper& keeper) { Keeping::ReadTheRecap("forecast", "Three", "recap_two_" + keeper.name); }},
+         [](const Keeper& keeper) {
+             Keeping::ReadTheRecap("forecast", "Three", "recap_two_" + keeper.name);
+             // The works island's last goal does not stand over the wasted island while it comes out of the dark.
+             EXPECT_FALSE(Keeping::IsOnHud("Currencies/Goal")) << Keeping::GoalOnHud();
+         }},
         {"the wasted island",
          {"Three"},
          {"ThreeDone", "End"},

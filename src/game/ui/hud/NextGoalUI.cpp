@@ -18,6 +18,8 @@ void NextGoalUI::Set(Ref<PlayerGoalObject> newGoal) {
         return Log::Warning("Cannot set NULL goal", this);
     _saveId.setValue(newGoal->uid);
     UpdateGoalText(newGoal->goalText.GetValue());
+    // A line hidden while no goal stood shows again with the new one.
+    _text->sceneObject().SetActive(true);
 }
 
 std::string NextGoalUI::GetCurrentGoalLocalizationText() const {
