@@ -131,6 +131,11 @@ public:
     /// "Are you sure?" and the game overs. Answers whether there was one.
     static bool DismissTheWastedPanels() {
         UIManager& ui = manager<UIManager>();
+        // The game over shows above whatever else is open.
+        if (const Ref<GameOverPanel> over = ui.GetPanel<GameOverPanel>(); over && over->IsVisible()) {
+            sawTheRealGameOver = true;
+            return Press(over->transform().Find("Window/Continue"), "wasted_game_over");
+        }
         if (const Ref<ItemUnlockPanel> card = ui.glitchyItemUnlockPanel(); card && card->IsVisible()) {
             Press(card->transform().Find("Card/Button"), Format("wasted_gift_{0}", ++panelsSeen));
             return true;
@@ -165,10 +170,6 @@ public:
         if (const Ref<FakeGameOverPanel> over = ui.GetPanel<FakeGameOverPanel>(); over && over->IsVisible()) {
             sawTheFakeGameOver = true;
             return Press(over->transform().Find("Window/Continue"), "wasted_fake_game_over");
-        }
-        if (const Ref<GameOverPanel> over = ui.GetPanel<GameOverPanel>(); over && over->IsVisible()) {
-            sawTheRealGameOver = true;
-            return Press(over->transform().Find("Window/Continue"), "wasted_game_over");
         }
         return false;
     }
