@@ -8,8 +8,11 @@
 #include "game/ui/hud/NextGoalUI.h"
 #include "game/ui/menus/GameOverPanels.h"
 #include "game/ui/pip/PipPanels.h"
+#include "game/ui/story/Act3Panels.h"
 #include "game/world/tutorials/PlayerGoalObject.h"
 #include "play/story/StoryPlayer.h"
+
+#include <tuple>
 
 namespace Testing {
 namespace {
@@ -79,25 +82,28 @@ TEST_P(Screens, ThePicturesInPictureAndTheFlagsLeaveTheGoalAndTheCornersInSight)
                                                          {"colony", RectOf(*Hud("Colony/Dial"))},
                                                          {"smoke", RectOf(*Hud("Pollution/Badge"))}};
 
-    const std::pair<BaseUIPanel*, std::string_view> pictures[] = {{&panel<PipCameraUIPanel>(), "pip"},
-                                                                  {&panel<GlitchyPipPanel>(), "glitchy_pip"},
-                                                                  {&panel<ConsolePipPanel>(), "console_pip"}};
+    // The wasted island's loading bar stands where the pictures open, and a flag may come while it is shown.
+    const std::tuple<BaseUIPanel*, std::string_view, std::string_view> pictures[] = {
+        {&panel<PipCameraUIPanel>(), "pip", "Window"},
+        {&panel<GlitchyPipPanel>(), "glitchy_pip", "Window"},
+        {&panel<ConsolePipPanel>(), "console_pip", "Window"},
+        {&panel<LoadingBarAct3>(), "loading_bar", "Box"}};
     auto& notice = panel<EmergentAugmentationNotif>();
     const auto& flag = *Assets::Load<LocalizedEmaugBoolConfig>("story/flags/one/one_sang.emaug");
-    for (const auto& [picture, name] : pictures) {
+    for (const auto& [picture, name, part] : pictures) {
         SCOPED_TRACE(name);
         picture->SetVisible(true);
         ASSERT_TRUE(EmergentAugmentationNotif::Announce(flag));
         StepSeconds(2.5);
         Keep(name);
-        const Vector4 window = RectOf(*picture->transform().Find("Window"));
+        const Vector4 window = RectOf(*picture->transform().Find(part));
         const Vector4 card = RectOf(*notice.transform().Find("Card"));
         EXPECT_FALSE(Overlap(window, card)) << "the flag";
         for (const auto& [what, rect] : kept) {
             EXPECT_FALSE(Overlap(window, rect)) << what;
             EXPECT_FALSE(Overlap(card, rect)) << "the flag over the " << what;
         }
-        ExpectOnScreen(*picture, "Window");
+        ExpectOnScreen(*picture, part);
         picture->SetVisible(false);
         StepSeconds(6);
     }
