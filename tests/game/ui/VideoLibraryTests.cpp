@@ -14,6 +14,7 @@
 #include "support/TestDrawing.h"
 #include "support/TestUI.h"
 #include "support/game/TestTarn.h"
+#include "uitools/util/ColorCard.h"
 
 namespace Testing {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using namespace Tarn;
 using BrindleTools::Game;
 using BrindleTools::SettingType;
+using BT::Packages::UITools::Util::ColorCard;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -135,6 +137,22 @@ TEST_F(VideoLibraryTest, TheToastStaysItsEightSecondsWhateverComesMeanwhile) {
     StepSeconds(0.4);
     EXPECT_TRUE(videos().IsVisible());
     EXPECT_TRUE(Entry("Forecast").interactable()) << "the entries follow the unlocks";
+}
+
+// A recap unlocks its video just before the move to the next island goes to black.
+TEST_F(VideoLibraryTest, AnUnlockUnderTheBlackIsToldOnceTheScreenShowsAgainAndForItsWholeTime) {
+    ColorCard::FadeToBlack(0);
+    controller().UnlockVideoInLibrary("chorus");
+    StepSeconds(3);
+    EXPECT_FALSE(toast().IsVisible());
+    controller().UnlockVideoInLibrary("forecast");
+    ColorCard::FadeToPicture(0);
+    StepSeconds(1);
+    EXPECT_TRUE(toast().IsVisible());
+    StepSeconds(VideoLibraryUnlockToast::HIDE_DELAY - 1);
+    EXPECT_TRUE(toast().IsVisible());
+    StepSeconds(1);
+    EXPECT_FALSE(toast().IsVisible()) << "told once for the two";
 }
 
 TEST_F(VideoLibraryTest, AVideoPlaysMutedToItsEndAndAReplayIsNoFirstWatch) {

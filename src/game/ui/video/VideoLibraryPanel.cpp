@@ -6,6 +6,8 @@
 #include "engine/animation/Timeline.h"
 #include "engine/core/Describe.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ComponentQueries.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
@@ -19,12 +21,19 @@
 #include "game/flow/TarnGameController.h"
 #include "game/flow/video/VideoData.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/menus/ChapterPanels.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/ITelemetryApi.h"
 #include "sdk/api/ProjectTarnEvents.h"
+#include "uitools/util/ColorCard.h"
 
 namespace Tarn {
 namespace {
+
+using BT::Packages::UITools::Util::ColorCard;
+
+/// In seconds: how long a toast that had to wait lets the screen be clear first.
+constexpr float kClearBeforeToast = 0.5F;
 
 bool ReadUserBool(const std::string& settingName) {
     const Ref<IGameSettings> settings = Game::instance()->gameController()->settings();
@@ -242,13 +251,28 @@ void VideoLibraryUnlockToast::TearDownPanel() {
 }
 
 void VideoLibraryUnlockToast::HandleVideoUnlockedEvent([[maybe_unused]] const std::string& videoId) {
-    if (IsVisible())
+    if (IsVisible() || _isWaitingToShow)
         return;
-    SetVisible(true);
-    StartRoutine(HideAfterDelay());
+    _isWaitingToShow = true;
+    StartRoutine(ShowWhenSeenAndHideAfterDelay());
 }
 
-Routine VideoLibraryUnlockToast::HideAfterDelay() {
+Routine VideoLibraryUnlockToast::ShowWhenSeenAndHideAfterDelay() {
+    // A recap unlocks its video as it closes, just before the move to the next island fades out: then the toast waits
+    // until that island has been on the screen for a moment, rather than spending its time under the black.
+    const auto isClear = [] {
+        const Ref<TarnGameController> controller = TarnGameController::current();
+        const ChapterRecapScreen* recap = FindInScenes<ChapterRecapScreen>();
+        return (!controller || !controller->isHandlingGameTransition()) && (!recap || !recap->IsVisible()) &&
+               (!ColorCard::doesInstanceExist() || ColorCard::instance()->currentColor().a == 0);
+    };
+    co_yield NextFrame{};
+    if (!isClear()) {
+        for (float clearFor = 0; clearFor < kClearBeforeToast; clearFor = isClear() ? clearFor + Time::deltaTime() : 0)
+            co_yield NextFrame{};
+    }
+    _isWaitingToShow = false;
+    SetVisible(true);
     co_yield Delay{static_cast<float>(HIDE_DELAY)};
     SetVisible(false);
 }

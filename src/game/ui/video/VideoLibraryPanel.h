@@ -93,7 +93,9 @@ private:
     void OnStart() override {}
 
     void HandleVideoUnlockedEvent(const std::string& videoId);
-    Routine HideAfterDelay();
+    Routine ShowWhenSeenAndHideAfterDelay();
+
+    bool _isWaitingToShow = false;
 };
 
 } // namespace Tarn
