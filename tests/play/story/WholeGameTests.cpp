@@ -225,7 +225,11 @@ const std::vector<Act>& Acts() {
              else
                  ActOne::PlayTheGreenIsland(*keeper.one, until == Until::NextGoal ? PastTheFirstGoal() : nullptr);
          },
-         [](const Keeper& keeper) { Keeping::ReadTheRecap("chorus", "Two", "recap_one_" + keeper.name); }},
+         [](const Keeper& keeper) {
+             Keeping::ReadTheRecap("chorus", "Two", "recap_one_" + keeper.name);
+             // The green island's last goal does not stand over the works island while the colony comes ashore.
+             EXPECT_FALSE(Keeping::IsOnHud("Currencies/Goal")) << Keeping::GoalOnHud();
+         }},
         {"the works island",
          {"Two"},
          {"TwoDone"},
