@@ -329,6 +329,33 @@ TEST_P(ActThreeRestart, BeginsThePartAgainAndPlaysOn) {
     });
 }
 
+// Whatever part is under way, a colony lost there with an empty purse meets the game over, hatches again from the
+// last egg, and plays on past the part's goal; once they are going through the portal, the act ends without them.
+TEST_P(ActThreeRestart, LostThereHatchesAgainAndPlaysOn) {
+    const CutOff& cut = GetParam();
+    RunInProcess([&] {
+        Wasteland player;
+        player.ArriveOnTheWastedIsland();
+        PlayTheWastedIsland(player, kKind, cut.inTheMiddle);
+        ASSERT_TRUE(cut.inTheMiddle()) << "The act went past " << cut.name << ".";
+        const bool going = Wasteland::Bool("ThirdIsland.going");
+        player.gems().AddDelta(-player.gems().value());
+        LoseTheColony(player);
+        if (!going) {
+            PlayTheWastedIsland(player, kKind, [] { return Wasteland::Goal() == Goals::kTapEgg; });
+            EXPECT_TRUE(Wasteland::sawTheRealGameOver);
+            PlayTheWastedIsland(player, kKind, [] { return Wasteland::population() > 0; });
+        }
+        if (cut.leadsPast.empty()) {
+            PlayTheWastedIsland(player, kKind);
+            EXPECT_TRUE(Wasteland::sawTheStatistics);
+        } else {
+            PlayTheWastedIsland(player, kKind, AfterGoal(cut.leadsPast));
+            EXPECT_NE(Wasteland::Goal(), cut.leadsPast);
+        }
+    });
+}
+
 template <class T>
 bool Shows() {
     const Ref<T> panel = TestTarn::manager<UIManager>().GetPanel<T>();
