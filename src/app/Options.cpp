@@ -38,6 +38,24 @@ std::uint64_t ParseSeed(const std::string& text) {
                                                         std::numeric_limits<std::uint64_t>::max()));
 }
 
+/// Without `--data` the player's own saves are used, so a name that cannot be a folder must never fall back to them.
+std::string CheckDataFolder(const std::string& text) {
+    namespace fs = std::filesystem;
+    if (text.empty())
+        return "an empty name is no folder; leave --data out to keep your own saves";
+    std::error_code ignored;
+    const fs::path folder = fs::absolute(text, ignored).lexically_normal();
+    // The nearest part of the path that is there decides: a missing folder is made when the game first needs it.
+    for (fs::path path = folder;; path = path.parent_path()) {
+        const fs::file_status status = fs::status(path, ignored);
+        if (fs::is_directory(status) || path == path.parent_path())
+            return {};
+        if (fs::exists(status))
+            return path == folder ? Engine::Format("{0} is a file, not a folder", text)
+                                  : Engine::Format("{0} cannot be a folder, since {1} is a file", text, path.string());
+    }
+}
+
 } // namespace
 
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
@@ -49,7 +67,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         return std::string("tarn: ") + error.what() + " (see --help)\n";
     });
     line.add_option("--content", options.contentFolder, "Where the game's content is")->type_name("DIR");
-    line.add_option("--data", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    line.add_option("--data", options.dataFolder, "Where saves and settings are kept")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CheckDataFolder, ""));
     line.add_option("--scene", options.scene, "The scene to open in place of the first")->type_name("NAME");
     line.add_option_function<std::string>(
             "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); },

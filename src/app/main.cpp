@@ -44,6 +44,12 @@ void Configure(const Options& options) {
             Format("There is no content in {0}; name its folder with --content.", options.contentFolder));
     if (!options.dataFolder.empty())
         Platform::setDataFolder(options.dataFolder);
+    // A game that cannot keep its saves would lose the player's island when it closes.
+    try {
+        Files::CreateFolder(Platform::dataFolder());
+    } catch (const FileError& error) {
+        throw InvalidArgument(Format("{0}; name another folder with --data.", error.what()));
+    }
     if (options.seed) {
         Random::SetSeed(*options.seed);
         Guid::SetSeed(*options.seed);
