@@ -3,9 +3,12 @@
 #include "engine/platform/Platform.h"
 #include "sdk/api/IBlobStoreApi.h"
 #include "support/TestDisk.h"
+#include "support/TestFolder.h"
 #include "support/TestProcess.h"
 #include "support/sdk/TestSdk.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 namespace Vantle {
@@ -49,6 +52,28 @@ ForeignValue ReadAnswer(ForeignValue conflict, ForeignValue container) {
         Java::Record("Read", {{"conflict", std::move(conflict)}, {"blobContainer", std::move(container)}}));
 }
 
+std::string BlobsFolder() {
+    return Platform::dataFolder() + "/vantle/blobs";
+}
+
+/// The names of the files in the blobs' folder.
+std::vector<std::string> FilesLeft() {
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(BlobsFolder()))
+        names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(BlobStoreRestart, AStartTakesAwayWhatAWriteThatWasCutShortLeftAndNothingElse) {
+    for (const char* name : {"save.blob", "save.blob.Ab3dE9.partial", "settings.remote.x0X0x0.partial", "notes.txt",
+                             "notes.txt.Ab3dE9.partial", ".blob.Ab3dE9.partial"})
+        WriteFile(BlobsFolder() + "/" + name, name);
+    const TestSdk game;
+    EXPECT_THAT(FilesLeft(), ElementsAre(".blob.Ab3dE9.partial", "notes.txt", "notes.txt.Ab3dE9.partial", "save.blob"));
+    EXPECT_EQ(Read("save"), "save.blob");
+}
+
 TEST(BlobStoreRestart, AWriteThatNobodyWaitsForIsReadBackByASecondProcess) {
     constexpr std::string_view kBytes = "\x00\xFF\x10"sv;
     RunInProcess([&] {
@@ -82,6 +107,7 @@ TEST(BlobStoreRestart, AKillDuringAWriteLeavesOneWholeBlob) {
             const std::string found = Read("save");
             EXPECT_TRUE(found == blobs[0] || found == blobs[1]) << found.size();
             EXPECT_THAT(*Store().GetPlayerBlobs().Get().data(), ElementsAre("save"));
+            EXPECT_THAT(FilesLeft(), ElementsAre("save.blob"));
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,20 @@ namespace fs = std::filesystem;
 
 /// Marks the file that `Write` fills before it takes the target's place. A crash can leave one behind.
 constexpr std::string_view kPartialSuffix = ".partial";
+/// What `mkostemps` puts in place of its six X's.
+constexpr std::string_view kUniqueCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kUniqueLength = 6;
+
+/// The name of the file that a partial file of `Write` was to become; nothing for any other name.
+std::optional<std::string_view> TargetOfPartial(std::string_view name) {
+    const std::size_t endings = 1 + kUniqueLength + kPartialSuffix.size();
+    if (name.size() <= endings || !name.ends_with(kPartialSuffix))
+        return std::nullopt;
+    const std::string_view unique = name.substr(name.size() - kPartialSuffix.size() - kUniqueLength, kUniqueLength);
+    if (name[name.size() - endings] != '.' || unique.find_first_not_of(kUniqueCharacters) != std::string_view::npos)
+        return std::nullopt;
+    return name.substr(0, name.size() - endings);
+}
 
 FileError::Reason ReasonFor(int systemCode) {
     switch (systemCode) {
@@ -65,6 +80,18 @@ public:
     }
 
     void Sync() const { Check(::fsync(_descriptor)); }
+
+    /// Whether this is the only open file that holds the lock; it then keeps it until it is closed.
+    bool TryLock() const { return ::flock(_descriptor, LOCK_EX | LOCK_NB) == 0; }
+    /// Marks a file that is being filled, until it is closed, which a kill does too. Where the file system has no such
+    /// locks, `TryLock` fails as well, and the file is only ever left alone.
+    void Lock() const { TEMP_FAILURE_RETRY(::flock(_descriptor, LOCK_EX)); }
+
+    bool IsDeleted() const {
+        struct stat status{};
+        Check(::fstat(_descriptor, &status));
+        return status.st_nlink == 0;
+    }
 
 private:
     std::size_t Check(ssize_t result) const {
@@ -123,8 +150,16 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
     CreateFolder(FolderOf(path));
-    std::string partial = Format("{}.XXXXXX{}", path, kPartialSuffix);
-    const OpenFile file(::mkostemps(partial.data(), static_cast<int>(kPartialSuffix.size()), O_CLOEXEC), "write", path);
+    DeleteUnfinishedWrites(path);
+    std::string partial;
+    std::optional<OpenFile> opened;
+    // Until it is locked, `DeleteUnfinishedWrites` may take it for one that a kill left.
+    do {
+        partial = Format("{}.XXXXXX{}", path, kPartialSuffix);
+        opened.emplace(::mkostemps(partial.data(), static_cast<int>(kPartialSuffix.size()), O_CLOEXEC), "write", path);
+        opened->Lock();
+    } while (opened->IsDeleted());
+    const OpenFile& file = *opened;
     try {
         file.WriteAll(bytes);
         file.Sync();
@@ -132,6 +167,45 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     } catch (const FileError&) {
         ::unlink(partial.c_str());
         throw;
+    }
+}
+
+std::vector<std::string> Files::DeleteUnfinishedWrites(const std::string& folder,
+                                                       const std::function<bool(std::string_view name)>& isTarget) {
+    std::vector<std::string> deleted;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const std::optional<std::string_view> target = TargetOfPartial(name);
+        std::error_code ignored;
+        if (!target || !isTarget(*target) || !entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+            continue;
+        const std::string path = entry->path();
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT)
+            continue;
+        const OpenFile partial(descriptor, "delete", path);
+        if (!partial.TryLock())
+            continue;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw FileError("delete", path, errno);
+        deleted.push_back(path);
+    }
+    if (error && error.value() != ENOENT)
+        Check(error, "list", folder);
+    if (!deleted.empty())
+        SyncFolder(folder);
+    std::ranges::sort(deleted);
+    return deleted;
+}
+
+std::vector<std::string> Files::DeleteUnfinishedWrites(const std::string& path) {
+    const std::string name = fs::path(path).filename();
+    try {
+        return DeleteUnfinishedWrites(FolderOf(path), [&name](std::string_view target) { return target == name; });
+    } catch (const FileError&) {
+        // Tidying up is no reason to fail the reading or writing of the file itself.
+        return {};
     }
 }
 

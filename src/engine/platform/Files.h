@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,16 @@ std::string Read(const std::string& path);
 std::optional<std::string> ReadIfExists(const std::string& path);
 
 /// Replaces the file, making its folders as needed, so that a crash or a power cut leaves either the old bytes or
-/// the new ones.
+/// the new ones. What an earlier write to it left when it was cut short goes too.
 void Write(const std::string& path, std::string_view bytes);
+
+/// Deletes the files that `Write` left in the folder, not its subfolders, when it was cut short on its way to a file
+/// whose name `isTarget` accepts, as a kill or a power cut does, and answers their paths. Nothing else is touched: no
+/// target, no file that `Write` would not have named so, and none that a write is still filling.
+std::vector<std::string> DeleteUnfinishedWrites(const std::string& folder,
+                                                const std::function<bool(std::string_view name)>& isTarget);
+/// The same for the writes to one file; what cannot be deleted stays, and nothing is thrown.
+std::vector<std::string> DeleteUnfinishedWrites(const std::string& path);
 
 /// Adds to the end of the file, making it and its folders as needed, and answers its new size. Nothing is synced:
 /// this is for logs.

@@ -48,6 +48,7 @@ private:
         if (_values.isObject())
             return _values;
         const std::string path = Path();
+        Files::DeleteUnfinishedWrites(path);
         if (auto stored = Json::TryParse(Files::ReadIfExists(path).value_or("{}")); stored && stored->isObject())
             return _values = std::move(*stored);
 

@@ -1,13 +1,17 @@
 #include "framework/state/LocalSaveProviders.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/instancing/IFileSystemService.h"
 #include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/ThreadHelper.h"
 #include "framework/social/GameLocalUser.h"
 #include "framework/state/GameData.h"
+
+#include <filesystem>
 
 namespace BrindleTools {
 namespace {
@@ -68,6 +72,7 @@ void FileSystemSaveProvider::SaveInternalSync(const GameLocalUser* user, const s
 void FileSystemSaveProvider::LoadInternal(const GameLocalUser* user, const std::string& saveFileName,
                                           LoadCallback callback) {
     const std::string path = ApplyBackwardsCompatToPath(user, saveFileName);
+    DeleteUnfinishedSaves(path);
     if (!_fileSystemService->FileExists(path)) {
         callback(LoadOperationResult(LoadOperationResultType::DoesNotExist));
         return;
@@ -100,6 +105,21 @@ std::string FileSystemSaveProvider::GetSaveFilePath(const GameLocalUser* user, c
         return saveFileName;
     const std::string folder = user ? GetUserFolderName(*user) : std::string();
     return Format("saves/{0}{1}.{2}", Strings::IsBlank(folder) ? "" : folder + "/", saveFileName, _kSaveFileExtension);
+}
+
+void FileSystemSaveProvider::DeleteUnfinishedSaves(const std::string& path) const {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(_fileSystemService->baseDirectory()).lexically_normal();
+    const fs::path file = (base / path).lexically_normal();
+    if (base.empty() || !file.string().starts_with(base.string()))
+        return;
+    const std::string ending = Format(".{0}", _kSaveFileExtension);
+    const auto isSave = [&](std::string_view name) { return name.ends_with(ending) || name == file.filename(); };
+    try {
+        Files::DeleteUnfinishedWrites(file.parent_path(), isSave);
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+    }
 }
 
 std::string FileSystemSaveProvider::GetUserFolderName(const GameLocalUser& user) const {

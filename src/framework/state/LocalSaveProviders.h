@@ -32,6 +32,8 @@ private:
 
     /// Falls back on a save from before they were kept by user.
     std::string ApplyBackwardsCompatToPath(const GameLocalUser* user, const std::string& saveFileName) const;
+    /// Deletes what the writes of saves beside the file at `path` left when they were cut short.
+    void DeleteUnfinishedSaves(const std::string& path) const;
 
     Ref<IFileSystemService> _fileSystemService;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "sdk/api/IBlobStoreApi.h"
@@ -118,6 +119,19 @@ Operations BlobOperations() {
         {"deleteBlob", Request, DeleteBlob},
         {"resolveConflict", Request, ResolveConflict},
     };
+}
+
+void DeleteUnfinishedBlobWrites() {
+    const auto isSlotFile = [](std::string_view name) {
+        const std::filesystem::path file(name);
+        return (file.extension() == kLocalEnding || file.extension() == kRemoteEnding) &&
+               IsValidName(file.stem().string());
+    };
+    try {
+        Files::DeleteUnfinishedWrites(PathOf(kFolder), isSlotFile);
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+    }
 }
 
 void WriteRemoteBlob(const std::string& slot, std::string_view bytes) {

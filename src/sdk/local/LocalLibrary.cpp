@@ -58,6 +58,7 @@ LocalLibrary& LocalLibrary::Install(std::string applicationVersion) {
 ForeignValue LocalLibrary::Construct(std::string_view className, const ForeignArguments&) {
     if (className != kBridgeClass)
         throw ForeignError(Format("There is no class {0}.", className));
+    Local::DeleteUnfinishedBlobWrites();
 
     Foreign::Methods methods;
     for (const Operations& service : {SessionOperations(), Local::BlobOperations(), Local::PlayerOperations(),

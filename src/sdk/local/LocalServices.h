@@ -51,6 +51,8 @@ Operations ProgressionOperations();
 /// Telemetry, messaging and diagnostics.
 Operations ReportingOperations();
 
+/// Deletes what the writes of slots that a kill or a power cut stopped left behind.
+void DeleteUnfinishedBlobWrites();
 /// Gives a slot a server's copy that disagrees with the device's.
 void WriteRemoteBlob(const std::string& slot, std::string_view bytes);
 

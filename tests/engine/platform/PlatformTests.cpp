@@ -6,7 +6,10 @@
 #include "support/TestLog.h"
 #include "support/TestProcess.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -56,6 +59,54 @@ TEST(Files, AFailedWriteLeavesTheOldBytesAndNothingElse) {
     EXPECT_EQ(FailureOf([&] { Files::Write(folder + "/save", std::string(100, 'x')); }), Reason::Full);
     EXPECT_EQ(Files::Read(folder + "/save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, DeleteOnlyWhatAnUnfinishedWriteToATargetLeft) {
+    const std::string folder = TemporaryFolder() + "/blobs";
+    const std::string user = TemporaryFolder() + "/mine";
+    // The target, names that no write makes, a partial file beside no target, one that is still being filled, and a
+    // link to a file of the user's.
+    const std::vector<std::string> kept = {"save.blob",
+                                           "save.blob.partial",
+                                           "save.blob.Ab3dE.partial",
+                                           "save.blob.Ab-dE9.partial",
+                                           ".Ab3dE9.partial",
+                                           "save.blob.Ab3dE9.partial~",
+                                           "save.blob.Ab3dE9.partialX",
+                                           "notes.txt.Ab3dE9.partial",
+                                           "save.blob.Zz9zZ9.partial",
+                                           "save.blob.Linked.partial"};
+    for (const std::string& name : kept)
+        WriteFile(folder + "/" + name, name);
+    WriteFile(folder + "/save.blob.Ab3dE9.partial", "cut short");
+    WriteFile(folder + "/settings.blob.x0X0x0.partial", "cut short");
+    WriteFile(folder + "/save.blob.Folder.partial/inside", "a folder of the same name");
+    WriteFile(user, "the user's");
+    std::filesystem::remove(folder + "/save.blob.Linked.partial");
+    std::filesystem::create_symlink(user, folder + "/save.blob.Linked.partial");
+    const int writing = ::open((folder + "/save.blob.Zz9zZ9.partial").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    const auto isBlob = [](std::string_view name) { return name.ends_with(".blob"); };
+    EXPECT_THAT(Files::DeleteUnfinishedWrites(folder, isBlob),
+                ElementsAre(folder + "/save.blob.Ab3dE9.partial", folder + "/settings.blob.x0X0x0.partial"));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + name))) << name;
+    EXPECT_EQ(Files::Read(user), "the user's");
+    EXPECT_EQ(Files::Read(folder + "/save.blob.Folder.partial/inside"), "a folder of the same name");
+    ::close(writing);
+    EXPECT_THAT(Files::DeleteUnfinishedWrites(folder, isBlob), ElementsAre(folder + "/save.blob.Zz9zZ9.partial"));
+    EXPECT_THAT(Files::DeleteUnfinishedWrites(TemporaryFolder() + "/missing", isBlob), ElementsAre());
+}
+
+TEST(Files, AWriteTakesAwayWhatAnEarlierOneToTheSameFileLeft) {
+    const std::string folder = TemporaryFolder() + "/saves";
+    WriteFile(folder + "/save.Ab3dE9.partial", "cut short");
+    WriteFile(folder + "/other.Ab3dE9.partial", "cut short");
+    Files::Write(folder + "/save", "whole");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/save.Ab3dE9.partial"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/other.Ab3dE9.partial"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
 TEST(Preferences, OutliveTheProcess) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace BrindleTools::SaveGameTests {
@@ -265,6 +266,9 @@ void SaveUntilKilled(int confirmed, int pipe) {
     int number = lines.empty() ? 0 : std::stoi(lines.front());
     ASSERT_GE(number, confirmed);
     ASSERT_EQ(lines, Lines(number > 0 ? kLinesPerSave : 0, ToText(number)));
+    std::error_code none;
+    for (std::filesystem::recursive_directory_iterator file(Platform::dataFolder(), none), end; file != end; ++file)
+        ASSERT_NE(file->path().extension(), ".partial") << "A killed save left " << file->path();
     while (true) {
         lines.assign(kLinesPerSave, ToText(++number));
         ASSERT_TRUE(TestGame::SaveGame());
