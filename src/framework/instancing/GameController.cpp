@@ -37,6 +37,7 @@ void HoldPause(Ref<IGameSessionController> session, std::string_view tag, bool i
 } // namespace
 
 DESCRIBE(GameController) {}
+DESCRIBE_ENUM(LoadErrorAnswer, Retry, Delete, Keep);
 DESCRIBE_ENUM(GameControllerInitializationState, Uninitialized, InitializingSDKBridges, InitializingServiceFactory,
               InitializingSessionController, InitializingSettings, InitializingGameEnvironmentMonitor,
               CompletingInitialization, Initialized, Error);
@@ -176,12 +177,16 @@ void GameController::HandleSaveErrorInternal(const SaveOperationResult&, Action<
     ActionHelper::FireAction(callback, false);
 }
 
-void GameController::HandleLoadErrorInternal(const LoadOperationResult&, Action<bool> callback) {
+void GameController::HandleDeleteErrorInternal(const DeleteOperationResult&, Action<bool> callback) {
     ActionHelper::FireAction(callback, false);
 }
 
-void GameController::HandleDeleteErrorInternal(const DeleteOperationResult&, Action<bool> callback) {
-    ActionHelper::FireAction(callback, false);
+void GameController::HandleLoadErrorInternal(const LoadOperationResult&, Action<LoadErrorAnswer> callback) {
+    ActionHelper::FireAction(callback, LoadErrorAnswer::Keep);
+}
+
+void GameController::HandleSettingsLoadErrorInternal(const LoadOperationResult&, Action<LoadErrorAnswer> callback) {
+    ActionHelper::FireAction(callback, LoadErrorAnswer::Keep);
 }
 
 Action<bool> GameController::Step(std::string_view logFormat, std::string_view error, void (GameController::*next)()) {

@@ -36,11 +36,14 @@ public:
     void HandleSaveError(const SaveOperationResult& result, Action<bool> retry) final {
         HandleSaveErrorInternal(result, std::move(retry));
     }
-    void HandleLoadError(const LoadOperationResult& result, Action<bool> retry) final {
-        HandleLoadErrorInternal(result, std::move(retry));
-    }
     void HandleDeleteError(const DeleteOperationResult& result, Action<bool> retry) final {
         HandleDeleteErrorInternal(result, std::move(retry));
+    }
+    void HandleLoadError(const LoadOperationResult& result, Action<LoadErrorAnswer> answer) final {
+        HandleLoadErrorInternal(result, std::move(answer));
+    }
+    void HandleSettingsLoadError(const LoadOperationResult& result, Action<LoadErrorAnswer> answer) final {
+        HandleSettingsLoadErrorInternal(result, std::move(answer));
     }
 
     void Update() final;
@@ -77,10 +80,12 @@ protected:
     /// The game's own last step, once the persistent objects are loaded. An exception fails the start-up.
     virtual void InitializeInternal(Action<bool> callback);
 
-    /// These three answer at once not to retry.
+    /// These two answer at once not to retry.
     virtual void HandleSaveErrorInternal(const SaveOperationResult& result, Action<bool> callback);
-    virtual void HandleLoadErrorInternal(const LoadOperationResult& result, Action<bool> callback);
     virtual void HandleDeleteErrorInternal(const DeleteOperationResult& result, Action<bool> callback);
+    /// These two answer at once to keep the file, since nobody was asked.
+    virtual void HandleLoadErrorInternal(const LoadOperationResult& result, Action<LoadErrorAnswer> callback);
+    virtual void HandleSettingsLoadErrorInternal(const LoadOperationResult& result, Action<LoadErrorAnswer> callback);
 
     /// Only once it has initialized.
     virtual void UpdateInternal() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/JsonTape.h"
+#include "engine/core/Pending.h"
 #include "engine/core/Routine.h"
 #include "framework/instancing/IGameInstance.h"
 #include "framework/runtime/BTLogger.h"
@@ -11,6 +12,7 @@
 namespace BrindleTools {
 
 class ISaveService;
+enum class LoadErrorAnswer;
 struct LoadOperationResult;
 
 /// The framework's game instance. A game derives its own, which registers its managers and overrides the
@@ -106,7 +108,8 @@ private:
     Routine IEEndGame(Action<bool> completeCallback);
 
     Routine IELoadGame(Action<bool> completeCallback);
-    Routine IEHandleLoadError(LoadOperationResult result);
+    /// Asks what to do, and deletes the save when that is the answer.
+    Routine IEHandleLoadError(LoadOperationResult result, Pending<LoadErrorAnswer> answer);
     /// Why no save can be made now; empty when one can.
     std::string_view SaveRefusal() const;
     /// The text of the tree, with everybody's state in it, kept to be written on a worker. None, with the reason

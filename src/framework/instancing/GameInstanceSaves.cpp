@@ -70,26 +70,34 @@ Routine GameInstance::IELoadGame(Action<bool> completeCallback) {
         co_yield loaded;
         if (loaded->loadResult == LoadOperationResultType::Duplicate)
             continue;
-        if (loaded->loadResult == LoadOperationResultType::Success || loaded->isEmpty())
+        if (loaded->loadResult == LoadOperationResultType::Success || loaded->isEmpty()) {
             tree = loaded->data ? loaded->data : GameData::Claim();
-        else
-            co_yield IEHandleLoadError(*loaded);
+            break;
+        }
+        const Pending<LoadErrorAnswer> answer;
+        co_yield IEHandleLoadError(*loaded, answer);
         Session().ResumeGameInstance(kLoadErrorTag);
+        if (*answer == LoadErrorAnswer::Keep) {
+            // A game begun without it would be saved over it.
+            _gameInstanceState = GameInstanceStates::Error;
+            LogError(Format("The save \"{0}\" that could not be loaded is kept as it is, and no game begins.",
+                            _saveFileName));
+            ActionHelper::FireAction(completeCallback, false);
+            co_return;
+        }
     }
     _log->Log("LoadSaveData complete.");
     InitializeWithData(tree, "Could not initialize the loaded game with new data.", std::move(completeCallback));
 }
 
-Routine GameInstance::IEHandleLoadError(LoadOperationResult result) {
+Routine GameInstance::IEHandleLoadError(LoadOperationResult result, Pending<LoadErrorAnswer> answer) {
     result.LogError();
     Session().PauseGameInstance(kLoadErrorTag);
-    const Pending<bool> retry;
-    Game::instance()->gameController()->HandleLoadError(result, retry.Callback());
-    co_yield retry;
-    if (*retry)
+    Game::instance()->gameController()->HandleLoadError(result, answer.Callback());
+    co_yield answer;
+    if (*answer != LoadErrorAnswer::Delete)
         co_return;
 
-    // Not to retry is the player's choice to delete the save.
     const Pending<> deleted;
     _saveService->Delete(Session().socialPlatformController()->localUser(), _saveFileName, deleted.Callback());
     co_yield deleted;

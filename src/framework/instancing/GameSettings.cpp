@@ -173,8 +173,8 @@ void GameSettings::AdoptDefaults(SettingType type) {
 }
 
 Routine GameSettings::IELoadSettings(Action<bool> completion) {
-    co_yield IELoadFile(GlobalFile());
-    co_yield IELoadFile(UserFile());
+    co_yield IELoadFile(GlobalFile(), {});
+    co_yield IELoadFile(UserFile(), {});
     if (const Ref<IGameInstance> gameInstance = _gameSessionController->currentInstance())
         LoadSaveSettings(*gameInstance);
     ActionHelper::FireAction(completion, true);
@@ -182,37 +182,65 @@ Routine GameSettings::IELoadSettings(Action<bool> completion) {
     ApplyAllGroups();
 }
 
-Routine GameSettings::IELoadFile(File file) {
+Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
     while (true) {
         const Pending<LoadOperationResult> loaded;
         _saveService->Load(file.user, file.name, loaded.Callback());
         co_yield loaded;
         if (loaded->loadResult == LoadOperationResultType::Duplicate)
-            co_return;
+            break;
         if (loaded->loadResult == LoadOperationResultType::Success) {
-            if (!AdoptStoredGroup(file.type, *loaded->data, file.dataPath)) {
-                Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due "
-                                  "to an error. Creating {0} settings with default values.",
-                                  file.adjective, file.name));
-            }
+            if (AdoptStoredGroup(file.type, *loaded->data, file.dataPath))
+                break;
+            Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due to "
+                              "an error. Creating {0} settings with default values.",
+                              file.adjective, file.name));
+            isRead.Complete(false);
             co_return;
         }
-        if (loaded->isEmpty())
+        if (loaded->isEmpty()) {
+            AdoptDefaults(file.type);
             break;
+        }
 
+        // Two loads of one file both fail, and the player is asked once: the other reads what the answer left.
+        if (_filesInQuestion.contains(file.name)) {
+            co_yield While([this, name = file.name] { return _filesInQuestion.contains(name); });
+            continue;
+        }
         loaded->LogError();
-        const Pending<bool> retry;
-        Game::instance()->gameController()->HandleLoadError(*loaded, retry.Callback());
-        co_yield retry;
-        if (!*retry)
-            break;
+        const Pending<LoadErrorAnswer> answer;
+        _filesInQuestion.insert(file.name);
+        Game::instance()->gameController()->HandleSettingsLoadError(*loaded, answer.Callback());
+        co_yield answer;
+        if (*answer == LoadErrorAnswer::Retry) {
+            _filesInQuestion.erase(file.name);
+            continue;
+        }
+        if (*answer == LoadErrorAnswer::Delete)
+            co_yield IEDeleteFile(file);
+        _filesInQuestion.erase(file.name);
+        AdoptDefaults(file.type);
+        isRead.Complete(false);
+        co_return;
     }
-    AdoptDefaults(file.type);
+    isRead.Complete(true);
+}
+
+Routine GameSettings::IEDeleteFile(File file) {
+    const Pending<DeleteOperationResult> deleted;
+    _saveService->Delete(file.user, file.name, deleted.Callback());
+    co_yield deleted;
+    // The first three mean that the file is gone.
+    if (deleted->deleteResult >= DeleteOperationResultType::NotMounted)
+        Log::Error(Format("Could not delete the {0} settings file {1}: {2} {3}", file.adjective, file.name,
+                          deleted->deleteResult, deleted->message.btSystemMessage));
 }
 
 Routine GameSettings::IELoadNewUser(Shared<GameLocalUser> user) {
-    co_yield IELoadFile(UserFile());
-    Log::Info(Format("Loaded settings for user \"{0}\" Success: {1}", LocalIdOf(user.Get()), true));
+    const Pending<bool> isRead;
+    co_yield IELoadFile(UserFile(), isRead);
+    Log::Info(Format("Loaded settings for user \"{0}\" Success: {1}", LocalIdOf(user.Get()), *isRead));
     ActionHelper::FireAction(onLoadSettings);
     ApplyAllGroups();
 }

@@ -7,6 +7,8 @@
 #include "framework/instancing/EventArgs.h"
 #include "framework/instancing/IGameSettings.h"
 
+#include <set>
+
 namespace BrindleTools {
 
 class GameSettingCollection;
@@ -77,7 +79,10 @@ private:
     void AdoptDefaults(SettingType type);
 
     Routine IELoadSettings(Action<bool> completion);
-    Routine IELoadFile(File file);
+    /// `isRead` answers false when the group had to start from its defaults, since its file could not be read.
+    Routine IELoadFile(File file, Pending<bool> isRead);
+    /// When the player gives a file up that cannot be read.
+    Routine IEDeleteFile(File file);
     Routine IELoadNewUser(Shared<GameLocalUser> user);
     void LoadSaveSettings(IGameInstance& gameInstance);
     Routine IESaveSettings(Pending<bool> success);
@@ -103,6 +108,8 @@ private:
     Ref<IGameSessionController> _gameSessionController;
     Ref<GameSettingConfiguration> _settingConfiguration;
     OrderedMap<SettingType, Group> _runtimeSettings;
+    /// The names of the files that the player is being asked about.
+    std::set<std::string> _filesInQuestion;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };

@@ -34,6 +34,16 @@ enum class GameControllerInitializationState {
     Error,
 };
 
+/// What to do about a file that could not be loaded.
+enum class LoadErrorAnswer {
+    /// Load it once more.
+    Retry,
+    /// The player gives it up: delete it, and go on without it.
+    Delete,
+    /// Nobody could be asked: leave the file as it is, and go on without it for now.
+    Keep,
+};
+
 enum class GameControllerMode {
     Normal,
     /// Starts without loading the settings and the persistent objects.
@@ -78,10 +88,12 @@ public:
     virtual void HandleUserChange(Action<bool> callback) = 0;
     /// Answers whether to keep the remote copy.
     virtual void HandleCloudConflictResolution(Action<bool> callback) = 0;
-    /// These three answer whether to try again.
+    /// These two answer whether to try again.
     virtual void HandleSaveError(const SaveOperationResult& result, Action<bool> retry) = 0;
-    virtual void HandleLoadError(const LoadOperationResult& result, Action<bool> retry) = 0;
     virtual void HandleDeleteError(const DeleteOperationResult& result, Action<bool> retry) = 0;
+    /// These two answer what to do about the game's save, or a settings file, that could not be loaded.
+    virtual void HandleLoadError(const LoadOperationResult& result, Action<LoadErrorAnswer> answer) = 0;
+    virtual void HandleSettingsLoadError(const LoadOperationResult& result, Action<LoadErrorAnswer> answer) = 0;
 
     virtual void Update() = 0;
     virtual void FixedUpdate() = 0;

@@ -7,8 +7,17 @@
 #include "uitools/screens/UIUtilityScreen.h"
 
 namespace Tarn {
+namespace {
 
 using Texts = TarnSystemText;
+
+/// Gives the caller this answer, whatever has become of the dialogs by then.
+template <class T>
+Action<> Answer(Action<T> callback, T answer) {
+    return [callback = std::move(callback), answer] { ActionHelper::FireAction(callback, answer); };
+}
+
+} // namespace
 
 DESCRIBE(TarnSystemText) {
     type.PublicField("retryButtonText", &Texts::retryButtonText)
@@ -35,6 +44,11 @@ DESCRIBE(TarnSystemText) {
         .PublicField("deleteFailMissingMessageDefault", &Texts::deleteFailMissingMessageDefault)
         .PublicField("deleteFailOtherHeaderDefault", &Texts::deleteFailOtherHeaderDefault)
         .PublicField("deleteFailOtherMessageDefault", &Texts::deleteFailOtherMessageDefault)
+        .PublicField("resetSettingsButtonText", &Texts::resetSettingsButtonText)
+        .PublicField("settingsLoadFailCorruptHeaderDefault", &Texts::settingsLoadFailCorruptHeaderDefault)
+        .PublicField("settingsLoadFailCorruptMessageDefault", &Texts::settingsLoadFailCorruptMessageDefault)
+        .PublicField("settingsLoadFailOtherHeaderDefault", &Texts::settingsLoadFailOtherHeaderDefault)
+        .PublicField("settingsLoadFailOtherMessageDefault", &Texts::settingsLoadFailOtherMessageDefault)
         .PublicField("cloudConflictTitle", &Texts::cloudConflictTitle)
         .PublicField("cloudConflictBody", &Texts::cloudConflictBody)
         .PublicField("cloudConflictRemote", &Texts::cloudConflictRemote)
@@ -52,61 +66,100 @@ SystemDialogs::SystemDialogs(Ref<UtilityScreen> screenTemplate, Ref<TarnSystemTe
 }
 
 void SystemDialogs::ShowUserChange(Action<bool> callback) {
-    Enqueue({Words(&Texts::userChangeHeaderDefault),
-             Words(&Texts::userChangeMessageDefault),
-             {Ok(true)},
-             std::move(callback)});
+    Enqueue({.subject = "a change of profile",
+             .title = Words(&Texts::userChangeHeaderDefault),
+             .message = Words(&Texts::userChangeMessageDefault),
+             .choices = {Ok(Answer(callback, true))},
+             .unasked = Answer(callback, true),
+             .unaskedOutcome = "the game goes back to the main menu"});
 }
 
 void SystemDialogs::ShowCloudConflict(Action<bool> callback) {
-    const Choice remote{Words(&Texts::cloudConflictRemote, "Cloud"), true};
-    const Choice local{Words(&Texts::cloudConflictLocal, "This device"), false};
-    Enqueue(
-        {Words(&Texts::cloudConflictTitle), Words(&Texts::cloudConflictBody), {remote, local}, std::move(callback)});
+    Enqueue({.subject = "two copies of the save",
+             .title = Words(&Texts::cloudConflictTitle),
+             .message = Words(&Texts::cloudConflictBody),
+             .choices = {{Words(&Texts::cloudConflictRemote, "Cloud"), Answer(callback, true)},
+                         {Words(&Texts::cloudConflictLocal, "This device"), Answer(callback, false)}},
+             .unasked = Answer(callback, false),
+             .unaskedOutcome = "the one on this device is kept"});
 }
 
 void SystemDialogs::ShowSaveError(SaveOperationResultType result, Action<bool> callback) {
     const bool isFull = result == SaveOperationResultType::InsufficientStorage;
-    Enqueue({Words(isFull ? &Texts::saveFailSpaceHeaderDefault : &Texts::saveFailOtherHeaderDefault),
-             Words(isFull ? &Texts::saveFailSpaceMessageDefault : &Texts::saveFailOtherMessageDefault),
-             {Ok(false)},
-             std::move(callback)});
-}
-
-void SystemDialogs::ShowLoadError(LoadOperationResultType result, Action<bool> callback) {
-    if (result == LoadOperationResultType::NoData)
-        return ActionHelper::FireAction(callback, false);
-
-    const bool isCorrupt = result == LoadOperationResultType::CorruptedData;
-    const Choice retry{Words(&Texts::retryButtonText, "Retry"), true};
-    const Choice remove{Words(&Texts::deleteButtonText, "Delete"), false};
-    Enqueue(
-        {Words(isCorrupt ? &Texts::loadFailCorruptHeaderDefault : &Texts::loadFailOtherHeaderDefault, "Loading failed"),
-         Words(isCorrupt ? &Texts::loadFailCorruptMessageDefault : &Texts::loadFailOtherMessageDefault,
-               "Your saved game could not be loaded."),
-         {retry, remove},
-         std::move(callback)});
+    Enqueue({.subject = "a save that failed",
+             .title = Words(isFull ? &Texts::saveFailSpaceHeaderDefault : &Texts::saveFailOtherHeaderDefault),
+             .message = Words(isFull ? &Texts::saveFailSpaceMessageDefault : &Texts::saveFailOtherMessageDefault),
+             .choices = {Ok(Answer(callback, false))},
+             .unasked = Answer(callback, false),
+             .unaskedOutcome = "it is not tried again now"});
 }
 
 void SystemDialogs::ShowDeleteError(DeleteOperationResultType result, Action<bool> callback) {
     const bool isMissing = result == DeleteOperationResultType::DoesNotExist;
-    Enqueue({Words(isMissing ? &Texts::deleteFailMissingHeaderDefault : &Texts::deleteFailOtherHeaderDefault),
-             Words(isMissing ? &Texts::deleteFailMissingMessageDefault : &Texts::deleteFailOtherMessageDefault),
-             {Ok(false)},
-             std::move(callback)});
+    Enqueue(
+        {.subject = "a delete that failed",
+         .title = Words(isMissing ? &Texts::deleteFailMissingHeaderDefault : &Texts::deleteFailOtherHeaderDefault),
+         .message = Words(isMissing ? &Texts::deleteFailMissingMessageDefault : &Texts::deleteFailOtherMessageDefault),
+         .choices = {Ok(Answer(callback, false))},
+         .unasked = Answer(callback, false),
+         .unaskedOutcome = "it is not tried again now"});
 }
 
-std::string SystemDialogs::Words(TextLocalizationReference TarnSystemText::* text, std::string_view builtIn) const {
+void SystemDialogs::ShowLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback) {
+    AskAboutFailedLoad(result, std::move(callback), false);
+}
+
+void SystemDialogs::ShowSettingsLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback) {
+    AskAboutFailedLoad(result, std::move(callback), true);
+}
+
+void SystemDialogs::AskAboutFailedLoad(LoadOperationResultType result, Action<LoadErrorAnswer> callback,
+                                       bool isSettings) {
+    // An empty file holds nothing to lose.
+    if (result == LoadOperationResultType::NoData)
+        return ActionHelper::FireAction(callback, LoadErrorAnswer::Delete);
+
+    const bool isCorrupt = result == LoadOperationResultType::CorruptedData;
+    const Choice retry{Words(&Texts::retryButtonText, "Retry"), Answer(callback, LoadErrorAnswer::Retry)};
+    const Action<> remove = Answer(callback, LoadErrorAnswer::Delete);
+    const Action<> keep = Answer(callback, LoadErrorAnswer::Keep);
+    if (isSettings) {
+        Enqueue({.subject = "settings that could not be loaded",
+                 .title = Words(isCorrupt ? &Texts::settingsLoadFailCorruptHeaderDefault
+                                          : &Texts::settingsLoadFailOtherHeaderDefault,
+                                "Loading the settings failed"),
+                 .message = Words(isCorrupt ? &Texts::settingsLoadFailCorruptMessageDefault
+                                            : &Texts::settingsLoadFailOtherMessageDefault,
+                                  "The game's settings could not be loaded."),
+                 .choices = {retry, {Words(&Texts::resetSettingsButtonText, "Reset settings"), remove}},
+                 .unasked = keep,
+                 .unaskedOutcome = "their file is kept as it is, and the defaults stand in for them"});
+        return;
+    }
+    Enqueue({.subject = "a save that could not be loaded",
+             .title = Words(isCorrupt ? &Texts::loadFailCorruptHeaderDefault : &Texts::loadFailOtherHeaderDefault,
+                            "Loading failed"),
+             .message = Words(isCorrupt ? &Texts::loadFailCorruptMessageDefault : &Texts::loadFailOtherMessageDefault,
+                              "Your saved game could not be loaded."),
+             .choices = {retry, {Words(&Texts::deleteButtonText, "Delete"), remove}},
+             .unasked = keep,
+             .unaskedOutcome = "it is kept as it is"});
+}
+
+std::string SystemDialogs::Words(Text text, std::string_view builtIn) const {
     return _texts ? ((*_texts).*text).GetValue() : std::string(builtIn);
 }
 
-SystemDialogs::Choice SystemDialogs::Ok(bool answer) const {
-    return {Words(&Texts::okButtonText, "OK"), answer};
+SystemDialogs::Choice SystemDialogs::Ok(Action<> choose) const {
+    return {Words(&Texts::okButtonText, "OK"), std::move(choose)};
 }
 
 void SystemDialogs::Enqueue(Dialog dialog) {
-    if (!_utilityScreen)
-        return ActionHelper::FireAction(dialog.callback, dialog.choices.back().answer);
+    if (!_utilityScreen) {
+        Log::Error(Format("Nobody can be asked about {0}, since there is no screen for questions: {1}.", dialog.subject,
+                          dialog.unaskedOutcome));
+        return ActionHelper::FireAction(dialog.unasked);
+    }
     _dialogs.push_back(std::move(dialog));
     if (_dialogs.size() == 1)
         ShowFirst();
@@ -118,8 +171,8 @@ void SystemDialogs::ShowFirst() {
     std::vector<BT::Packages::UITools::UtilityCallback> actions;
     for (const Choice& choice : dialog.choices) {
         labels.push_back(choice.label);
-        actions.emplace_back([callback = dialog.callback, answer = choice.answer] {
-            ActionHelper::FireAction(callback, answer);
+        actions.emplace_back([choose = choice.choose] {
+            ActionHelper::FireAction(choose);
             return true;
         });
     }

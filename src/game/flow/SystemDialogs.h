@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "framework/dialogue/LocalizationReference.h"
+#include "framework/instancing/IGameController.h"
 #include "framework/state/SaveResults.h"
 #include "game/Prelude.h"
 
@@ -42,14 +43,20 @@ public:
     TextLocalizationReference deleteFailMissingMessageDefault;
     TextLocalizationReference deleteFailOtherHeaderDefault;
     TextLocalizationReference deleteFailOtherMessageDefault;
+    TextLocalizationReference resetSettingsButtonText;
+    TextLocalizationReference settingsLoadFailCorruptHeaderDefault;
+    TextLocalizationReference settingsLoadFailCorruptMessageDefault;
+    TextLocalizationReference settingsLoadFailOtherHeaderDefault;
+    TextLocalizationReference settingsLoadFailOtherMessageDefault;
     TextLocalizationReference cloudConflictTitle;
     TextLocalizationReference cloudConflictBody;
     TextLocalizationReference cloudConflictRemote;
     TextLocalizationReference cloudConflictLocal;
 };
 
-/// Asks the player about saves and profiles, on one utility screen. A question that comes while another is open waits
-/// for its turn. Without a screen, each is answered at once as its last button would.
+/// Asks the player about saves, settings and profiles, on one utility screen. A question that comes while another is
+/// open waits for its turn. Without a screen nobody can answer: each question then takes the answer that loses nothing,
+/// and says so in the log.
 class SystemDialogs final : public Object {
     REFLECTED(SystemDialogs, Object);
 
@@ -63,27 +70,37 @@ public:
     void ShowUserChange(Action<bool> callback);
     /// Answers whether to use the remote copy.
     void ShowCloudConflict(Action<bool> callback);
-    /// These three answer whether to try again, which only a load offers.
+    /// These two answer whether to try again, which neither offers.
     void ShowSaveError(SaveOperationResultType result, Action<bool> callback);
-    void ShowLoadError(LoadOperationResultType result, Action<bool> callback);
     void ShowDeleteError(DeleteOperationResultType result, Action<bool> callback);
+    /// These two offer to try again, or to delete the save or the settings.
+    void ShowLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback);
+    void ShowSettingsLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback);
 
 private:
+    using Text = TextLocalizationReference TarnSystemText::*;
+
     struct Choice {
         std::string label;
-        bool answer = false;
+        Action<> choose;
     };
 
     struct Dialog {
+        /// What the log calls the question.
+        std::string_view subject;
         std::string title;
         std::string message;
         std::vector<Choice> choices;
-        Action<bool> callback;
+        /// When nobody can be asked: never a choice that loses anything.
+        Action<> unasked;
+        /// What that does, for the log.
+        std::string_view unaskedOutcome;
     };
 
     /// `builtIn` stands in when there are no texts.
-    std::string Words(TextLocalizationReference TarnSystemText::* text, std::string_view builtIn = {}) const;
-    Choice Ok(bool answer) const;
+    std::string Words(Text text, std::string_view builtIn = {}) const;
+    Choice Ok(Action<> choose) const;
+    void AskAboutFailedLoad(LoadOperationResultType result, Action<LoadErrorAnswer> callback, bool isSettings);
     void Enqueue(Dialog dialog);
     void ShowFirst();
     void OnHidden();

@@ -166,7 +166,7 @@ void TarnGameController::TestSaveFail() {
 
 void TarnGameController::TestLoadFail() {
     HandleLoadError(LoadOperationResult(LoadOperationResultType::CorruptedData),
-                    RepeatOn(true, &TarnGameController::TestLoadFail));
+                    RepeatOn(LoadErrorAnswer::Retry, &TarnGameController::TestLoadFail));
 }
 
 void TarnGameController::TestDeleteFail() {
@@ -353,12 +353,17 @@ void TarnGameController::HandleSaveErrorInternal(const SaveOperationResult& resu
     dialogs().ShowSaveError(result.saveResult, std::move(callback));
 }
 
-void TarnGameController::HandleLoadErrorInternal(const LoadOperationResult& result, Action<bool> callback) {
+void TarnGameController::HandleDeleteErrorInternal(const DeleteOperationResult& result, Action<bool> callback) {
+    dialogs().ShowDeleteError(result.deleteResult, std::move(callback));
+}
+
+void TarnGameController::HandleLoadErrorInternal(const LoadOperationResult& result, Action<LoadErrorAnswer> callback) {
     dialogs().ShowLoadError(result.loadResult, std::move(callback));
 }
 
-void TarnGameController::HandleDeleteErrorInternal(const DeleteOperationResult& result, Action<bool> callback) {
-    dialogs().ShowDeleteError(result.deleteResult, std::move(callback));
+void TarnGameController::HandleSettingsLoadErrorInternal(const LoadOperationResult& result,
+                                                         Action<LoadErrorAnswer> callback) {
+    dialogs().ShowSettingsLoadError(result.loadResult, std::move(callback));
 }
 
 void TarnGameController::CreateDialogs() {
@@ -371,8 +376,9 @@ SystemDialogs& TarnGameController::dialogs() {
     return *_dialogs;
 }
 
-Action<bool> TarnGameController::RepeatOn(bool answer, void (TarnGameController::*test)()) {
-    return Bind(this, [this, answer, test](bool given) {
+template <class T>
+Action<T> TarnGameController::RepeatOn(T answer, void (TarnGameController::*test)()) {
+    return Bind(this, [this, answer, test](T given) {
         if (given == answer)
             AsyncHelper::ScheduleUnscaled(kTestRepeatDelay, {this, test}, CoroutineType::Core);
     });

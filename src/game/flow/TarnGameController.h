@@ -122,13 +122,15 @@ private:
     void OnEndGameInstance(Object* sender, const GameSessionControllerEventArgs& args);
 
     void HandleSaveErrorInternal(const SaveOperationResult& result, Action<bool> callback) override;
-    void HandleLoadErrorInternal(const LoadOperationResult& result, Action<bool> callback) override;
     void HandleDeleteErrorInternal(const DeleteOperationResult& result, Action<bool> callback) override;
+    void HandleLoadErrorInternal(const LoadOperationResult& result, Action<LoadErrorAnswer> callback) override;
+    void HandleSettingsLoadErrorInternal(const LoadOperationResult& result, Action<LoadErrorAnswer> callback) override;
     /// Makes the utility screen, unless it exists.
     void CreateDialogs();
     SystemDialogs& dialogs();
     /// An answer that runs `test` again, a moment later, when it is `answer`.
-    Action<bool> RepeatOn(bool answer, void (TarnGameController::*test)());
+    template <class T>
+    Action<T> RepeatOn(T answer, void (TarnGameController::*test)());
 
     Own<SystemDialogs> _dialogs;
     /// Enabled to switch the CRT effect off.

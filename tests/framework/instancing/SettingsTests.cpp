@@ -114,11 +114,31 @@ TEST_F(Settings, WhatCannotBeReadGivesTheDefaults) {
     settings().TrySetInt(Global, "volume", 1);
     WriteFile(GlobalPath(), "{ torn");
     settings().LoadSettings();
-    Answer(TestController::Question::LoadError, true);
-    Answer(TestController::Question::LoadError, false);
+    Answer(TestController::Question::SettingsLoadError, true);
+    EXPECT_EQ(Files::Read(GlobalPath()), "{ torn");
+    Answer(TestController::Question::SettingsLoadError, false);
     Step(2);
     EXPECT_EQ(Int(Global, "volume"), 7);
+    EXPECT_FALSE(Files::Exists(GlobalPath())) << "Giving them up deletes them.";
     ExpectError("Load Error!", 2);
+    TakeErrors();
+}
+
+TEST_F(Settings, TwoLoadsOfAFileThatCannotBeReadAskOnceAndSaySo) {
+    Boot({.settings = kDefaults});
+    const std::string path = Platform::dataFolder() + "/saves/settings_user_fern-settings.bts";
+    WriteFile(path, "{ torn");
+    session().socialPlatformController()->socialPlatform()->SetLocalUser(
+        MakeShared<SocialPlatforms::Standalone::StandaloneUser>("Fern", "fern"));
+    settings().LoadSettings();
+    Answer(TestController::Question::SettingsLoadError, false);
+    Step(10);
+    EXPECT_TRUE(controller().questions.empty());
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(Int(User, "language_text"), -1);
+    ExpectInfo("Success: True", 0);
+    ExpectInfo("Success: False");
+    ExpectError("Load Error!");
     TakeErrors();
 }
 

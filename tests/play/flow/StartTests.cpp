@@ -52,9 +52,23 @@ int UserInt(std::string_view name) {
     return value;
 }
 
-void DamageTheSave() {
+constexpr const char* kUserSettings = "settings_user_local-player-settings";
+
+void Damage(const std::string& blobName) {
     const std::string_view junk = "{ not a save";
-    TestTarn::sdk().blobStoreApi().WritePlayerBlob("save", {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+    TestTarn::sdk().blobStoreApi().WritePlayerBlob(blobName, {std::vector<std::uint8_t>(junk.begin(), junk.end()), {}});
+}
+
+void DamageTheSave() {
+    Damage("save");
+}
+
+/// Empty when there is none.
+std::string ReadBlob(const std::string& blobName) {
+    const auto read = TestTarn::sdk().blobStoreApi().ReadPlayerBlob(blobName).Get();
+    const std::optional<std::vector<std::uint8_t>> blob =
+        read.data() && read.data()->blobContainer ? read.data()->blobContainer->blob : std::nullopt;
+    return blob ? std::string(blob->begin(), blob->end()) : std::string();
 }
 
 std::vector<std::string> SaveNames() {
@@ -144,6 +158,56 @@ TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
     });
 }
 
+TEST_F(TarnTest, ADamagedSaveIsKeptWhenThePlayerCannotBeAskedAboutIt) {
+    AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
+    BeginGame();
+    DamageTheSave();
+    controller().EndGameInstance();
+    AwaitMenu();
+    EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "Save: ???");
+    EXPECT_THAT(SaveNames(), testing::Contains("save"));
+
+    Tap("Start Screen/Menu/Continue");
+    Await("the load to fail", [] { return !TakeErrors("is kept as it is, and no game begins").empty(); });
+    StepSeconds(1);
+    EXPECT_THAT(SaveNames(), testing::Contains("save"));
+    EXPECT_FALSE(TarnGameInstance::current() && TarnGameInstance::current()->isPlayingOrPaused());
+    ExpectError("Nobody can be asked about a save that could not be loaded", 2);
+    TakeErrors();
+}
+
+TEST(Start, DamagedSettingsAreAskedAboutAsSettingsAndTheirResetLeavesTheIsland) {
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.BeginGame();
+        ASSERT_TRUE(tarn.SaveGame());
+        Damage(kUserSettings);
+    });
+    RunInProcess([] {
+        TestTarn tarn;
+        const std::string island = ReadBlob("save");
+        ASSERT_FALSE(island.empty());
+        AddContent({{"scenes/Splash.scene", R"({ "objects": [] })"}, {"scenes/Intro.scene", R"({ "objects": [] })"}});
+        tarn.Launch();
+        tarn.Await("the question", [&] { return tarn.IsShown("UtilityScreen(Clone)"); });
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Your settings are damaged");
+        EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/Second/Label"), "Reset settings");
+        PhotographSettled("settings-question");
+        tarn.Tap("UtilityScreen(Clone)/Window/Buttons/Second");
+        tarn.AwaitGame();
+        EXPECT_FALSE(tarn.IsShown("UtilityScreen(Clone)"));
+        EXPECT_EQ(ReadBlob("save"), island);
+        EXPECT_NE(ReadBlob(kUserSettings), "{ not a save");
+        ExpectError("Load Error!");
+        TakeErrors();
+    });
+    RunInProcess([] {
+        TestTarn tarn;
+        tarn.BeginGame();
+        EXPECT_FALSE(tarn.IsShown("UtilityScreen(Clone)"));
+    });
+}
+
 TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     Boot();
     const Pending<bool> useRemote;
@@ -226,14 +290,14 @@ TEST_F(TarnTest, WithoutItsTextsALoadErrorIsStillAskedAbout) {
         "_bootstrapAssetProvider": "config/AssetProvider", "_utilityScreenPrefab": "ui/menus/UtilityScreen.template" })";
     AddContent({{"config/Controller", configuration}});
     Boot();
-    const Pending<bool> retry;
-    controller().HandleLoadError(LoadOperationResult(LoadOperationResultType::UnknownFailure), retry.Callback());
-    EXPECT_FALSE(retry.isDone());
+    const Pending<LoadErrorAnswer> answer;
+    controller().HandleLoadError(LoadOperationResult(LoadOperationResultType::UnknownFailure), answer.Callback());
+    EXPECT_FALSE(answer.isDone());
     EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Loading failed");
     EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/First/Label"), "Retry");
     EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Buttons/Second/Label"), "Delete");
     Tap("UtilityScreen(Clone)/Window/Buttons/First");
-    EXPECT_TRUE(*retry);
+    EXPECT_EQ(*answer, LoadErrorAnswer::Retry);
 }
 
 TEST_F(TarnTest, ThePauseMenuStopsTimeKeepsSettingsAndLeadsToTheMainMenu) {

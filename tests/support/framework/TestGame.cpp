@@ -19,6 +19,10 @@ GameSetup& Setup() {
     return setup;
 }
 
+Action<bool> RetryOrDelete(Action<LoadErrorAnswer> callback) {
+    return [callback](bool retry) { callback(retry ? LoadErrorAnswer::Retry : LoadErrorAnswer::Delete); };
+}
+
 class TestFactory final : public GameFactory {
     REFLECTED(TestFactory, GameFactory);
 
@@ -83,8 +87,12 @@ void TestController::HandleSaveErrorInternal(const SaveOperationResult&, Action<
     questions.emplace_back(Question::SaveError, callback);
 }
 
-void TestController::HandleLoadErrorInternal(const LoadOperationResult&, Action<bool> callback) {
-    questions.emplace_back(Question::LoadError, callback);
+void TestController::HandleLoadErrorInternal(const LoadOperationResult&, Action<LoadErrorAnswer> callback) {
+    questions.emplace_back(Question::LoadError, RetryOrDelete(callback));
+}
+
+void TestController::HandleSettingsLoadErrorInternal(const LoadOperationResult&, Action<LoadErrorAnswer> callback) {
+    questions.emplace_back(Question::SettingsLoadError, RetryOrDelete(callback));
 }
 
 Routine TestController::IEOnBeginGameInstance() {

@@ -48,9 +48,9 @@ class TestController final : public BrindleTools::StandardGameController {
     REFLECTED(TestController, StandardGameController);
 
 public:
-    enum class Question { SaveError, LoadError, UserChange, CloudConflict };
+    enum class Question { SaveError, LoadError, SettingsLoadError, UserChange, CloudConflict };
 
-    /// Those that wait for an answer, the oldest first.
+    /// Those that wait for an answer, the oldest first. A load's true is to retry, and false to delete.
     std::deque<std::pair<Question, Engine::Action<bool>>> questions;
     /// How many games have had their first scenes begun.
     int begunGameCount = 0;
@@ -63,7 +63,10 @@ public:
 private:
     void InitializeFactory(Engine::Action<bool> callback) override;
     void HandleSaveErrorInternal(const BrindleTools::SaveOperationResult&, Engine::Action<bool> callback) override;
-    void HandleLoadErrorInternal(const BrindleTools::LoadOperationResult&, Engine::Action<bool> callback) override;
+    void HandleLoadErrorInternal(const BrindleTools::LoadOperationResult&,
+                                 Engine::Action<BrindleTools::LoadErrorAnswer> callback) override;
+    void HandleSettingsLoadErrorInternal(const BrindleTools::LoadOperationResult&,
+                                         Engine::Action<BrindleTools::LoadErrorAnswer> callback) override;
     Engine::Routine IEOnBeginGameInstance() override;
 };
 

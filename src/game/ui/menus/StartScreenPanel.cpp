@@ -161,7 +161,7 @@ void StartScreenPanel::RefreshSaveData() {
 }
 
 Routine StartScreenPanel::IERefreshSaveData() {
-    for (bool wantsRetry = true; wantsRetry;) {
+    while (true) {
         const Pending<LoadOperationResult> result;
         saves().Load(controller().localUser(), kSaveName, result.Callback());
         co_yield result;
@@ -170,10 +170,15 @@ Routine StartScreenPanel::IERefreshSaveData() {
             co_return;
         }
         result->LogError();
-        const Pending<bool> retry;
-        controller().HandleLoadError(*result, retry.Callback());
-        co_yield retry;
-        wantsRetry = *retry;
+        const Pending<LoadErrorAnswer> answer;
+        controller().HandleLoadError(*result, answer.Callback());
+        co_yield answer;
+        if (*answer == LoadErrorAnswer::Delete)
+            break;
+        if (*answer == LoadErrorAnswer::Keep) {
+            ShowSaveStatus("status_unknown", {}, true);
+            co_return;
+        }
     }
 
     const Pending<> deleted;
@@ -183,9 +188,12 @@ Routine StartScreenPanel::IERefreshSaveData() {
 }
 
 void StartScreenPanel::ShowSaveStatus(const GameData* data) {
-    const bool hasSave = data != nullptr;
     const auto [status, time] = SaveStatus(data);
-    ShowStatus(status, time);
+    ShowSaveStatus(status, time, data != nullptr);
+}
+
+void StartScreenPanel::ShowSaveStatus(std::string_view status, std::string time, bool hasSave) {
+    ShowStatus(status, std::move(time));
     _newGameButton->sceneObject().SetActive(!hasSave);
     _continueButton->sceneObject().SetActive(hasSave);
     // Without a link it would do nothing.

@@ -51,6 +51,8 @@ private:
     void RefreshSaveData();
     Routine IERefreshSaveData();
     void ShowSaveStatus(const GameData* data);
+    /// `hasSave` also for a save that is kept but cannot be read.
+    void ShowSaveStatus(std::string_view status, std::string time, bool hasSave);
     /// The status line, from the menu's texts, with the save's time in place of {0}.
     void ShowStatus(std::string_view localizationId, std::string saveTime = {});
     void OnLanguageChanged(const std::string& language);
