@@ -55,8 +55,8 @@ public:
 };
 
 /// Asks the player about saves, settings and profiles, on one utility screen. A question that comes while another is
-/// open waits for its turn. Without a screen nobody can answer: each question then takes the answer that loses nothing,
-/// and says so in the log.
+/// open waits for its turn. Without a screen nobody can answer: each question then takes the answer that deletes
+/// nothing of the player's, and says so in the log.
 class SystemDialogs final : public Object {
     REFLECTED(SystemDialogs, Object);
 
@@ -91,7 +91,7 @@ private:
         std::string title;
         std::string message;
         std::vector<Choice> choices;
-        /// When nobody can be asked: never a choice that loses anything.
+        /// When nobody can be asked: never a choice that deletes anything of the player's.
         Action<> unasked;
         /// What that does, for the log.
         std::string_view unaskedOutcome;
