@@ -14,9 +14,11 @@ game: packages
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build build/$(PRESET) --target tarn
 
+# ctest starts every program at once: the programs share the cores among themselves (docs/ARCHITECTURE.md).
 test: game
 	cmake --build build/$(PRESET) --target all_tests
-	tools/test-database run ctest --test-dir build/$(PRESET) --parallel $(shell nproc) --output-on-failure $(ARGS)
+	tools/test-database run ctest --test-dir build/$(PRESET) --parallel $$(ctest --test-dir build/$(PRESET) -N | \
+		sed -n 's/^Total Tests: //p') --output-on-failure $(ARGS)
 
 bench: game
 	cmake --build build/$(PRESET) --target all_bench

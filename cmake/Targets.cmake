@@ -76,7 +76,9 @@ function(tarn_program target kind layer)
     endforeach()
 
     if(kind STREQUAL "tests")
+        # Every program that ctest runs shares the machine's cores with the others through this folder.
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT TARN_TEST_CORES=${CMAKE_BINARY_DIR}/test-cores)
     else()
         target_link_libraries(${target} PRIVATE benchmark::benchmark)
     endif()
