@@ -16,7 +16,9 @@ namespace {
 
 using namespace Testing;
 using namespace std::literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 IBlobStoreApi& Store() {
     return TestSdk::sdk().blobStoreApi();
@@ -167,10 +169,22 @@ TEST_F(BlobStore, AnUnreadableSlotIsNotAMissingOne) {
     EXPECT_EQ(CodeOf(Store().ReadPlayerBlob("save")), ErrorCodes::Common::DiskAccess);
 }
 
-TEST_F(BlobStore, AFullDiskFailsTheWriteAndKeepsTheOldBlob) {
+TEST_F(BlobStore, AFailedWriteNamesTheFileAndKeepsTheOldBlob) {
     Write("save", "old");
-    const FullDisk full;
-    EXPECT_EQ(CodeOf(Store().WritePlayerBlob("save", Holding(std::string(1000, 'n')))), ErrorCodes::Common::DiskAccess);
+    const std::string path = Local::PathOf("blobs/save.blob");
+    {
+        // A full disk is told apart from others, since the player can do something about it.
+        const FullDisk full;
+        const VantleError error = Write("save", std::string(1000, 'n')).error().value();
+        EXPECT_EQ(error.code, ErrorCodes::BlobStore::BlobLimitExceeded);
+        EXPECT_THAT(error.message.value(), AllOf(HasSubstr(path), HasSubstr("File too large")));
+    }
+    {
+        const LimitedAccess readOnly(Local::PathOf("blobs"), 0555);
+        const VantleError error = Write("save", "new").error().value();
+        EXPECT_EQ(error.code, ErrorCodes::Common::DiskAccess);
+        EXPECT_THAT(error.message.value(), AllOf(HasSubstr(path), HasSubstr("Permission denied")));
+    }
     EXPECT_EQ(Read("save"), "old");
 }
 

@@ -166,14 +166,14 @@ void GameInstance::SaveGameSync(const Shared<SaveJob>& job, const JsonTape& text
         job->Answer(false);
         return;
     }
-    const Shared<GameData> copy = LoadOperationResult::Parse(GameData::TextOf(text)).data;
+    const LoadOperationResult copy = LoadOperationResult::Parse(GameData::TextOf(text), job->saveName);
     lock.unlock();
-    if (!copy) {
-        Log::Error("Error during synchronous save: the save data could not be copied.");
+    if (!copy.data) {
+        Log::Error("Error during synchronous save: " + copy.message.btSystemMessage);
         job->Answer(false);
         return;
     }
-    _saveService->SaveSync(_user, job->saveName, copy, [job](const SaveOperationResult& result) {
+    _saveService->SaveSync(_user, job->saveName, copy.data, [job](const SaveOperationResult& result) {
         if (result.isError())
             result.LogError();
         job->Answer(!result.isError());
@@ -213,15 +213,18 @@ void GameInstance::CopySaveData(const std::string& saveName, JsonTape text, Acti
     }
     _copySaveDataThreadId =
         // Shared, since the job is copied on its way to a worker.
-        ThreadHelper::Run([text = std::make_shared<const JsonTape>(
-                               std::move(text))] { return LoadOperationResult::Parse(GameData::TextOf(*text)).data; },
-                          [self = Shared<GameInstance>(this), callback](Shared<GameData> copy) {
-                              self->_savingLock.unlock();
-                              if (!copy)
-                                  LogError("Could not copy the save data.");
-                              callback(std::move(copy));
-                          },
-                          "Save Game " + saveName);
+        ThreadHelper::Run(
+            [text = std::make_shared<const JsonTape>(std::move(text)), saveName] {
+                return std::optional(LoadOperationResult::Parse(GameData::TextOf(*text), saveName));
+            },
+            [self = Shared<GameInstance>(this), callback](const std::optional<LoadOperationResult>& copy) {
+                self->_savingLock.unlock();
+                // A job that threw has been logged already.
+                if (copy && !copy->data)
+                    LogError("Could not copy the save data: " + copy->message.btSystemMessage);
+                callback(copy ? copy->data : nullptr);
+            },
+            "Save Game " + saveName);
 }
 
 Routine GameInstance::IEStoreWithRetries(Shared<SaveJob> job, Shared<GameData> copy) {

@@ -13,6 +13,10 @@ void LogError(std::string_view message) {
     Log::Error(Format("{0} {1}", GameData::debugHeader, message));
 }
 
+void LogUnreadable(std::string_view reason) {
+    LogError(Format("Could not deserialize the data to any known serialization version: {0}", reason));
+}
+
 bool Validate(const DataPath& path) {
     if (path.parts.empty())
         LogError("Must provide at least one part of a path.");
@@ -131,20 +135,26 @@ bool GameData::Reinitialize(GameData& data, const GameData& other) {
 }
 
 bool GameData::TryDeserialize(std::string_view json) {
-    Reset();
-    if (json.empty() || ReadVersion5(json))
-        return true;
-    LogError("Could not deserialize the data to any known serialization version.");
-    return false;
+    const std::optional<std::string> reason = Deserialize(json);
+    if (reason)
+        LogUnreadable(*reason);
+    return !reason;
 }
 
 bool GameData::TryDeserialize(std::span<const std::uint8_t> bytes) {
     return TryDeserialize(Strings::AsText(bytes));
 }
 
+std::optional<std::string> GameData::Deserialize(std::string_view json) {
+    Reset();
+    return json.empty() ? std::nullopt : ReadVersion5(json);
+}
+
 GameData& GameData::Initialize(std::string_view json) {
-    if (!json.empty())
-        ReadVersion5(json);
+    if (json.empty())
+        return *this;
+    if (const std::optional<std::string> reason = ReadVersion5(json))
+        LogUnreadable(*reason);
     return *this;
 }
 
@@ -152,14 +162,14 @@ GameData& GameData::Initialize(std::span<const std::uint8_t> bytes) {
     return Initialize(Strings::AsText(bytes));
 }
 
-bool GameData::ReadVersion5(std::string_view json) {
+std::optional<std::string> GameData::ReadVersion5(std::string_view json) {
     try {
         GameDataText::Read(json, _data);
         _textSize = json.size();
-        return true;
+        return std::nullopt;
     } catch (const std::exception& exception) {
-        LogError(Format("Caught exception {0}.\n{1}", exception.what(), StackTraceOf(exception)));
-        return false;
+        // The text comes from outside, so what is wrong with it is no fault of the program's, and has no stack.
+        return exception.what();
     }
 }
 

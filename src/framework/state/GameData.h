@@ -57,6 +57,9 @@ public:
     /// Clears the tree and reads the text; an empty one is an empty tree. A failure is logged.
     bool TryDeserialize(std::string_view json);
     bool TryDeserialize(std::span<const std::uint8_t> bytes);
+    /// `TryDeserialize` that leaves the telling to the caller: the answer is why the text could not be read, none
+    /// when it was.
+    std::optional<std::string> Deserialize(std::string_view json);
     /// Reads without clearing first, so a text that is empty, unreadable or without a tree changes nothing.
     GameData& Initialize(std::string_view json);
     GameData& Initialize(std::span<const std::uint8_t> bytes);
@@ -129,7 +132,8 @@ private:
     const Value* Find(const DataPath& path) const;
     bool ReadArray(Instance into, const DataPath& path) const;
     /// Replaces the root if the text has one.
-    bool ReadVersion5(std::string_view json);
+    /// Why the text is no tree of this version, or none.
+    std::optional<std::string> ReadVersion5(std::string_view json);
 
     RuntimeGameData _data;
     /// Of the text that was last read or written.

@@ -31,13 +31,14 @@ Action<bool> AnswerDelete(DeleteCallback callback) {
     };
 }
 
-/// Answers with the tree of a stored text, which a worker parses.
-void AnswerLoad(std::string text, LoadCallback callback) {
+/// Answers with the tree of a stored text, which a worker parses. `origin` names the text in the answer.
+void AnswerLoad(std::string text, std::string origin, LoadCallback callback) {
     if (text.empty()) {
         callback(LoadOperationResult(LoadOperationResultType::NoData));
         return;
     }
-    ThreadHelper::Run([text = std::move(text)] { return std::optional(LoadOperationResult::Parse(text)); },
+    ThreadHelper::Run([text = std::move(text),
+                       origin = std::move(origin)] { return std::optional(LoadOperationResult::Parse(text, origin)); },
                       [callback](const std::optional<LoadOperationResult>& result) {
                           callback(result.value_or(LoadOperationResult(LoadOperationResultType::UnknownFailure)));
                       });
@@ -77,9 +78,9 @@ void FileSystemSaveProvider::LoadInternal(const GameLocalUser* user, const std::
         callback(LoadOperationResult(LoadOperationResultType::DoesNotExist));
         return;
     }
-    _fileSystemService->ReadAsync(path, [callback](const std::optional<GameData::Bytes>& bytes) {
+    _fileSystemService->ReadAsync(path, [callback, path](const std::optional<GameData::Bytes>& bytes) {
         if (bytes)
-            AnswerLoad(std::string(Strings::AsText(*bytes)), callback);
+            AnswerLoad(std::string(Strings::AsText(*bytes)), path, callback);
         else
             callback(LoadOperationResult(LoadOperationResultType::UnknownFailure));
     });
@@ -143,7 +144,7 @@ void PlayerPrefsSaveProvider::SaveInternal(const GameLocalUser*, const std::stri
 void PlayerPrefsSaveProvider::LoadInternal(const GameLocalUser*, const std::string& saveFileName,
                                            LoadCallback callback) {
     if (Preferences::HasKey(saveFileName))
-        AnswerLoad(Preferences::GetString(saveFileName), callback);
+        AnswerLoad(Preferences::GetString(saveFileName), saveFileName, callback);
     else
         callback(LoadOperationResult(LoadOperationResultType::DoesNotExist));
 }

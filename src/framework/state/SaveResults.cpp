@@ -17,10 +17,11 @@ void SaveOperationResult::LogError() const {
     Log::Error(Format("Save Error! Error code: {0} Error message: {1}", message.btErrorCode, message.btSystemMessage));
 }
 
-LoadOperationResult LoadOperationResult::Parse(std::string_view text) {
+LoadOperationResult LoadOperationResult::Parse(std::string_view text, std::string_view saveFileName) {
     Shared<GameData> tree = GameData::Claim();
-    if (!GameData::Reinitialize(*tree, text))
-        return LoadOperationResult(LoadOperationResultType::CorruptedData);
+    // The one who is told of the result writes the line, so that it is written once.
+    if (const std::optional<std::string> reason = tree->Deserialize(text))
+        return LoadOperationResult(LoadOperationResultType::CorruptedData, Format("{0}: {1}", saveFileName, *reason));
     LoadOperationResult result(LoadOperationResultType::Success);
     result.data = std::move(tree);
     return result;

@@ -29,12 +29,30 @@ Shared<CustomWait> Finished(const Task<T>& task) {
     return Until([task] { return task.isDone(); });
 }
 
+constexpr std::string_view kUnwritable = "The save data could not be written as text.";
+
 /// Runs a request's routine, and answers once when that ends: `UnknownFailure`, unless it has completed `outcome`.
 template <class ResultType, class Result>
 void RunRequest(Routine routine, const Pending<Result>& outcome, Action<const Result&> callback) {
     AsyncHelper::StartBWCoroutine(std::move(routine), CoroutineType::Core, [outcome, callback](bool) {
-        callback(outcome.isDone() ? *outcome : Result(ResultType::UnknownFailure));
+        callback(outcome.isDone()
+                     ? *outcome
+                     : Result(ResultType::UnknownFailure, "The request was stopped before it had an answer."));
     });
+}
+
+/// A failure that carries the store's reason and code, for the line that tells of it.
+template <class Result, class ResultType>
+Result Failure(ResultType type, const std::optional<VantleError>& error) {
+    if (!error)
+        return Result(type, "The blob store answered with neither data nor an error.");
+    return Result(type, error->message.value_or(ErrorCodeStrings::GetErrorString(error->code)), ToText(error->code));
+}
+
+/// The store has no room for the blob: the device is full, or the player's share of the storage is used up.
+bool IsOutOfRoom(const std::optional<VantleError>& error) {
+    return error && (error->code == ErrorCodes::BlobStore::BlobLimitExceeded ||
+                     error->code == ErrorCodes::BlobStore::BlobSizeLimitExceeded);
 }
 
 /// Without the network a change still counts: the SDK has it on the device, and sends it later.
@@ -46,8 +64,11 @@ bool HasGoneThrough(const IVantleErrorContainer& answer, std::string_view operat
 }
 
 SaveOperationResult WriteResult(const IVantleErrorContainer& answer, std::string_view operation) {
-    return SaveOperationResult(HasGoneThrough(answer, operation) ? SaveOperationResultType::Success
-                                                                 : SaveOperationResultType::UnknownFailure);
+    if (HasGoneThrough(answer, operation))
+        return SaveOperationResult(SaveOperationResultType::Success);
+    return Failure<SaveOperationResult>(IsOutOfRoom(answer.error()) ? SaveOperationResultType::InsufficientStorage
+                                                                    : SaveOperationResultType::UnknownFailure,
+                                        answer.error());
 }
 
 template <class T>
@@ -55,21 +76,21 @@ bool HasConflict(const VantleResult<T>& answer) {
     return answer.data() && answer.data()->conflict;
 }
 
-LoadOperationResult ParseBlob(const std::optional<BlobContainer>& container) {
+LoadOperationResult ParseBlob(const std::optional<BlobContainer>& container, std::string_view slotId) {
     if (!container || !container->blob || container->blob->empty())
         return LoadOperationResult(LoadOperationResultType::NoData);
-    return LoadOperationResult::Parse(Strings::AsText(*container->blob));
+    return LoadOperationResult::Parse(Strings::AsText(*container->blob), slotId);
 }
 
 /// Only a slot that is known to be empty is no save: the new game that follows would replace one that was not read.
-LoadOperationResult ReadResult(const VantleResult<ReadPlayerBlobResult>& answer) {
+LoadOperationResult ReadResult(const VantleResult<ReadPlayerBlobResult>& answer, std::string_view slotId) {
     if (answer.data())
-        return ParseBlob(answer.data()->blobContainer);
+        return ParseBlob(answer.data()->blobContainer, slotId);
     const int code = answer.error() ? answer.error()->code : ErrorCodes::Common::Internal;
     if (code == ErrorCodes::BlobStore::BlobNameNotFound || code == ErrorCodes::BlobStore::BlobEmpty)
         return LoadOperationResult(LoadOperationResultType::NoData);
     Log::Error(Format("VantleSaveProvider.LoadInternalAsync(): error code = {0}", code));
-    return LoadOperationResult(LoadOperationResultType::UnknownFailure);
+    return Failure<LoadOperationResult>(LoadOperationResultType::UnknownFailure, answer.error());
 }
 
 Pending<bool> AskWhetherToKeepRemote() {
@@ -95,8 +116,10 @@ Routine SaveInternalAsync(std::string slotId, Shared<GameData> saveData, SaveOut
     const Pending<std::optional<GameData::Bytes>> bytes;
     saveData->ToByteArrayAsync(bytes.Callback());
     co_yield bytes;
-    if (!*bytes)
+    if (!*bytes) {
+        outcome.Complete(SaveOperationResult(SaveOperationResultType::UnknownFailure, std::string(kUnwritable)));
         co_return;
+    }
 
     const auto write = BlobStore().WritePlayerBlob(slotId, {.blob = std::move(*bytes)});
     co_yield Finished(write);
@@ -110,9 +133,10 @@ Routine SaveInternalAsync(std::string slotId, Shared<GameData> saveData, SaveOut
 Routine ResolveVantleReadBlobConflict(std::string slotId, Conflict conflict, LoadOutcome outcome) {
     const Pending<bool> keepRemote = AskWhetherToKeepRemote();
     co_yield keepRemote;
-    const LoadOperationResult chosen = ParseBlob(*keepRemote ? conflict.remote : conflict.local);
+    const LoadOperationResult chosen = ParseBlob(*keepRemote ? conflict.remote : conflict.local, slotId);
     // Resolving discards the other copy, so a damaged one is never kept at the cost of a good one.
-    const bool wouldLoseGoodCopy = !chosen.data && ParseBlob(*keepRemote ? conflict.local : conflict.remote).data;
+    const bool wouldLoseGoodCopy =
+        !chosen.data && ParseBlob(*keepRemote ? conflict.local : conflict.remote, slotId).data;
     if (!chosen.isEmpty() && !wouldLoseGoodCopy)
         co_yield Finished(ResolveConflict(slotId, *keepRemote));
     outcome.Complete(chosen);
@@ -120,7 +144,7 @@ Routine ResolveVantleReadBlobConflict(std::string slotId, Conflict conflict, Loa
 
 Routine LoadInternalAsync(std::string slotId, LoadOutcome outcome) {
     const auto read = BlobStore().ReadPlayerBlob(slotId);
-    const auto parsed = read.Then([](const auto& done) { return ReadResult(done.Get()); });
+    const auto parsed = read.Then([slotId](const auto& done) { return ReadResult(done.Get(), slotId); });
     co_yield Finished(parsed);
     co_yield EndOfFrame{};
     if (HasConflict(read.Get()))
@@ -132,8 +156,14 @@ Routine LoadInternalAsync(std::string slotId, LoadOutcome outcome) {
 Routine DeleteInternalAsync(std::string slotId, DeleteOutcome outcome) {
     const auto deletion = BlobStore().DeletePlayerBlob(slotId);
     co_yield Finished(deletion);
-    if (deletion.Get().data() && !HasConflict(deletion.Get()))
+    if (HasConflict(deletion.Get()))
+        outcome.Complete(DeleteOperationResult(DeleteOperationResultType::UnknownFailure,
+                                               "The device's and the server's copies of the slot disagree."));
+    else if (deletion.Get().data())
         outcome.Complete(DeleteOperationResult(DeleteOperationResultType::Success));
+    else
+        outcome.Complete(
+            Failure<DeleteOperationResult>(DeleteOperationResultType::UnknownFailure, deletion.Get().error()));
 }
 
 } // namespace
@@ -157,7 +187,7 @@ void VantleSaveProvider::SaveInternalSync(const GameLocalUser*, const std::strin
                                           const Shared<GameData>& saveData, SaveCallback callback) {
     std::optional<GameData::Bytes> bytes = saveData->ToByteArray();
     if (!bytes) {
-        callback(SaveOperationResult(SaveOperationResultType::UnknownFailure));
+        callback(SaveOperationResult(SaveOperationResultType::UnknownFailure, std::string(kUnwritable)));
         return;
     }
     const auto write = BlobStore().WritePlayerBlob(saveFileName, {.blob = std::move(bytes)});

@@ -77,7 +77,14 @@ ForeignValue WriteBlob(const ForeignArguments& arguments) {
     const Slot slot(arguments.at(0).AsString());
     if (arguments.at(1).isNull())
         throw Refusal(BlobEmpty, "There is no blob to write.");
-    Files::Write(slot.local, Strings::AsText(Strings::FromBase64(arguments[1].AsString()).value()));
+    try {
+        Files::Write(slot.local, Strings::AsText(Strings::FromBase64(arguments[1].AsString()).value()));
+    } catch (const FileError& error) {
+        // A device without room is, to the game, a player whose storage is used up: both need space to be freed.
+        if (error.reason == FileError::Reason::Full)
+            throw Refusal(BlobLimitExceeded, error.what());
+        throw;
+    }
     return Java::Record("WriteBlobResult", {{"conflict", ReadConflict(slot)}});
 }
 

@@ -272,8 +272,8 @@ TEST(GameData, ReadsOlderAndLooserTexts) {
 
 TEST(GameData, ADamagedTextFailsAsAWhole) {
     const std::pair<std::string, std::string> cases[] = {
-        {"not JSON", "Caught exception"},
-        {R"({"sdata":{"data":{"x":1},"children":{)", "Caught exception"},
+        {"not JSON", "expected a value at line 1, column 1"},
+        {R"({"sdata":{"data":{"x":1},"children":{)", "the text ends too early at line 1, column 38"},
         {R"({"sdata":[]})", R"(Expected to find a "StartObject" token. Found "StartArray" instead.)"},
         {R"({"sdata":{"children":{},"data":{}}})", R"(a "data" property token. Found "children" instead.)"},
         {R"({"sdata":{"data":{}}})", R"(Expected to find a "children" property token.)"},
@@ -295,9 +295,17 @@ TEST(GameData, ADamagedTextFailsAsAWhole) {
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
         data->AddData(1, "old");
+        EXPECT_THAT(data->Deserialize(text), testing::Optional(testing::HasSubstr(reason)));
+        EXPECT_EQ(data->ToString(), Document(""));
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+
+        data->AddData(1, "old");
         EXPECT_FALSE(GameData::Reinitialize(*data, text));
-        ExpectError(reason);
-        ExpectError("[GameData]: Could not deserialize the data to any known serialization version.");
+        EXPECT_THAT(
+            TakeErrors(),
+            ElementsAre(testing::AllOf(
+                testing::StartsWith("[GameData]: Could not deserialize the data to any known serialization version: "),
+                testing::HasSubstr(reason), testing::Not(testing::HasSubstr("\n")))));
         EXPECT_EQ(data->ToString(), Document(""));
     }
 }

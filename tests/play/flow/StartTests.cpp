@@ -2,6 +2,7 @@
 #include "audio/runtime/AudioPool.h"
 #include "audio/runtime/AudioSourceController.h"
 #include "engine/core/Pending.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Volume.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/world/core/WorldManager.h"
 #include "sdk/VantleGamesSdk.h"
 #include "sdk/api/IBlobStoreApi.h"
+#include "support/TestDisk.h"
 #include "support/TestDrawing.h"
 #include "support/TestLog.h"
 #include "support/TestProcess.h"
@@ -223,6 +225,28 @@ TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     Tap("UtilityScreen(Clone)/Window/Buttons/First");
     EXPECT_FALSE(*retry);
     EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
+}
+
+TEST_F(TarnTest, AFullDiskIsToldAsFullStorageAndTheLogSaysWhereAndWhy) {
+    BeginGame();
+    const Pending<bool> saved;
+    {
+        const FullDisk full;
+        game().SaveGameCompletion(saved.Callback());
+        Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+    }
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Storage is full");
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
+    Await("the save", [&] { return saved.isDone(); });
+    EXPECT_FALSE(*saved);
+
+    const std::vector<std::string> lines = TakeErrors("Save Error!");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], StartsWith("Save Error! Error code: -1002 Error message: "));
+    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/save.blob"));
+    EXPECT_THAT(lines[0], HasSubstr("File too large"));
+    TakeErrors();
+    EXPECT_TRUE(SaveGame());
 }
 
 TEST_F(TarnTest, AChangeOfProfileIsAnnouncedWithOneButtonThatGoesOn) {

@@ -1,4 +1,5 @@
 #include "engine/core/Pending.h"
+#include "engine/platform/Platform.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/state/GameData.h"
 #include "sdk/adapter/VantleSaveProvider.h"
@@ -6,6 +7,8 @@
 #include "sdk/api/IAchievementsApi.h"
 #include "sdk/api/IBlobStoreApi.h"
 #include "sdk/api/IProfilesApi.h"
+#include "support/TestDisk.h"
+#include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/framework/TestDiary.h"
 #include "support/sdk/TestSdk.h"
@@ -16,6 +19,8 @@ using namespace Testing;
 using namespace SocialPlatforms::VantlePlatform;
 using namespace Vantle::ErrorCodes;
 using Question = TestController::Question;
+using testing::AllOf;
+using testing::HasSubstr;
 
 struct CloudServices final : ServiceFactory {
     REFLECTED(CloudServices, ServiceFactory);
@@ -51,18 +56,26 @@ protected:
         return *pending;
     }
 
-    static std::string Save(int day, bool isAsync = true, std::optional<bool> keepRemote = {}) {
+    static SaveOperationResult Store(int day, bool isAsync = true, std::optional<bool> keepRemote = {}) {
         const Pending<SaveOperationResult> saved;
         (saves().*(isAsync ? &ISaveService::Save : &ISaveService::SaveSync))(nullptr, "slot", Tree(day),
                                                                              saved.Callback());
-        return ToText(Finish(saved, keepRemote).saveResult);
+        return Finish(saved, keepRemote);
+    }
+
+    static std::string Save(int day, bool isAsync = true, std::optional<bool> keepRemote = {}) {
+        return ToText(Store(day, isAsync, keepRemote).saveResult);
+    }
+
+    static LoadOperationResult Read(std::optional<bool> keepRemote = {}) {
+        const Pending<LoadOperationResult> loaded;
+        saves().Load(nullptr, "slot", loaded.Callback());
+        return Finish(loaded, keepRemote);
     }
 
     /// The tree's day, or else the result.
     static std::string Load(std::optional<bool> keepRemote = {}) {
-        const Pending<LoadOperationResult> loaded;
-        saves().Load(nullptr, "slot", loaded.Callback());
-        const LoadOperationResult result = Finish(loaded, keepRemote);
+        const LoadOperationResult result = Read(keepRemote);
         int day = 0;
         return result.data && result.data->TryGetData(day, "day") ? ToText(day) : ToText(result.loadResult);
     }
@@ -114,6 +127,56 @@ TEST_F(Publisher, AWriteFailsWithAnyErrorButTheNetworks) {
         EXPECT_EQ(Save(1, isAsync), "UnknownFailure");
         ExpectError("error code = -5");
     }
+}
+
+/// The result's type, code and message, which must hold each of `reasons`.
+template <class Result>
+void ExpectFailure(const Result& result, std::string_view type, std::string_view code,
+                   std::initializer_list<std::string> reasons) {
+    if constexpr (std::is_same_v<Result, SaveOperationResult>)
+        EXPECT_EQ(ToText(result.saveResult), type);
+    else
+        EXPECT_EQ(ToText(result.loadResult), type);
+    EXPECT_EQ(result.message.btErrorCode, code);
+    for (const std::string& reason : reasons)
+        EXPECT_THAT(result.message.btSystemMessage, HasSubstr(reason));
+}
+
+TEST_F(Publisher, AFailedWriteCarriesTheStoresCodeAndReason) {
+    Save(1);
+    const std::string path = Platform::dataFolder() + "/vantle/blobs/slot.blob";
+    for (const bool isAsync : {true, false}) {
+        SCOPED_TRACE(isAsync ? "asynchronous" : "synchronous");
+        {
+            const FullDisk full;
+            ExpectFailure(Store(2, isAsync), "InsufficientStorage", "-1002", {path, "File too large"});
+        }
+        library.FailNext("writeBlob", BlobStore::BlobSizeLimitExceeded);
+        ExpectFailure(Store(2, isAsync), "InsufficientStorage", "-1003", {"ErrorBlobStoreBlobSizeLimitExceeded"});
+        {
+            const LimitedAccess readOnly(Platform::dataFolder() + "/vantle/blobs", 0555);
+            ExpectFailure(Store(2, isAsync), "UnknownFailure", "-5", {path, "Permission denied"});
+        }
+    }
+    ExpectError("error code = -1002", 2);
+    ExpectError("error code = -1003", 2);
+    ExpectError("error code = -5", 2);
+    EXPECT_EQ(Load(), "1");
+}
+
+TEST_F(Publisher, AFailedReadCarriesTheStoresReasonAndADamagedTextItsOwn) {
+    Save(1);
+    const std::string path = Platform::dataFolder() + "/vantle/blobs/slot.blob";
+    {
+        const LimitedAccess unreadable(path, 0);
+        ExpectFailure(Read(), "UnknownFailure", "-5", {path, "Permission denied"});
+    }
+    ExpectError("error code = -5");
+
+    WriteFile(path, "{ torn");
+    ExpectFailure(Read(), "CorruptedData", "0", {"slot: expected a member name at line 1, column 3"});
+    // The one who hears of the result tells of it.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Publisher, AConflictLeavesTheChosenSide) {
