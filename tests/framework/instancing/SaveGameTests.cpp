@@ -191,8 +191,11 @@ TEST_F(SavedGame, ADamagedOneIsKeptUntilThePlayerGivesItUp) {
 
     EXPECT_FALSE(Files::Exists(SavePath()));
     EXPECT_EQ(diary().lines, Lines{});
-    ExpectError("Load Error!", 3);
-    TakeErrors();
+    // One line for each, with the file and the reason.
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 3U);
+    EXPECT_THAT(errors, testing::Each(testing::MatchesRegex(
+                            "Load Error! Error code: 0 Error message: saves/save\\.bts: .+ at line 1, column [0-9]+")));
 }
 
 TEST_F(SavedGame, OneThatIsOutOfReachIsNotTakenForNone) {
