@@ -1,5 +1,6 @@
 #include "engine/assets/Catalogue.h"
 
+#include "engine/assets/FileCheck.h"
 #include "engine/assets/ObjectPath.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TreeReader.h"
@@ -94,6 +95,11 @@ Object* Catalogue::Resolve(std::string_view reference, const Type& wanted) {
     if (!entry)
         throw ContentError("there is no such file");
     return Load(*entry) ? &Select(*entry, part, wanted) : nullptr;
+}
+
+bool Catalogue::IsInBadFile(std::string_view reference) const {
+    const CatalogueEntry* entry = _index.FindKey(SplitKey(reference).key);
+    return entry && entry->state == State::Bad;
 }
 
 bool Catalogue::IsStillToBeRead(std::string_view reference) const {
@@ -198,6 +204,10 @@ Object* Catalogue::Load(CatalogueEntry& entry) {
         if (--_readingDepth == 0)
             CompleteReadings();
     }
+    if (entry.state == State::Bad) {
+        for (Reading* reading : _attempts)
+            reading->hasMetBadFile = true;
+    }
     return entry.object.Get();
 }
 
@@ -233,6 +243,9 @@ void Catalogue::ReadAsset(Reading& reading) {
     asset->_key = file.key();
     Lifetime::MarkAsCatalogued(*asset);
     Keep(*reading.entry, std::move(object));
+    if (const FileCheck* check = file.isJson() ? nullptr : type.FindAttribute<FileCheck>())
+        reading.reader->At({.key = file.key(), .file = file.relativePath(), .path = ""},
+                           [&] { check->check(file.path()); });
 
     // A scene's JSON is read each time that it is opened.
     if (file.isJson() && type != TypeOf<SceneAsset>()) {
@@ -249,14 +262,20 @@ void Catalogue::Keep(CatalogueEntry& entry, Own<Object> object) {
 
 void Catalogue::Attempt(Reading& reading, const std::function<void()>& stage) {
     CatalogueEntry& entry = *reading.entry;
+    _attempts.push_back(&reading);
     try {
         reading.reader->At(ContentReader::Place::Of(*entry.file), stage);
     } catch (const PlacedError& error) {
         entry.state = State::Bad;
         reading.isFinished = true;
         DestroyNow(entry.object);
-        Report(error, *entry.file);
+        if (!reading.hasMetBadFile)
+            Report(error, *entry.file);
+    } catch (...) {
+        _attempts.pop_back();
+        throw;
     }
+    _attempts.pop_back();
 }
 
 void Catalogue::Finish(Reading& reading) {

@@ -28,6 +28,8 @@ public:
     /// What a reference in content leads to. Throws `ContentError` when it dangles, but answers null when it leads
     /// into a bad file, which has had its own error.
     Object* Resolve(std::string_view reference, const Type& wanted);
+    /// Whether the reference leads into a file that has failed to load, and so has had its error.
+    bool IsInBadFile(std::string_view reference) const;
     /// Whether the reference names something that a file in the middle of being read has not made yet.
     bool IsStillToBeRead(std::string_view reference) const;
     /// Whether the file gives a `type`. It is loaded only when there is no other way to tell.
@@ -37,7 +39,8 @@ public:
     enum class Take { First, All };
     Shared<AssetLoad> StartLoad(std::string_view subject, ContentIndex::Entries entries, Take take, const Type& type);
 
-    /// Logs a fault once, however many files lead to it.
+    /// Logs a fault once, however many files lead to it. A file that fails once one that it needs has failed is not
+    /// reported: the other's error says why.
     void Report(const PlacedError& error, const ContentFile& loading);
 
     /// Owns and enables an asset made at run time.
@@ -58,6 +61,8 @@ private:
         /// Kept for what the reader has left for later.
         std::vector<std::shared_ptr<const Json>> documents;
         bool isFinished = false;
+        /// Whether it has asked for a bad file. Its own failure is then no fault of its own, and goes unreported.
+        bool hasMetBadFile = false;
     };
 
     Object* Load(CatalogueEntry& entry);
@@ -79,6 +84,8 @@ private:
     std::vector<Ref<Object>> _listed;
     std::unordered_map<Ref<Object>, std::string> _templateKeys;
     std::vector<Reading> _readings;
+    /// Those whose stages are under way, the innermost last.
+    std::vector<Reading*> _attempts;
     int _readingDepth = 0;
     std::unordered_set<std::string> _reported;
 };

@@ -87,7 +87,8 @@ private:
 } // namespace
 
 PlacedError::PlacedError(std::string_view file, std::string_view path, std::string_view reason)
-    : ContentError(Format("{0}{1}{2}: {3}", file, file.empty() ? "" : ": ", path, reason)) {}
+    : ContentError(Format("{0}{1}{2}{3}{4}", file, file.empty() || path.empty() ? "" : ": ", path,
+                          file.empty() && path.empty() ? "" : ": ", reason)) {}
 
 ContentReader::Place ContentReader::Place::Of(const ContentFile& file) {
     return {.key = file.key(), .file = file.relativePath()};

@@ -11,7 +11,7 @@ namespace Engine {
 class ContentFile;
 class SceneObject;
 
-/// A `ContentError` whose message starts with its file and JSON path.
+/// A `ContentError` whose message starts with its file and JSON path. A file that is no JSON has no path.
 struct PlacedError : ContentError {
     PlacedError(std::string_view file, std::string_view path, std::string_view reason);
 };

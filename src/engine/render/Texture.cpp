@@ -1,11 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/FileCheck.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Device.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -16,13 +19,77 @@ std::ifstream OpenFile(const Asset& asset) {
     return std::ifstream(Assets::PathOf(asset.key()), std::ios::binary);
 }
 
+std::uint32_t ReadBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+/// The checksum of PNG chunks, with the polynomial that the format gives.
+std::uint32_t Crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < table.size(); ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes)
+        crc = kTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFU;
+}
+
+/// Why the bytes are no whole PNG; nothing when they are one. Every chunk is there and its checksum is right, but
+/// nothing is decoded, which takes many times as long.
+std::optional<std::string> FindPngDamage(std::string_view bytes) {
+    constexpr std::string_view kStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    constexpr std::string_view kSignature = kStart.substr(0, 8);
+    if (!bytes.starts_with(kSignature))
+        return "it does not begin as a PNG does";
+    // Each chunk is its length, its name, its data and the checksum of its name and data.
+    constexpr std::size_t kFraming = 12;
+    bool hasPixels = false;
+    for (std::size_t at = kSignature.size(); at < bytes.size();) {
+        const std::string_view chunk = bytes.substr(at);
+        if (chunk.size() < kFraming || ReadBigEndian(chunk.substr(0, 4)) > chunk.size() - kFraming)
+            return Format("it ends within the chunk at byte {0}: the file is cut short", at);
+        const std::uint32_t length = ReadBigEndian(chunk.substr(0, 4));
+        if (ReadBigEndian(chunk.substr(8 + length, 4)) != Crc32(chunk.substr(4, 4 + length)))
+            return Format("the chunk at byte {0} is damaged", at);
+        if (chunk.substr(4, 4) == "IEND") {
+            if (!bytes.starts_with(kStart))
+                return "it does not begin as a PNG does";
+            if (!Image::MeasurePng(bytes))
+                return "its width or height is 0 or too large";
+            return hasPixels ? std::nullopt : std::optional<std::string>("it has no pixels");
+        }
+        hasPixels |= chunk.substr(4, 4) == "IDAT";
+        at += kFraming + length;
+    }
+    return "it ends before its last chunk: the file is cut short";
+}
+
+/// Decoding waits until the picture is first drawn; a damaged file must not wait that long to be noticed.
+void CheckPng(const std::string& path) {
+    if (const std::optional<std::string> damage = FindPngDamage(Files::Read(path)))
+        throw ContentError(Format("the file is not a whole PNG image: {0}", *damage));
+}
+
 } // namespace
 
 DESCRIBE_ENUM(TextureFilter, Point, Bilinear);
 DESCRIBE_ENUM(TextureWrap, Clamp, Repeat);
 
 DESCRIBE(Texture) {
-    type.Attribute(FileEnding{".png"}).PublicField("filter", &Texture::filter).PublicField("wrap", &Texture::wrap);
+    type.Attribute(FileEnding{".png"})
+        .Attribute(FileCheck{&CheckPng})
+        .PublicField("filter", &Texture::filter)
+        .PublicField("wrap", &Texture::wrap);
 }
 
 Vector2Int Texture::size() const {

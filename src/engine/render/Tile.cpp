@@ -1,6 +1,7 @@
 #include "engine/render/Tile.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/render/TileMap.h"
 
@@ -48,7 +49,7 @@ void Tile::OnEnable() {
     _edgePictures.resize(kMaskCount);
     for (int mask = 0; mask < kMaskCount; ++mask)
         _edgePictures[mask] = Assets::Load<Asset>(Format("{0}_{1}", edges, mask));
-    if (std::ranges::none_of(_edgePictures, &RefBase::IsSet))
+    if (std::ranges::none_of(_edgePictures, &RefBase::IsSet) && !Catalogue::Get().IsInBadFile(edges))
         Log::Error(Format("{0}: $.edges: there are no pictures named \"{1}_MASK\"", key(), edges), this);
 }
 

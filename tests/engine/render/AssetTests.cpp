@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tile.h"
+#include "engine/scene/SceneObject.h"
 #include "support/TestDrawing.h"
 #include "support/TestEngine.h"
 
@@ -44,13 +47,34 @@ TEST_F(DrawingAssetTest, ATextureLoadsItsPixelsAgainAfterARelease) {
     EXPECT_EQ(texture.pixels().At(1, 7), image.At(1, 7));
 }
 
-TEST_F(DrawingAssetTest, ADamagedPictureIsReportedOnceAndIsMagenta) {
-    AddContent({{"text.png", "no picture"}, {"cut.png", image.EncodePng().substr(0, 50)}});
-    for (const char* key : {"text.png", "cut.png"}) {
-        const Texture& texture = *Assets::Load<Texture>(key);
-        EXPECT_EQ(texture.pixels().At(0, 0), Color32(Color::magenta));
-        EXPECT_EQ(texture.pixels().size(), texture.size());
-        ExpectError(key);
+// A picture is checked whole as it loads, though it is decoded only when it is drawn. What is made of a damaged one
+// loads without it, and says nothing more.
+TEST_F(DrawingAssetTest, ADamagedPictureIsOneErrorAsItLoads) {
+    const std::string whole = image.EncodePng();
+    std::string flipped = whole;
+    flipped[whole.size() - 20] ^= 1;
+    const std::array<std::string, 2> cases[] = {
+        {"no picture", "it does not begin as a PNG does"},
+        {whole.substr(0, 20), "it ends within the chunk at byte 8: the file is cut short"},
+        {whole.substr(0, whole.size() - 16), "it ends within the chunk at byte 33: the file is cut short"},
+        {whole.substr(0, whole.size() - 12), "it ends before its last chunk: the file is cut short"},
+        {flipped, "the chunk at byte 33 is damaged"},
+    };
+    for (int i = 0; const auto& [bytes, reason] : cases) {
+        const std::string name = Format("p{0}", i++);
+        AddContent(
+            {{name + ".png", bytes},
+             {name + ".sheet", Format(R"({{ "texture": "{0}.png", "sprites": {{ "s": {{ "rect": [0, 0, 4, 4] }} }},
+                        "sequences": {{ "q": {{ "frames": ["s"] }} }} }})",
+                                      name)},
+             {name + "-tile", Format(R"({{ "type": "Tile", "edges": "{0}.sheet#s" }})", name)},
+             {name + ".template",
+              Format(R"({{ "components": [ {{ "type": "SpriteRenderer", "sprite": "{0}.sheet#s" }} ] }})", name)}});
+        EXPECT_EQ(Assets::Load<Texture>(name + ".png"), nullptr) << reason;
+        EXPECT_EQ(Assets::Load<SpriteSequence>(name + ".sheet#q"), nullptr) << reason;
+        EXPECT_EQ(Assets::Load<SceneObject>(name + ".template")->GetComponent<SpriteRenderer>()->sprite(), nullptr);
+        EXPECT_TRUE(Assets::Load<Tile>(name + "-tile")) << reason;
+        ExpectError(Format("{0}.png: the file is not a whole PNG image: {1}", name, reason));
     }
 }
 
