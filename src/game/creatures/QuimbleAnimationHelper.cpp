@@ -80,7 +80,8 @@ bool QuimbleAnimationHelper::HasAnimation(std::string_view name) const {
 
 void QuimbleAnimationHelper::PlayAnimationByName(std::string_view name, Action<> onComplete) {
     if (!HasAnimation(name)) {
-        Log::Error(Format("no animation with name {0}", name), this);
+        if (_animator->hasAnimations())
+            Log::Error(Format("no animation with name {0}", name), this);
         return onComplete();
     }
     if (_spriteShadow && ShouldTurnOffShadow(name))

@@ -1,9 +1,15 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/platform/Files.h"
 #include "framework/social/Achievement.h"
+#include "game/creatures/QuimbleManager.h"
 #include "game/flow/TarnConfiguration.h"
 #include "game/story/choices/PersonalityData.h"
 #include "support/TestEngine.h"
+#include "support/TestFolder.h"
+#include "support/TestLog.h"
+#include "support/TestProcess.h"
+#include "support/game/TestTarn.h"
 
 #include <algorithm>
 
@@ -43,6 +49,34 @@ TEST(Content, EveryPersonalitysAchievementIsOffered) {
     }
     EXPECT_EQ(profiles, 7);
     EXPECT_EQ(offered.size(), 7U);
+}
+
+// A damaged picture is one error, as it loads. The island plays on, and what is drawn from the picture is missing,
+// without a word more: the creatures' animations, the tiles' edges, the icons that play by themselves.
+TEST(Content, ADamagedPictureIsOneErrorAndTheIslandPlaysOn) {
+    const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() / 2); };
+    const auto noise = [](const std::string& whole) { return std::string(whole.size(), '\x5A'); };
+    const std::pair<const char*, std::function<std::string(const std::string&)>> cases[] = {
+        {"art/creature/quimble.png", cut},
+        {"art/creature/quimble.png", noise},
+        {"art/world/tiles.png", cut},
+        {"art/ui/icons.png", cut},
+    };
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(key);
+        const std::string damaged = damage(Files::Read(SourcePath(Format("content/{0}", key))));
+        RunInProcess([&] {
+            TestTarn tarn;
+            AddContent({{key, damaged}});
+            tarn.BeginGame();
+            auto& quimbles = TestTarn::manager<Tarn::QuimbleManager>();
+            for (int i = 0; i < 6; ++i)
+                quimbles.SpawnNew(Tarn::QuimbleManager::GetRandomSpawnPos(Vector3::zero, 4, true));
+            tarn.StepSeconds(20);
+            EXPECT_EQ(quimbles.GetActiveCount(), 6);
+            ExpectError(Format("{0}: the file is not a whole PNG image: ", key));
+        });
+    }
 }
 
 } // namespace

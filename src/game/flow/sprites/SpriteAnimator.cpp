@@ -94,7 +94,7 @@ int SpriteAnimator::GetCurrentFrame() const {
 
 SpriteAnimation* SpriteAnimator::GetAnimationByName(std::string_view name) const {
     SpriteAnimation* animation = Find(name);
-    if (!animation)
+    if (!animation && hasAnimations())
         Log::Error(Format("Can't find animation named {0}", name), this);
     return animation;
 }
@@ -134,7 +134,7 @@ void SpriteAnimator::BWOnEnable() {
         return;
     if (SpriteAnimation* animation = defaultAnimation())
         Play(animation);
-    else
+    else if (hasAnimations())
         Log::Error("PlayAutomatically is set to TRUE but no default animations were found.", this);
 }
 
@@ -155,7 +155,7 @@ SpriteAnimation* SpriteAnimator::Find(std::string_view name) const {
 
 SpriteAnimation* SpriteAnimator::FindToPlay(std::string_view name) const {
     SpriteAnimation* animation = Find(name);
-    if (!animation)
+    if (!animation && hasAnimations())
         Log::Error(Format("Animation with name '{0}' not found", name), this);
     return animation;
 }

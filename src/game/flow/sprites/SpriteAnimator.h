@@ -50,6 +50,9 @@ public:
     int GetCurrentFrame() const;
 
     bool HasAnimation(std::string_view name) const { return Find(name) != nullptr; }
+    /// False when it has no animations to look in: their file is missing from its content, or had an error of its own
+    /// as it loaded. Asking for a name then gives no error.
+    bool hasAnimations() const { return static_cast<bool>(_spriteAnimationObject); }
     /// Null, with an error, when there is none.
     SpriteAnimation* GetAnimationByName(std::string_view name) const;
 
