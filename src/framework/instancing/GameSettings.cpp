@@ -183,6 +183,7 @@ Routine GameSettings::IELoadSettings(Action<bool> completion) {
 }
 
 Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
+    _keptFiles.erase(file.name);
     while (true) {
         const Pending<LoadOperationResult> loaded;
         _saveService->Load(file.user, file.name, loaded.Callback());
@@ -220,6 +221,8 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         if (*answer == LoadErrorAnswer::Delete)
             co_yield IEDeleteFile(file);
         _filesInQuestion.erase(file.name);
+        if (*answer == LoadErrorAnswer::Keep)
+            _keptFiles.insert(file.name);
         AdoptDefaults(file.type);
         isRead.Complete(false);
         co_return;
@@ -262,6 +265,14 @@ Routine GameSettings::IESaveSettings(Pending<bool> success) {
 }
 
 Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
+    if (_keptFiles.contains(file.name)) {
+        Log::Error(
+            Format("The {0} settings are not saved, so that {1} stays as it is: it could not be read, and nobody "
+                   "could be asked about it.",
+                   file.adjective, file.name));
+        success.Complete(false);
+        co_return;
+    }
     while (const GameSettingCollection* group = FindGroup(file.type)) {
         // A copy, since a worker reads it while the game goes on changing the group.
         const Shared<GameData> tree = GameData::Claim();

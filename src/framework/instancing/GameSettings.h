@@ -110,6 +110,8 @@ private:
     OrderedMap<SettingType, Group> _runtimeSettings;
     /// The names of the files that the player is being asked about.
     std::set<std::string> _filesInQuestion;
+    /// The names of the files that could not be read, and that nobody could be asked about: nothing overwrites them.
+    std::set<std::string> _keptFiles;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };

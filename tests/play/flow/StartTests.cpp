@@ -178,6 +178,17 @@ TEST_F(TarnTest, ADamagedSaveIsKeptWhenThePlayerCannotBeAskedAboutIt) {
     TakeErrors();
 }
 
+TEST_F(TarnTest, DamagedSettingsAreNotWrittenOverWhenThePlayerCannotBeAskedAboutThem) {
+    AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
+    Damage(kUserSettings);
+    Boot();
+    EXPECT_TRUE(IsShown("Start Screen/Menu/New Game"));
+    EXPECT_EQ(ReadBlob(kUserSettings), "{ not a save");
+    EXPECT_FALSE(TakeErrors("Nobody can be asked about settings that could not be loaded").empty());
+    EXPECT_FALSE(TakeErrors("The user settings are not saved, so that " + std::string(kUserSettings)).empty());
+    TakeErrors();
+}
+
 TEST(Start, DamagedSettingsAreAskedAboutAsSettingsAndTheirResetLeavesTheIsland) {
     RunInProcess([] {
         TestTarn tarn;
