@@ -150,6 +150,17 @@ std::optional<std::string> GameData::Deserialize(std::string_view json) {
     return json.empty() ? std::nullopt : ReadVersion5(json);
 }
 
+std::optional<std::string> GameData::DeserializeSave(std::string_view json) {
+    Reset();
+    bool isTreeOnTop = false;
+    if (std::optional<std::string> reason = ReadVersion5(json, &isTreeOnTop))
+        return reason;
+    if (isTreeOnTop)
+        return std::nullopt;
+    Reset();
+    return "The text holds no save tree at its top.";
+}
+
 GameData& GameData::Initialize(std::string_view json) {
     if (json.empty())
         return *this;
@@ -162,10 +173,12 @@ GameData& GameData::Initialize(std::span<const std::uint8_t> bytes) {
     return Initialize(Strings::AsText(bytes));
 }
 
-std::optional<std::string> GameData::ReadVersion5(std::string_view json) {
+std::optional<std::string> GameData::ReadVersion5(std::string_view json, bool* isTreeOnTop) {
     try {
-        GameDataText::Read(json, _data);
+        const bool isTreeOnTopOfText = GameDataText::Read(json, _data);
         _textSize = json.size();
+        if (isTreeOnTop)
+            *isTreeOnTop = isTreeOnTopOfText;
         return std::nullopt;
     } catch (const std::exception& exception) {
         // The text comes from outside, so what is wrong with it is no fault of the program's, and has no stack.

@@ -60,6 +60,9 @@ public:
     /// `TryDeserialize` that leaves the telling to the caller: the answer is why the text could not be read, none
     /// when it was.
     std::optional<std::string> Deserialize(std::string_view json);
+    /// `Deserialize` for a stored save, which must hold its tree at the top of the text, as every save written
+    /// does. Anything else is damaged: an empty tree would start a new game, which would then be saved over it.
+    std::optional<std::string> DeserializeSave(std::string_view json);
     /// Reads without clearing first, so a text that is empty, unreadable or without a tree changes nothing.
     GameData& Initialize(std::string_view json);
     GameData& Initialize(std::span<const std::uint8_t> bytes);
@@ -132,8 +135,9 @@ private:
     const Value* Find(const DataPath& path) const;
     bool ReadArray(Instance into, const DataPath& path) const;
     /// Replaces the root if the text has one.
-    /// Why the text is no tree of this version, or none.
-    std::optional<std::string> ReadVersion5(std::string_view json);
+    /// Why the text is no tree of this version, or none. `isTreeOnTop`, if given, tells whether its tree is a
+    /// member of its top object.
+    std::optional<std::string> ReadVersion5(std::string_view json, bool* isTreeOnTop = nullptr);
 
     RuntimeGameData _data;
     /// Of the text that was last read or written.

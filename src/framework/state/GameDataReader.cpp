@@ -22,15 +22,28 @@ class TreeReader {
 public:
     explicit TreeReader(std::string_view json) : _json(json) {}
 
-    void ReadDocument(RuntimeGameData& root) {
+    /// Whether the tree that was read last is a member of the text's top object, where every save has it.
+    bool ReadDocument(RuntimeGameData& root) {
+        bool isTreeOnTop = false;
+        int depth = 0;
         while (_json.Next() != JsonToken::None) {
-            if (_json.token() != JsonToken::PropertyName)
-                continue;
-            if (IsNamed("tmap", "type_mapping"))
-                ReadTypeMapping();
-            else if (IsNamed("sdata", "serialized_data"))
-                root = ReadNode();
+            switch (_json.token()) {
+            case JsonToken::StartObject:
+            case JsonToken::StartArray: ++depth; break;
+            case JsonToken::EndObject:
+            case JsonToken::EndArray: --depth; break;
+            case JsonToken::PropertyName:
+                if (IsNamed("tmap", "type_mapping")) {
+                    ReadTypeMapping();
+                } else if (IsNamed("sdata", "serialized_data")) {
+                    root = ReadNode();
+                    isTreeOnTop = depth == 1;
+                }
+                break;
+            default: break;
+            }
         }
+        return isTreeOnTop;
     }
 
 private:
@@ -208,8 +221,8 @@ private:
 
 } // namespace
 
-void GameDataText::Read(std::string_view json, RuntimeGameData& root) {
-    TreeReader(json).ReadDocument(root);
+bool GameDataText::Read(std::string_view json, RuntimeGameData& root) {
+    return TreeReader(json).ReadDocument(root);
 }
 
 bool GameDataText::IsElementOf(Instance item, const Type& elementType) {

@@ -17,8 +17,9 @@ JsonTape Keep(const RuntimeGameData& root, std::size_t expectedCalls, std::size_
 /// The text of a kept tree, on any thread; the same bytes as `Write` of the tree as it was.
 std::string Write(const JsonTape& tape);
 
-/// Replaces `root` once the text's tree has been read whole; a text need not have one. Throws for a damaged text.
-void Read(std::string_view json, RuntimeGameData& root);
+/// Replaces `root` once the text's tree has been read whole; a text need not have one. Answers whether the tree
+/// that it holds is a member of its top object, as in every save. Throws for a damaged text.
+bool Read(std::string_view json, RuntimeGameData& root);
 
 /// Whether a list of `elementType` may hold `item`.
 bool IsElementOf(Instance item, const Type& elementType);

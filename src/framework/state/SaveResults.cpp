@@ -20,7 +20,7 @@ void SaveOperationResult::LogError() const {
 LoadOperationResult LoadOperationResult::Parse(std::string_view text, std::string_view saveFileName) {
     Shared<GameData> tree = GameData::Claim();
     // The one who is told of the result writes the line, so that it is written once.
-    if (const std::optional<std::string> reason = tree->Deserialize(text))
+    if (const std::optional<std::string> reason = tree->DeserializeSave(text))
         return LoadOperationResult(LoadOperationResultType::CorruptedData, Format("{0}: {1}", saveFileName, *reason));
     LoadOperationResult result(LoadOperationResultType::Success);
     result.data = std::move(tree);

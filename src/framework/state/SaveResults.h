@@ -68,8 +68,8 @@ struct LoadOperationResult {
                                  std::string errorCode = "0")
         : message{std::move(systemMessage), std::move(errorCode)}, loadResult(type) {}
 
-    /// `Success` with the tree that a stored text holds, or `CorruptedData` with the save's name and why its text
-    /// cannot be read. Any thread may call it.
+    /// `Success` with the tree at the top of a stored text, or `CorruptedData` with the save's name and why its
+    /// text cannot be read, also for a text without a tree. Any thread may call it.
     static LoadOperationResult Parse(std::string_view text, std::string_view saveFileName);
 
     /// Whether it is certain that nothing is saved under the name.

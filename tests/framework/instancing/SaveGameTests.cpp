@@ -181,7 +181,15 @@ TEST_F(SavedGame, ASaveOutlivesItsGameButNoneStartsAfterTheEnd) {
 TEST_F(SavedGame, ADamagedOneIsKeptUntilThePlayerGivesItUp) {
     EndGame();
     controller().LoadGameInstance("save");
-    for (const std::string& damaged : {goodSave.substr(0, goodSave.size() / 2), "\xff\x01 rubbish" + goodSave}) {
+    const std::string damagedSaves[] = {
+        goodSave.substr(0, goodSave.size() / 2),
+        "\xff\x01 rubbish" + goodSave,
+        "{}",
+        "[]",
+        "null",
+        R"({"hello":"world"})",
+    };
+    for (const std::string& damaged : damagedSaves) {
         WriteFile(SavePath(), damaged);
         Answer(Question::LoadError, true);
         EXPECT_EQ(Files::Read(SavePath()), damaged);
@@ -193,9 +201,10 @@ TEST_F(SavedGame, ADamagedOneIsKeptUntilThePlayerGivesItUp) {
     EXPECT_EQ(diary().lines, Lines{});
     // One line for each, with the file and the reason.
     const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(errors.size(), 3U);
+    EXPECT_EQ(errors.size(), 7U);
     EXPECT_THAT(errors, testing::Each(testing::MatchesRegex(
-                            "Load Error! Error code: 0 Error message: saves/save\\.bts: .+ at line 1, column [0-9]+")));
+                            "Load Error! Error code: 0 Error message: saves/save\\.bts: "
+                            "(.+ at line 1, column [0-9]+|The text holds no save tree at its top\\.)")));
 }
 
 TEST_F(SavedGame, OneThatIsOutOfReachIsNotTakenForNone) {

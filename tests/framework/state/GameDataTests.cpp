@@ -6,6 +6,7 @@
 #include "framework/core/TypeIdentifiers.h"
 #include "framework/runtime/ThreadHelper.h"
 #include "framework/state/GameData.h"
+#include "framework/state/SaveResults.h"
 #include "framework/state/Saveable.h"
 #include "fuzz/SaveRoundTrip.h"
 #include "support/TestFolder.h"
@@ -307,6 +308,58 @@ TEST(GameData, ADamagedTextFailsAsAWhole) {
                 testing::StartsWith("[GameData]: Could not deserialize the data to any known serialization version: "),
                 testing::HasSubstr(reason), testing::Not(testing::HasSubstr("\n")))));
         EXPECT_EQ(data->ToString(), Document(""));
+    }
+}
+
+TEST(GameData, ASaveHoldsItsTreeAtTheTopOfItsText) {
+    const std::string tree = R"({"data":{"x":1},"children":{}})";
+    const std::string noTree[] = {
+        "{}",
+        "[]",
+        "null",
+        "42",
+        R"("sdata")",
+        R"({"hello":"world"})",
+        R"({"tmap":[{"int":0,"type_string":"__int"}]})",
+        R"({"saved":{"sdata":)" + tree + "}}",
+        R"([{"sdata":)" + tree + "}]",
+        R"({"sdata":)" + tree + R"(,"copy":{"sdata":)" + tree + "}}",
+    };
+    const Shared<GameData> data = GameData::Claim();
+    for (const std::string& text : noTree) {
+        SCOPED_TRACE(text);
+        data->AddData(1, "old");
+        EXPECT_EQ(data->DeserializeSave(text), "The text holds no save tree at its top.");
+        EXPECT_EQ(data->ToString(), Document(""));
+        const LoadOperationResult loaded = LoadOperationResult::Parse(text, "saves/save.bts");
+        EXPECT_EQ(loaded.loadResult, LoadOperationResultType::CorruptedData);
+        EXPECT_EQ(loaded.message.btSystemMessage, "saves/save.bts: The text holds no save tree at its top.");
+        EXPECT_TRUE(data->TryDeserialize(text)) << "Other texts need no tree.";
+    }
+    for (const char* damaged : {"", " \n", "{not JSON"}) {
+        const std::optional<std::string> reason = data->DeserializeSave(damaged);
+        ASSERT_TRUE(reason) << damaged;
+        EXPECT_THAT(*reason, testing::Not(testing::HasSubstr("no save tree")));
+    }
+
+    const Shared<GameData> written = GameData::Claim();
+    written->AddData(3, "world.day");
+    written->AddArray(std::vector<Shared<ISaveableData>>{MakeShared<Record>()}, "records");
+    const std::pair<std::string, std::string> saves[] = {
+        {Document(""), Document("")},
+        {written->ToString(), written->ToString()},
+        {R"({"serialized_data":)" + tree + "}", Document(R"("x":1)")},
+        {R"({"tmap":[{"int":0,"type_string":"__int"}],"sdata":{"data":{"a":{"t":0,"v":[1]}},"children":{}}})",
+         Document(R"("a":{"t":"__int","v":[1 ]})")},
+        {R"({"copy":{"sdata":{"data":{},"children":{}}},"sdata":)" + tree + R"(,"more":[1]})", Document(R"("x":1)")},
+    };
+    for (const auto& [text, read] : saves) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(data->DeserializeSave(text), std::nullopt);
+        EXPECT_EQ(data->ToString(), read);
+        const LoadOperationResult loaded = LoadOperationResult::Parse(text, "saves/save.bts");
+        ASSERT_EQ(loaded.loadResult, LoadOperationResultType::Success);
+        EXPECT_EQ(loaded.data->ToString(), read);
     }
 }
 
