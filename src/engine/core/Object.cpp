@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRoom.h"
 
 #include <mutex>
 #include <vector>
@@ -130,6 +131,11 @@ void Lifetime::MarkAsCatalogued(Object& object) {
 
 int Lifetime::objectCount() {
     return Table().count();
+}
+
+int ObjectRoom() {
+    // Slot 0 is never handed out.
+    return static_cast<int>(Detail::kSlotCount) - 1 - Table().count();
 }
 
 } // namespace Engine

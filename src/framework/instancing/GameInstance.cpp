@@ -1,6 +1,7 @@
 #include "framework/instancing/GameInstance.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/ObjectRoom.h"
 #include "engine/core/Pending.h"
 #include "engine/scene/Time.h"
 #include "framework/instancing/CheckpointService.h"
@@ -18,6 +19,48 @@
 namespace BrindleTools {
 
 using enum GameInstanceStates;
+
+namespace {
+
+/// Room that the objects of a loaded save leave for the world's scenes and for playing, of the engine's 2^20.
+constexpr int kRoomToPlay = 1 << 16;
+
+/// What a tree holds for a saveable manager.
+struct StoredRecords {
+    bool isStored = false;
+    ISaveable::Records records;
+    /// Why they cannot be handed to it; empty when they can.
+    std::string fault;
+};
+
+StoredRecords FindRecords(const GameData& tree, const ISaveable& saveable) {
+    StoredRecords found;
+    const std::string key = saveable.key();
+    Value stored;
+    found.isStored = tree.TryGetData(stored, saveable.saveableDataType(), key);
+    if (!found.isStored)
+        return found;
+    const std::optional<ListView> list = stored.IsNull() ? std::nullopt : ListView::Of(stored.instance());
+    if (!list) {
+        found.fault =
+            Format("The saved part \"{0}\" holds {1}, not a list of records.", key,
+                   stored.IsNull() ? std::string("nothing") : Format("a value of the type {0}", *stored.type()));
+        return found;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        auto* record = (*list)[i].As<ISaveableData>();
+        if (!record) {
+            found.fault = Format("Element {0} of the saved part \"{1}\" is a value of the type {2}, not a record.", i,
+                                 key, (*list)[i].type());
+            found.records.clear();
+            return found;
+        }
+        found.records.emplace_back(record);
+    }
+    return found;
+}
+
+} // namespace
 
 DESCRIBE(GameInstance) {}
 DESCRIBE_ENUM(GameInstanceStates, Uninitialized, ReadyToBegin, Playing, Paused, Ended, Error, Initializing, Beginning,
@@ -187,10 +230,9 @@ void GameInstance::InitializeWithData(Shared<GameData> data, std::string_view er
     _onInitialized = Transition(ReadyToBegin, error, std::move(completeCallback));
     _saveData = std::move(data);
     ActionHelper::FireAction(onLoadSaveData, _saveData);
-    const bool isPrepared = Guarded(this, [this] {
-        Game::instance()->services()->GetCheckpointService()->LoadCheckpointData(*this);
-        RegisterManagersInternal();
-    });
+    const bool isPrepared =
+        Guarded(this, [this] { Game::instance()->services()->GetCheckpointService()->LoadCheckpointData(*this); }) &&
+        RegisterManagers();
     if (!isPrepared) {
         FinishInitialization(false);
         return;
@@ -233,21 +275,52 @@ void GameInstance::OnManagersInitialized() {
         Step("InitializeGameInternal", "Could not initiaize the game internally.", &GameInstance::OnGameInitialized));
 }
 
+bool GameInstance::RegisterManagers() {
+    if (!_areManagersRegistered)
+        _areManagersRegistered = Guarded(this, [this] { RegisterManagersInternal(); });
+    return *_areManagersRegistered;
+}
+
+void GameInstance::DropManagers() {
+    _managerLocator->UnregisterAllManagers();
+    _managers.clear();
+    _areManagersRegistered.reset();
+}
+
+std::optional<std::string> GameInstance::FindUnusableRecords(const GameData& tree) {
+    // Without managers the initialization fails anyway.
+    if (!RegisterManagers())
+        return std::nullopt;
+    std::optional<std::string> fault;
+    std::size_t objectsToMake = 0;
+    _managerLocator->Map([&](IManager& manager) {
+        const auto* saveable = dynamic_cast<const ISaveable*>(&manager);
+        if (!saveable || fault)
+            return;
+        const StoredRecords found = FindRecords(tree, *saveable);
+        if (!found.fault.empty())
+            fault = found.fault;
+        else
+            objectsToMake += saveable->CountObjectsToMake(found.records);
+    });
+    const std::size_t room = static_cast<std::size_t>(std::max(0, ObjectRoom() - kRoomToPlay));
+    if (!fault && objectsToMake > room)
+        fault = Format("The save would make {0} objects, and there is room for {1}.", objectsToMake, room);
+    // The player is asked now, and the managers would have nothing to tear down at an end meanwhile.
+    if (fault)
+        DropManagers();
+    return fault;
+}
+
 void GameInstance::HandOutRecords(IManager& manager) const {
     auto* saveable = dynamic_cast<ISaveable*>(&manager);
-    Value stored;
-    if (!saveable || !_saveData->TryGetData(stored, saveable->saveableDataType(), saveable->key()))
+    if (!saveable)
         return;
-    const std::optional<ListView> list = ListView::Of(stored.instance());
-    if (!list)
-        return;
-
-    ISaveable::Records records;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (auto* record = (*list)[i].As<ISaveableData>())
-            records.emplace_back(record);
-    }
-    saveable->SetData(records);
+    const StoredRecords found = FindRecords(*_saveData, *saveable);
+    if (!found.fault.empty())
+        LogError(found.fault);
+    else if (found.isStored)
+        saveable->SetData(found.records);
 }
 
 void GameInstance::OnGameInitialized() {

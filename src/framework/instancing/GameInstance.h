@@ -8,6 +8,7 @@
 #include "framework/runtime/ManagerLocator.h"
 
 #include <mutex>
+#include <optional>
 
 namespace BrindleTools {
 
@@ -99,6 +100,13 @@ private:
     /// The answer to a step of the initialization: it goes on with `next`, or enters `Error` and fails the whole.
     Action<bool> Step(std::string_view name, std::string_view error, void (GameInstance::*next)());
     void InitializeWithData(Shared<GameData> data, std::string_view error, Action<bool> completeCallback);
+    /// Once; a second call answers as the first. False, with the reason logged, when that has thrown.
+    bool RegisterManagers();
+    /// Lets go of managers that have never been initialized.
+    void DropManagers();
+    /// Why a loaded tree cannot be handed to the managers: a part that is there but is no list of records, or more
+    /// than the engine could hold. Nothing when it can.
+    std::optional<std::string> FindUnusableRecords(const GameData& tree);
     Routine IEInitializeManagers(Action<bool> completeCallback);
     void OnManagersInitialized();
     void HandOutRecords(IManager& manager) const;
@@ -127,6 +135,8 @@ private:
     GameInstanceStates _gameInstanceState = GameInstanceStates::Uninitialized;
     Own<ManagerLocator> _managerLocator;
     std::vector<Own<IManager>> _managers;
+    /// Whether registering them has worked, once it has been tried.
+    std::optional<bool> _areManagersRegistered;
     Ref<GameInstanceConfiguration> _configuration;
     Ref<ISaveService> _saveService;
     Shared<GameData> _saveData;

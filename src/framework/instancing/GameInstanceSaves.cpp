@@ -70,12 +70,22 @@ Routine GameInstance::IELoadGame(Action<bool> completeCallback) {
         co_yield loaded;
         if (loaded->loadResult == LoadOperationResultType::Duplicate)
             continue;
-        if (loaded->loadResult == LoadOperationResultType::Success || loaded->isEmpty()) {
+        if (loaded->isEmpty()) {
             tree = loaded->data ? loaded->data : GameData::Claim();
             break;
         }
+        std::optional<LoadOperationResult> damaged;
+        if (loaded->loadResult == LoadOperationResultType::Success) {
+            const Shared<GameData> data = loaded->data ? loaded->data : GameData::Claim();
+            const std::optional<std::string> fault = FindUnusableRecords(*data);
+            if (!fault) {
+                tree = data;
+                break;
+            }
+            damaged.emplace(LoadOperationResultType::CorruptedData, *fault);
+        }
         const Pending<LoadErrorAnswer> answer;
-        co_yield IEHandleLoadError(*loaded, answer);
+        co_yield IEHandleLoadError(damaged ? *damaged : *loaded, answer);
         Session().ResumeGameInstance(kLoadErrorTag);
         if (*answer == LoadErrorAnswer::Keep) {
             // A game begun without it would be saved over it.

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Prelude.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     virtual void SetData(const Records& data) = 0;
     /// Takes one record from elsewhere, such as a scenario.
     virtual void InjectData(const Shared<ISaveableData>& record) = 0;
+    /// At most how many objects it makes of the saved list, such as the creatures that the records stand for. A
+    /// save that would make more than the engine has room for is refused before any manager has its records.
+    virtual std::size_t CountObjectsToMake(const Records& /*data*/) const { return 0; }
 };
 
 /// Marks a saveable manager's class whose records are still saved once the game is complete.

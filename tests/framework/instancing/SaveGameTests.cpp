@@ -207,6 +207,49 @@ TEST_F(SavedGame, ADamagedOneIsKeptUntilThePlayerGivesItUp) {
                             "(.+ at line 1, column [0-9]+|The text holds no save tree at its top\\.)")));
 }
 
+TEST_F(SavedGame, APartThatItsManagerCannotTakeMakesItDamaged) {
+    EndGame();
+    const auto withDiary = [&](const auto& part) {
+        const Shared<GameData> save = GameData::Claim(goodSave);
+        save->AddData(part, "diary");
+        return save->ToString();
+    };
+    const std::pair<std::string, std::string> damagedSaves[] = {
+        {withDiary(5), R"(The saved part "diary" holds a value of the type int, not a list of records.)"},
+        {withDiary(std::string("lines")), R"("diary" holds a value of the type string)"},
+        {withDiary(std::vector{1, 2}),
+         R"(Element 0 of the saved part "diary" is a value of the type int, not a record.)"},
+        {withDiary(std::vector{Vector3::zero}), "Element 0 of the saved part \"diary\" is a value of the type"},
+    };
+    controller().LoadGameInstance("save");
+    for (const auto& [damaged, reason] : damagedSaves) {
+        WriteFile(SavePath(), damaged);
+        Answer(Question::LoadError, true);
+        ExpectError(reason);
+        EXPECT_EQ(Files::Read(SavePath()), damaged);
+        EXPECT_EQ(gameInstance().managers()->managerCount(), 0);
+    }
+    const Shared<GameData> missing = GameData::Claim(goodSave);
+    missing->DeleteData("diary");
+    WriteFile(SavePath(), missing->ToString());
+    AwaitGame();
+    EXPECT_EQ(diary().lines, Lines{}) << "A missing part starts from nothing.";
+}
+
+TEST_F(SavedGame, OneThatWouldMakeMoreObjectsThanThereIsRoomForIsDamaged) {
+    EndGame();
+    Diary::objectsPerLine = std::size_t{1} << 20;
+    controller().LoadGameInstance("save");
+    AwaitQuestion();
+    ExpectError("The save would make 1048576 objects, and there is room for");
+    EXPECT_EQ(Files::Read(SavePath()), goodSave);
+
+    Diary::objectsPerLine = 1000;
+    Answer(Question::LoadError, true);
+    AwaitGame();
+    EXPECT_EQ(diary().lines, Lines{"old"});
+}
+
 TEST_F(SavedGame, OneThatIsOutOfReachIsNotTakenForNone) {
     EndGame();
     controller().LoadGameInstance("save");

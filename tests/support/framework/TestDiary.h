@@ -23,12 +23,15 @@ public:
     int saveCount = 0;
     /// Makes `ToData` throw.
     bool isBroken = false;
+    /// How many objects it says that each saved line would make, in every game of the process.
+    static inline std::size_t objectsPerLine = 0;
 
     const Engine::Type& saveableDataType() const override;
     std::string key() const override { return "diary"; }
     Records ToData() override;
     void SetData(const Records& data) override;
     void InjectData(const Engine::Shared<BrindleTools::ISaveableData>& record) override;
+    std::size_t CountObjectsToMake(const Records& data) const override { return data.size() * objectsPerLine; }
 
 private:
     void OnSaveGameInstanceInternal(BrindleTools::IGameInstance&) override { ++saveCount; }
