@@ -425,6 +425,17 @@ void QuimbleManager::InjectData(const Shared<ISaveableData>& record) {
         _debugQuimblesToLoad = count->quimbleCount;
 }
 
+std::size_t QuimbleManager::CountObjectsToMake(const Records& data) const {
+    std::size_t creatures = 0;
+    for (const Shared<ISaveableData>& record : data) {
+        if (record.As<QuimbleCharacteristics>())
+            ++creatures;
+        else if (const auto* count = record.As<QuimbleCountData>())
+            creatures += static_cast<std::size_t>(std::max(count->quimbleCount, 0));
+    }
+    return creatures * kObjectsPerCreature;
+}
+
 void QuimbleManager::SpawnSavedQuimbles() {
     if (_quimblesToLoad.empty()) {
         for (int i = 0; i < _debugQuimblesToLoad; ++i)

@@ -137,6 +137,11 @@ public:
     /// The records take effect when the next zone is loaded.
     void SetData(const Records& data) override;
     void InjectData(const Shared<ISaveableData>& record) override;
+    /// For each creature that the records stand for, `kObjectsPerCreature`.
+    std::size_t CountObjectsToMake(const Records& data) const override;
+
+    /// The most objects that a creature takes, with all that it makes while it lives.
+    static constexpr std::size_t kObjectsPerCreature = 64;
 
 private:
     /// Seconds.

@@ -1,8 +1,13 @@
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "framework/state/GameData.h"
 #include "game/creatures/PerformanceStatsManager.h"
 #include "game/creatures/Quimble.h"
 #include "game/creatures/QuimbleManager.h"
 #include "game/creatures/QuimbleManagerConfig.h"
 #include "game/world/utility/PathingUtility.h"
+#include "sdk/api/IBlobStoreApi.h"
+#include "support/TestLog.h"
 #include "support/game/TestTarn.h"
 
 namespace Tarn {
@@ -58,6 +63,42 @@ TEST_F(ColonyTest, ItComesBackWhenTheGameIsContinued) {
     ContinueGame();
     EXPECT_EQ(quimbles().GetActiveCount(), count);
     EXPECT_EQ(quimbles().GetFirstActiveQuimble()->uid(), eldest);
+}
+
+TEST_F(ColonyTest, ACreatureTakesNoMoreObjectsThanALoadCountsForIt) {
+    StepSeconds(5);
+    const int objects = Lifetime::objectCount();
+    const int creatures = quimbles().GetActiveCount();
+    for (int i = 0; i < 20; ++i)
+        quimbles().SpawnNew(QuimbleManager::GetRandomSpawnPos({2, 0, 0}, 4, true));
+    StepSeconds(20);
+    const int made = quimbles().GetActiveCount() - creatures;
+    ASSERT_GT(made, 0);
+    EXPECT_LE(Lifetime::objectCount() - objects, made * static_cast<int>(QuimbleManager::kObjectsPerCreature));
+}
+
+TEST_F(ColonyTest, AnIslandOfMoreCreaturesThanTheEngineCanHoldIsAskedAboutBeforeAnyIsMade) {
+    ASSERT_TRUE(SaveGame());
+    const Shared<GameData> save = GameData::Claim(*game().saveData());
+    const auto crowd = MakeShared<QuimbleCountData>();
+    crowd->quimbleCount = 100'000'000;
+    save->AddArray(std::vector<Shared<ISaveableData>>{crowd}, quimbles().key());
+    const std::string text = save->ToString();
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    sdk().blobStoreApi().WritePlayerBlob("save", {bytes, {}});
+    EndGame();
+
+    controller().LoadGameInstance(TarnGameController::SAVE_FILE_NAME);
+    Await("the question", [] { return IsShown("UtilityScreen(Clone)"); });
+    EXPECT_EQ(SceneObject::Find("UtilityScreen(Clone)/Window/Ribbon/Title")->GetComponent<Text>()->text(),
+              "Your save is damaged");
+    EXPECT_TRUE(FindAllInScenes<Quimble>().empty());
+    EXPECT_EQ(sdk().blobStoreApi().ReadPlayerBlob("save").Get().data()->blobContainer->blob, bytes);
+    Testing::ExpectError("The save would make 64000");
+
+    Tap("UtilityScreen(Clone)/Window/Buttons/Second");
+    AwaitGame();
+    Testing::TakeErrors();
 }
 
 } // namespace

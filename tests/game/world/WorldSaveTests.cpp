@@ -1,6 +1,10 @@
 #include "WorldTest.h"
+#include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/world/core/WorldManagerConfig.h"
+#include "game/world/utility/ManagerConfigRegistry.h"
 #include "support/TestProcess.h"
+#include "support/game/TestTarn.h"
 
 #include <fstream>
 
@@ -77,6 +81,19 @@ class Ball final : public BaseWorldObject<WorldInteractableBallState> {
 };
 
 DESCRIBE(Ball) {}
+
+TEST_F(TarnTest, AnItemTakesOnAverageNoMoreObjectsThanALoadCountsForIt) {
+    BeginGame();
+    const int objects = Lifetime::objectCount();
+    int items = 0;
+    for (const auto& [id, item] : ManagerConfigRegistry::instance()
+                                      ->GetManagerConfiguration<WorldManagerConfig>()
+                                      ->GetAllWorldInteractableTemplates())
+        items += static_cast<bool>(manager<WorldManager>().SpawnItem(id, Vector3(3 + items % 8, 0, 3 + items / 8)));
+    StepSeconds(1);
+    ASSERT_GT(items, 40);
+    EXPECT_LE(Lifetime::objectCount() - objects, items * static_cast<int>(WorldManager::kObjectsPerItem));
+}
 
 TEST_F(WorldTest, ARecordOfAnotherKindKeepsOnlyItsIdentity) {
     const Shared<WorldInteractableCorpseState> saved = MakeShared<WorldInteractableCorpseState>();

@@ -287,6 +287,13 @@ void WorldManager::SetData(const Records& data) {
         InjectData(record);
 }
 
+std::size_t WorldManager::CountObjectsToMake(const Records& data) const {
+    return kObjectsPerItem *
+           static_cast<std::size_t>(std::ranges::count_if(data, [](const Shared<ISaveableData>& record) {
+               return record.As<WorldInteractableStateBase>() != nullptr;
+           }));
+}
+
 void WorldManager::InjectData(const Shared<ISaveableData>& record) {
     if (auto* state = record.As<WorldInteractableStateBase>())
         _dataToLoad.emplace_back(state);

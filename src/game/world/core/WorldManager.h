@@ -154,6 +154,11 @@ public:
     /// The records take effect when the next zone is loaded.
     void SetData(const Records& data) override;
     void InjectData(const Shared<ISaveableData>& record) override;
+    /// For each item that the records stand for, `kObjectsPerItem`.
+    std::size_t CountObjectsToMake(const Records& data) const override;
+
+    /// The most objects that an item of any kind takes, with all that it makes while it stands.
+    static constexpr std::size_t kObjectsPerItem = 256;
 
 private:
     void InitializeInternal(Action<bool> onComplete) override;
