@@ -7,10 +7,15 @@
 #include "support/TestDrawing.h"
 #include "support/TestEngine.h"
 
+#include <gmock/gmock.h>
+
+#include <array>
+
 namespace Testing {
 namespace {
 
 using namespace Engine;
+using testing::ElementsAre;
 
 class DrawingAssetTest : public EngineTest {
 protected:
@@ -45,6 +50,78 @@ TEST_F(DrawingAssetTest, ATextureLoadsItsPixelsAgainAfterARelease) {
     EXPECT_EQ(texture.pixels().At(1, 7), image.At(1, 7));
     Assets::Release(texture);
     EXPECT_EQ(texture.pixels().At(1, 7), image.At(1, 7));
+}
+
+/// A PNG of the given header, chunks before its pixels, and rows, each already led by its filter byte, kept in a
+/// stored deflate block. `split` cuts the pixels into two chunks.
+std::string MakePng(std::string_view header, const std::vector<std::pair<std::string, std::string>>& before,
+                    const std::string& rows, bool split = false) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string_view name, const std::string& data) {
+        std::uint32_t crc = 0xFFFFFFFFU;
+        for (const char byte : std::string(name) + data) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int k = 0; k < 8; ++k)
+                crc = crc & 1 ? 0xEDB88320U ^ (crc >> 1) : crc >> 1;
+        }
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + std::string(name) + data + bigEndian(~crc);
+    };
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : rows) {
+        a = (a + static_cast<std::uint8_t>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    const auto length = static_cast<std::uint16_t>(rows.size());
+    const std::string stored = std::string("\x78\x01\x01", 3) + static_cast<char>(length) +
+                               static_cast<char>(length >> 8) + static_cast<char>(~length) +
+                               static_cast<char>(~length >> 8) + rows + bigEndian(b << 16 | a);
+    std::string png = std::string("\x89PNG\r\n\x1A\n") + chunk("IHDR", std::string(header));
+    for (const auto& [name, data] : before)
+        png += chunk(name, data);
+    if (split)
+        png += chunk("IDAT", stored.substr(0, 5)) + chunk("IDAT", stored.substr(5));
+    else
+        png += chunk("IDAT", stored);
+    return png + chunk("IEND", "");
+}
+
+// Any kind of PNG that the decoder reads passes the check as it loads: palettes, 16 bits, interlacing, pixels in
+// several chunks, chunks of other programs and bytes after the end.
+TEST_F(DrawingAssetTest, EveryKindOfWholePictureLoads) {
+    using namespace std::string_literals;
+    // Headers of 2 by 2 pictures: width, height, bits, colour type, compression, filter and interlacing.
+    const std::string gray = "\0\0\0\2\0\0\0\2\x08\0\0\0\0"s;
+    const std::string grayRows = "\0\x10\x20\0\x30\x40"s;
+    const std::string interlaced = "\0\0\0\2\0\0\0\2\x08\0\0\0\1"s;
+    // Adam7 sends the top left pixel in its first pass, the top right in its sixth and the bottom row in its seventh.
+    const std::string interlacedRows = "\0\x10\0\x20\0\x30\x40"s;
+    const std::string palette = "\0\0\0\2\0\0\0\2\x08\3\0\0\0"s;
+    const std::string deep = "\0\0\0\2\0\0\0\2\x10\0\0\0\0"s;
+    const std::string deepRows = "\0\x10\0\x20\0\0\x30\0\x40\0"s;
+    const std::string cases[] = {
+        MakePng(gray, {}, grayRows),
+        MakePng(interlaced, {}, interlacedRows),
+        MakePng(palette, {{"PLTE", "\x10\x10\x10\x20\x20\x20\x30\x30\x30\x40\x40\x40"s}, {"tRNS", "\xFF\xFF"s}},
+                "\0\0\1\0\2\3"s),
+        MakePng(deep, {}, deepRows),
+        MakePng(gray, {{"tEXt", "Comment\0made here"s}, {"zzZz", "a chunk of nobody's"s}}, grayRows, true),
+        MakePng(gray, {}, grayRows) + "bytes after the end",
+    };
+    for (int i = 0; const std::string& bytes : cases) {
+        const std::string name = Format("kind{0}.png", i++);
+        AddContent({{name, bytes}});
+        const Texture* texture = Assets::Load<Texture>(name);
+        ASSERT_NE(texture, nullptr) << name;
+        ASSERT_EQ(texture->pixels().size(), Vector2Int(2, 2)) << name;
+        // The image's rows run from the bottom.
+        const Image& pixels = texture->pixels();
+        EXPECT_THAT((std::array{pixels.At(0, 1).r, pixels.At(1, 1).r, pixels.At(0, 0).r, pixels.At(1, 0).r}),
+                    ElementsAre(0x10, 0x20, 0x30, 0x40))
+            << name;
+    }
 }
 
 // A picture is checked whole as it loads, though it is decoded only when it is drawn. What is made of a damaged one
