@@ -41,8 +41,9 @@ std::uint64_t ParseSeed(const std::string& text) {
 /// Without `--data` the player's own saves are used, so a name that cannot be a folder must never fall back to them.
 std::string CheckDataFolder(const std::string& text) {
     namespace fs = std::filesystem;
-    if (text.empty())
-        return "an empty name is no folder; leave --data out to keep your own saves";
+    // A name of spaces alone is as surely a slip as an empty one.
+    if (Engine::Strings::IsBlank(text))
+        return "an empty or blank name is no folder; leave --data out to keep your own saves";
     std::error_code ignored;
     const fs::path folder = fs::absolute(text, ignored).lexically_normal();
     // The nearest part of the path that is there decides: a missing folder is made when the game first needs it.
