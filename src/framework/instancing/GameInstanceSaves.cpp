@@ -108,9 +108,12 @@ Routine GameInstance::IEHandleLoadError(LoadOperationResult result, Pending<Load
     if (*answer != LoadErrorAnswer::Delete)
         co_return;
 
-    const Pending<> deleted;
+    const Pending<DeleteOperationResult> deleted;
     _saveService->Delete(Session().socialPlatformController()->localUser(), _saveFileName, deleted.Callback());
     co_yield deleted;
+    // The load that follows finds the save again, and asks again.
+    if (deleted->isError())
+        deleted->LogError();
 }
 
 void GameInstance::SaveGame(std::string saveName, Action<bool> callback, bool asyncSave) {

@@ -31,4 +31,9 @@ void LoadOperationResult::LogError() const {
     Log::Error(Format("Load Error! Error code: {0} Error message: {1}", message.btErrorCode, message.btSystemMessage));
 }
 
+void DeleteOperationResult::LogError() const {
+    Log::Error(
+        Format("Delete Error! Error code: {0} Error message: {1}", message.btErrorCode, message.btSystemMessage));
+}
+
 } // namespace BrindleTools

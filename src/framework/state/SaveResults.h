@@ -92,6 +92,11 @@ struct DeleteOperationResult {
                                    std::string errorCode = "0")
         : message{std::move(systemMessage), std::move(errorCode)}, deleteResult(type) {}
 
+    /// Whether what was stored may still be there.
+    bool isError() const { return deleteResult >= DeleteOperationResultType::NotMounted; }
+    /// Writes the "Delete Error!" line.
+    void LogError() const;
+
     OperationMessage message;
     DeleteOperationResultType deleteResult;
     OrderedMap<std::string, Value> results;

@@ -250,6 +250,25 @@ TEST_F(SavedGame, OneThatWouldMakeMoreObjectsThanThereIsRoomForIsDamaged) {
     EXPECT_EQ(diary().lines, Lines{"old"});
 }
 
+TEST_F(SavedGame, ADeletionThatFailsIsToldAndTheQuestionComesAgain) {
+    EndGame();
+    WriteFile(SavePath(), "{ torn");
+    controller().LoadGameInstance("save");
+    {
+        const LimitedAccess readOnly(Platform::dataFolder() + "/saves", 0555);
+        Answer(Question::LoadError, false);
+        AwaitQuestion();
+    }
+    EXPECT_TRUE(Files::Exists(SavePath()));
+    ExpectError("Delete Error!");
+    ExpectError("Could not delete " + SavePath());
+
+    Answer(Question::LoadError, false);
+    AwaitGame();
+    EXPECT_FALSE(Files::Exists(SavePath()));
+    ExpectError("Load Error!", 2);
+}
+
 TEST_F(SavedGame, OneThatIsOutOfReachIsNotTakenForNone) {
     EndGame();
     controller().LoadGameInstance("save");

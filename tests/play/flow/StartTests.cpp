@@ -160,6 +160,25 @@ TEST(Start, ADamagedSaveIsDeletedOnlyWhenThePlayerSaysSo) {
     });
 }
 
+TEST_F(TarnTest, ADamagedSaveThatCannotBeDeletedIsToldAndStaysASave) {
+    BeginGame();
+    DamageTheSave();
+    controller().EndGameInstance();
+    Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+    {
+        const LimitedAccess readOnly(Platform::dataFolder() + "/vantle/blobs", 0555);
+        Tap("UtilityScreen(Clone)/Window/Buttons/Second");
+        Await("the status", [] { return TextAt("Start Screen/Menu/Status/Text") == "Save: ???"; });
+    }
+    EXPECT_THAT(SaveNames(), testing::Contains("save"));
+    const std::vector<std::string> lines = TakeErrors("Delete Error!");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/save.blob"));
+    EXPECT_THAT(lines[0], HasSubstr("Permission denied"));
+    ExpectError("Load Error!");
+    TakeErrors();
+}
+
 TEST_F(TarnTest, ADamagedSaveIsKeptWhenThePlayerCannotBeAskedAboutIt) {
     AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
     BeginGame();

@@ -99,6 +99,8 @@ void StartScreenPanel::OnConfirmDeleteGame() {
     controller().SaveUserBool("game_complete", false);
     saves().Delete(controller().localUser(), kSaveName, Bind(this, [this](const DeleteOperationResult& result) {
                        Log::Info(ToText(result.deleteResult));
+                       if (result.isError())
+                           result.LogError();
                        ColorCard::FadeToBlack(0, {this, &StartScreenPanel::OnScreenBlackAfterDelete});
                        RefreshSaveData();
                    }));
@@ -181,10 +183,16 @@ Routine StartScreenPanel::IERefreshSaveData() {
         }
     }
 
-    const Pending<> deleted;
+    const Pending<DeleteOperationResult> deleted;
     saves().Delete(controller().localUser(), kSaveName, deleted.Callback());
     co_yield deleted;
-    ShowSaveStatus(nullptr);
+    if (deleted->isError()) {
+        // The save is still there.
+        deleted->LogError();
+        ShowSaveStatus("status_unknown", {}, true);
+    } else {
+        ShowSaveStatus(nullptr);
+    }
 }
 
 void StartScreenPanel::ShowSaveStatus(const GameData* data) {
