@@ -39,6 +39,8 @@ protected:
         goodSave = Files::Read(SavePath());
         diary().lines = {"new"};
     }
+    // The count holds for every game of the process, so a test that changes it, and fails, spoils no other.
+    ~SavedGame() override { Diary::objectsPerLine = 0; }
 
     static Diary& diary() { return manager<Diary>(); }
     static bool isPlaying() { return gameInstance().gameInstanceState() == GameInstanceStates::Playing; }
