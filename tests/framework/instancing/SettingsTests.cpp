@@ -12,7 +12,10 @@ namespace BrindleTools::SettingsTests {
 
 using namespace Testing;
 using enum SettingType;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kDefaults = R"({
     "_globalSettings": { "_intSettings": { "_settings": [ { "_settingName": "volume", "_settingData": 7 },
@@ -122,6 +125,16 @@ TEST_F(Settings, WhatCannotBeReadGivesTheDefaults) {
     EXPECT_FALSE(Files::Exists(GlobalPath())) << "Giving them up deletes them.";
     ExpectError("Load Error!", 2);
     TakeErrors();
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsOneLineWithItsNameAndWhy) {
+    Boot({.settings = kDefaults});
+    WriteFile(GlobalPath(), "{ torn");
+    settings().LoadSettings();
+    Answer(TestController::Question::SettingsLoadError, false);
+    Step(2);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("settings_global-settings"), HasSubstr("line 1"), Not(HasSubstr("\n")))));
 }
 
 TEST_F(Settings, TwoLoadsOfAFileThatCannotBeReadAskOnceAndSaySo) {
