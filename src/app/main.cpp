@@ -127,8 +127,11 @@ bool Run(const Options& options) {
     Frame::Start();
     const bool hasPlayed = Attempt([&] { return Play(options); });
     PauseAndFinishSaves();
+    const std::string fault = Frame::fault();
     Frame::Shutdown();
-    return hasPlayed && (!options.frames || Log::errorCount() == 0);
+    if (!fault.empty())
+        std::fprintf(stderr, "tarn: %s\n", fault.c_str());
+    return hasPlayed && fault.empty() && (!options.frames || Log::errorCount() == 0);
 }
 
 } // namespace

@@ -75,6 +75,14 @@ Object* Assets::Load(std::string_view keyOrAddress, const Type& type) {
     return Catalogue::Get().LoadFirst(Index().FindKeyOrAddress(key), part, type);
 }
 
+std::string Assets::FaultOf(std::string_view keyOrAddress) {
+    for (const CatalogueEntry* entry : Index().FindKeyOrAddress(SplitKey(keyOrAddress).key)) {
+        if (entry->state == CatalogueEntry::State::Bad)
+            return entry->fault;
+    }
+    return {};
+}
+
 Object* Assets::LoadResource(std::string_view resourcePath, const Type& type) {
     const auto [path, part] = SplitKey(resourcePath);
     return Catalogue::Get().LoadFirst(Index().FindResource(path), part, type);

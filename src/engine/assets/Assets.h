@@ -63,6 +63,8 @@ std::string PathOf(std::string_view key);
 
 /// Null, without a message, when there is none or it is no `type`. A bad file logs its one error.
 Object* Load(std::string_view keyOrAddress, const Type& type);
+/// The error of the first bad file of that key or address, as it was logged; empty when none has failed to load.
+std::string FaultOf(std::string_view keyOrAddress);
 Object* LoadResource(std::string_view resourcePath, const Type& type);
 /// The keys of the assets of `type` that have the label, in order.
 std::vector<std::string> Locate(std::string_view label, const Type& type);

@@ -267,6 +267,7 @@ void Catalogue::Attempt(Reading& reading, const std::function<void()>& stage) {
         reading.reader->At(ContentReader::Place::Of(*entry.file), stage);
     } catch (const PlacedError& error) {
         entry.state = State::Bad;
+        entry.fault = error.what();
         reading.isFinished = true;
         DestroyNow(entry.object);
         if (!reading.hasMetBadFile)

@@ -29,6 +29,8 @@ struct CatalogueEntry {
     State state = State::Unread;
     /// Set as soon as it is made, so that a cycle of references finds it.
     Ref<Object> object;
+    /// The one line that made it bad.
+    std::string fault;
 };
 
 /// Finds the mounted files by key, address, resource path and label. Every list is in the order of the keys.

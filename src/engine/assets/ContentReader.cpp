@@ -90,6 +90,10 @@ PlacedError::PlacedError(std::string_view file, std::string_view path, std::stri
     : ContentError(Format("{0}{1}{2}{3}{4}", file, file.empty() || path.empty() ? "" : ": ", path,
                           file.empty() && path.empty() ? "" : ": ", reason)) {}
 
+PlacedError PlacedError::Repeating(std::string message) {
+    return PlacedError(std::move(message));
+}
+
 ContentReader::Place ContentReader::Place::Of(const ContentFile& file) {
     return {.key = file.key(), .file = file.relativePath()};
 }
@@ -222,6 +226,40 @@ void ContentReader::ReadMembers(const Json& json, Instance into) {
         else
             Reject(Format("{0} has no field \"{1}\"", into.type().name(), member.name));
     }
+    if (_mode == Mode::Strict)
+        RequireNeededFields(json, into);
+}
+
+void ContentReader::RequireNeededFields(const Json& json, Instance into) {
+    for (const Member* field : into.type().fields()) {
+        if (!field->attributes.Find<Needed>())
+            continue;
+        const Json* written = json.Find(field->name);
+        if (!written)
+            continue;
+        const std::string step(field->name);
+        // The references are all set by then, also those to files that were still being read.
+        Later([this, written, step, held = field->In(into)] {
+            const Step inner(*this, step);
+            if (held.type().kind() != TypeKind::List)
+                return RequireTarget(*written, held);
+            const TypeOperations& list = held.type().operations();
+            for (std::size_t i = 0; i < list.count(held.address()); ++i) {
+                const Step element(*this, i);
+                RequireTarget((*written)[i], Instance(list.at(held.address(), i), *held.type().element()));
+            }
+        });
+    }
+}
+
+void ContentReader::RequireTarget(const Json& written, Instance reference) const {
+    if (reference.target())
+        return;
+    if (written.isString()) {
+        if (std::string fault = Assets::FaultOf(written.AsString()); !fault.empty())
+            throw PlacedError::Repeating(std::move(fault));
+    }
+    Fail(Format("a {0} is needed here", reference.type().element()->name()));
 }
 
 void ContentReader::ReadEnum(const Json& json, Instance into) {

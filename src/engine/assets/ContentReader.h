@@ -14,6 +14,11 @@ class SceneObject;
 /// A `ContentError` whose message starts with its file and JSON path. A file that is no JSON has no path.
 struct PlacedError : ContentError {
     PlacedError(std::string_view file, std::string_view path, std::string_view reason);
+    /// Another file's fault, which makes this one bad too. It says nothing new, so it is logged once.
+    static PlacedError Repeating(std::string message);
+
+private:
+    explicit PlacedError(std::string message) : ContentError(std::move(message)) {}
 };
 
 /// The one implementation of `FieldReader`. It serves one load, which may span a template and those that it contains.
@@ -82,6 +87,9 @@ private:
     void ReadWithoutHook(const Json& json, Instance into);
     void ReadLongForm(const Json& json, Instance into);
     void ReadMembers(const Json& json, Instance into);
+    void RequireNeededFields(const Json& json, Instance into);
+    /// `written` is what the reference was read from.
+    void RequireTarget(const Json& written, Instance reference) const;
     void ReadEnum(const Json& json, Instance into);
     void ReadList(const Json& json, Instance into);
     void ReadOptional(const Json& json, Instance into);

@@ -95,6 +95,10 @@ struct FileEnding {
     std::string_view ending;
 };
 
+/// Marks a reference field, or a list of references, without whose assets its holder is of no use: content that leaves
+/// one null is an error, and one that leads into a bad file makes the holder bad, with that file's error.
+struct Needed {};
+
 /// Marks a component class of whose subclasses an object has one. What extends a template may name another of them,
 /// which then takes the inherited one's place, along with its fields.
 struct ComponentFamily {

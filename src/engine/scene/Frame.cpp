@@ -25,6 +25,7 @@ struct FrameState {
     bool isFocused = true;
     bool isQuitRequested = false;
     bool isQuitting = false;
+    std::string fault;
 };
 
 FrameState& State() {
@@ -95,6 +96,7 @@ void Frame::SetClock(std::function<double()> now) {
 void Frame::Start() {
     State().isQuitRequested = false;
     State().isQuitting = false;
+    State().fault.clear();
     FrameClock::Start();
     Scenes::keepAlive();
     for (const Member* method : StartMethods())
@@ -152,6 +154,16 @@ void Frame::RequestQuit() {
 
 bool Frame::isQuitRequested() {
     return State().isQuitRequested;
+}
+
+void Frame::RequestQuitForFault(std::string reason) {
+    if (State().fault.empty())
+        State().fault = std::move(reason);
+    RequestQuit();
+}
+
+const std::string& Frame::fault() {
+    return State().fault;
 }
 
 bool Frame::isQuitting() {

@@ -3,6 +3,7 @@
 #include "engine/core/Action.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 
@@ -94,6 +95,10 @@ bool isFocused();
 /// Asks whoever drives the frames to stop after this one.
 void RequestQuit();
 bool isQuitRequested();
+/// Asks for the same, because the game cannot go on: `reason` is what the program ends with. The first reason stays.
+void RequestQuitForFault(std::string reason);
+/// Empty unless a fault ended the run.
+const std::string& fault();
 /// True from the start of `Shutdown` on.
 bool isQuitting();
 

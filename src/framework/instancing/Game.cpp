@@ -96,6 +96,8 @@ void Game::FinishAwake() {
     _projectPreferences = Assets::Load<ProjectPreferences>("ProjectPreferences");
     if (!_projectPreferences) {
         Log::Error("Failed to load ProjectPreferences from addressables. Aborting...");
+        const std::string fault = Assets::FaultOf("ProjectPreferences");
+        Frame::RequestQuitForFault(fault.empty() ? "The content has no ProjectPreferences." : fault);
         DestroyNow(sceneObject());
         return;
     }

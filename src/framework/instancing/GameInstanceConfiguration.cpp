@@ -1,5 +1,6 @@
 #include "framework/instancing/GameInstanceConfiguration.h"
 
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "framework/instancing/GameInstance.h"
 #include "framework/script/BrindleScript.h"
@@ -11,7 +12,8 @@ DESCRIBE(GameInstanceConfiguration) {
     type.Field("_newGameFirstScenario", &GameInstanceConfiguration::_newGameFirstScenario)
         .Field("_setupBrindleScript", &GameInstanceConfiguration::_setupBrindleScript)
         .Field("_defaultPlayerCharacter", &GameInstanceConfiguration::_defaultPlayerCharacter)
-        .Field("_managerConfigurations", &GameInstanceConfiguration::_managerConfigurations);
+        .Field("_managerConfigurations", &GameInstanceConfiguration::_managerConfigurations)
+        .With(Needed{});
 }
 
 Shared<IGameInstance> GameInstanceConfiguration::CreateGameInstance() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Pending.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 #include "framework/debug/DebugAttributes.h"
 #include "framework/instancing/AssetService.h"
@@ -251,7 +252,11 @@ void GameSessionController::OnConfigurationLoaded(const Start& start, GameInstan
     _isLoadingConfiguration = false;
     if (!configuration) {
         ForgetScenario();
-        RaiseError(Format("Could not load the game instance configuration \"{0}\".", _configuration));
+        const std::string error = Format("Could not load the game instance configuration \"{0}\".", _configuration);
+        RaiseError(error);
+        // No game can begin without it, and a game that began without a part of it would not be saved.
+        const std::string fault = Assets::FaultOf(_configuration.key);
+        Frame::RequestQuitForFault(fault.empty() ? error : fault);
         return;
     }
     _currentInstance = configuration->CreateGameInstance();

@@ -1,5 +1,6 @@
 #include "framework/instancing/ProjectPreferences.h"
 
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "framework/core/BuildScheme.h"
 #include "framework/core/EditorData.h"
@@ -34,9 +35,12 @@ DESCRIBE(ProjectPreferences) {
                &ProjectPreferences::_dialoguePackageHumanReadableExampleCode)
         .Field("_localizationPackageRegex", &ProjectPreferences::_localizationPackageRegex)
         .Field("_bwBehaviourRegistryConfiguration", &ProjectPreferences::_bwBehaviourRegistryConfiguration)
+        .With(Needed{})
         .Field("_gameControllerConfiguration", &ProjectPreferences::_gameControllerConfiguration)
+        .With(Needed{})
         .Field("_gameInstanceConfiguration", &ProjectPreferences::_gameInstanceConfiguration)
         .Field("_gameSettingConfiguration", &ProjectPreferences::_gameSettingConfiguration)
+        .With(Needed{})
         .Field("_platformConfiguration", &ProjectPreferences::_platformConfiguration)
         .Field("_sidebarConfig", &ProjectPreferences::_sidebarConfig)
         .Field("_scenarioDropdownFilter", &ProjectPreferences::_scenarioDropdownFilter)

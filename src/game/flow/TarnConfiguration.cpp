@@ -1,5 +1,6 @@
 #include "game/flow/TarnConfiguration.h"
 
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "engine/render/Volume.h"
 #include "framework/social/Achievement.h"
@@ -19,7 +20,9 @@ DESCRIBE(TarnControllerConfiguration) {
         .Field("_splashScreensScene", &Self::_splashScreensScene)
         .Field("_gameIntroScene", &Self::_gameIntroScene)
         .Field("_systemText", &Self::_systemText)
+        .With(Needed{})
         .Field("_utilityScreenPrefab", &Self::_utilityScreenPrefab)
+        .With(Needed{})
         .Field("_crtOverrideProfile", &Self::_crtOverrideProfile)
         .Field("_videoData", &Self::_videoData)
         .Field("_achievementData", &Self::_achievementData);

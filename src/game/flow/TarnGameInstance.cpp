@@ -1,6 +1,7 @@
 #include "game/flow/TarnGameInstance.h"
 
 #include "audio/mix/AmbienceManager.h"
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "engine/physics/Physics.h"
 #include "framework/instancing/DialogueService.h"
@@ -12,6 +13,7 @@
 #include "framework/state/ProgressManager.h"
 #include "game/creatures/PerformanceStatsManager.h"
 #include "game/creatures/QuimbleManager.h"
+#include "game/creatures/QuimbleManagerConfig.h"
 #include "game/creatures/QuimbleSwarmManager.h"
 #include "game/flow/AutoSaveManager.h"
 #include "game/flow/CheckpointUtility.h"
@@ -19,11 +21,14 @@
 #include "game/flow/audio/TarnAudioManager.h"
 #include "game/story/chatter/PassiveDialogueManager.h"
 #include "game/story/choices/PlayerChoiceManager.h"
+#include "game/story/choices/PlayerChoicesManagerConfig.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/pip/PipFrameManager.h"
 #include "game/world/cinematics/CinematicsManager.h"
 #include "game/world/cinematics/ConsolePipManager.h"
 #include "game/world/core/WorldManager.h"
+#include "game/world/core/WorldManagerConfig.h"
+#include "game/world/input/CameraConfig.h"
 #include "game/world/input/InputManager.h"
 #include "game/world/inventory/InventoryManager.h"
 #include "game/world/structures/PollutionManager.h"
@@ -51,10 +56,37 @@ void ForEachTarnManager(const ManagerLocator& managers, void (TarnManager::*hook
     });
 }
 
+/// What the managers take from the configuration. The game cannot run without any of them.
+const std::vector<const Type*>& NeededManagerConfigurations() {
+    static const std::vector<const Type*> types = {
+        &TypeOf<AutoSaveManagerConfig>(),        &TypeOf<CameraConfig>(),         &TypeOf<InventoryManagerConfig>(),
+        &TypeOf<WorldManagerConfig>(),           &TypeOf<QuimbleManagerConfig>(), &TypeOf<QuimbleSwarmManagerConfig>(),
+        &TypeOf<PassiveDialogueManagerConfig>(), &TypeOf<UIManagerConfig>(),      &TypeOf<PipFrameManagerConfig>(),
+        &TypeOf<ConsolePipManagerConfig>(),      &TypeOf<AudioManagerConfig>(),   &TypeOf<PollutionManagerConfig>(),
+        &TypeOf<PlayerChoicesManagerConfig>(),
+    };
+    return types;
+}
+
+void RequireManagerConfigurations(const TarnGameInstanceConfiguration& configuration, FieldReader& reader) {
+    reader.Within("_managerConfigurations", [&] {
+        for (const Type* type : NeededManagerConfigurations()) {
+            if (!configuration.GetManagerConfiguration(*type))
+                reader.Fail(Format("there is no {0}, which the game cannot run without", type->name()));
+        }
+    });
+}
+
 } // namespace
 
 DESCRIBE(TarnGameInstanceConfiguration) {
     type.PublicField("checkpoints", &TarnGameInstanceConfiguration::checkpoints);
+    type.Attribute(ShortForm(+[](TarnGameInstanceConfiguration& configuration, const Json& json, FieldReader& reader) {
+        reader.ReadFields(json, Instance::Of(configuration));
+        // Once the references are set, and each has had its own say.
+        if (reader.isStrict())
+            reader.Later([&configuration, &reader] { RequireManagerConfigurations(configuration, reader); });
+    }));
 }
 
 Shared<IGameInstance> TarnGameInstanceConfiguration::CreateGameInstance() {

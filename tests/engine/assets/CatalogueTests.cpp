@@ -112,6 +112,28 @@ TEST_F(CatalogueTest, AFaultIsReportedOnceForAllThatLeadToIt) {
                                           " (while loading Derived.template.json)"));
 }
 
+TEST_F(CatalogueTest, WhatCannotDoWithoutABadFileIsBadWithTheSameError) {
+    AddContent({{"Bad", R"({"type": "Note", "txt": ""})"},
+                {"Good", R"({"type": "Note"})"},
+                {"Fan", R"({"type": "Note", "links": ["One", "Listed"]})"},
+                {"One", R"({"type": "Needy", "note": "Bad"})"},
+                {"Listed", R"({"type": "Needy", "notes": ["Good", "Bad"]})"},
+                {"Empty", R"({"type": "Needy", "note": "Good", "notes": ["Good", null]})"},
+                {"Fine", R"({"type": "Needy", "note": "Good", "notes": ["Good"]})"}});
+    const std::string fault = R"(Bad.json: $.txt: Note has no field "txt")";
+    const Note* fan = Assets::Load<Note>("Fan");
+    ASSERT_TRUE(fan);
+    EXPECT_FALSE(fan->links.at(0) || fan->links.at(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(fault));
+    EXPECT_EQ(Assets::FaultOf("One"), fault);
+    EXPECT_EQ(Assets::FaultOf("Listed"), fault);
+    EXPECT_EQ(Assets::FaultOf("Fine"), "");
+
+    EXPECT_FALSE(Assets::Load<Needy>("Empty"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Empty.json: $.notes[1]: a Note is needed here"));
+    EXPECT_TRUE(Assets::Load<Needy>("Fine"));
+}
+
 TEST_F(CatalogueTest, AsynchronousLoadsEndInALaterFrame) {
     AddContent({{"b/Second", R"({"type": "Note", "$labels": ["core"]})"},
                 {"a/First", R"({"type": "Note", "$labels": ["core", "core"]})"},

@@ -21,6 +21,10 @@ DESCRIBE(Note) {
     type.PublicField("next", &Note::next).PublicField("inner", &Note::inner);
 }
 
+DESCRIBE(Needy) {
+    type.PublicField("note", &Needy::note).With(Needed{}).PublicField("notes", &Needy::notes).With(Needed{});
+}
+
 DESCRIBE(Book) {
     type.Attribute(FileEnding{".book"}).PublicField("bookmark", &Book::bookmark).PublicField("pages", &Book::pages);
 }

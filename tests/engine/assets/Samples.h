@@ -67,6 +67,15 @@ public:
     OrderedMap<std::string, Own<Note>> pages;
 };
 
+/// An asset that is of no use without its notes.
+class Needy final : public Asset {
+    REFLECTED(Needy, Asset);
+
+public:
+    Ref<Note> note;
+    std::vector<Ref<Note>> notes;
+};
+
 class Probe final : public Component {
     REFLECTED(Probe, Component);
 

@@ -1,0 +1,50 @@
+#include "engine/scene/Frame.h"
+#include "support/TestLog.h"
+#include "support/game/TestTarn.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+using testing::Contains;
+
+/// Plays from the menu into a game, which must never begin.
+void BeginGameUntilStopped() {
+    TestTarn::Boot();
+    TestTarn::controller().LoadGameInstance(TarnGameController::SAVE_FILE_NAME);
+    TestTarn::Await("the game to stop", Frame::isQuitRequested);
+    TestTarn::StepSeconds(1);
+    EXPECT_FALSE(TarnGameInstance::current()) << "No island plays on without what it needs";
+}
+
+TEST_F(TarnTest, AManagersBrokenConfigurationStopsTheGameWithItsError) {
+    AddContent({{"config/AutoSaveManagerConfig", R"({ "type": "AutoSaveManagerConfig", "autoSaveIntervall": 30 })"}});
+    BeginGameUntilStopped();
+    const std::string fault =
+        R"(config/AutoSaveManagerConfig.json: $.autoSaveIntervall: AutoSaveManagerConfig has no field "autoSaveIntervall")";
+    EXPECT_EQ(Frame::fault(), fault);
+    EXPECT_THAT(TakeErrors(), Contains(fault));
+}
+
+TEST_F(TarnTest, AManagerConfigurationLeftOutStopsTheGame) {
+    AddContent({{"config/Instance", R"({ "type": "TarnGameInstanceConfiguration",
+                                          "_managerConfigurations": ["config/AutoSaveManagerConfig"] })"}});
+    BeginGameUntilStopped();
+    const std::string fault = "config/Instance.json: $._managerConfigurations: there is no CameraConfig, which the "
+                              "game cannot run without";
+    EXPECT_EQ(Frame::fault(), fault);
+    EXPECT_THAT(TakeErrors(), Contains(fault));
+}
+
+TEST_F(TarnTest, ABrokenControllerConfigurationStopsTheGameAtOnce) {
+    AddContent({{"config/Controller", R"({ "type": "TarnControllerConfiguration", "_videoData": 3 })"}});
+    Launch();
+    EXPECT_TRUE(StepUntil(Frame::isQuitRequested, 5));
+    const std::string fault = "config/Controller.json: $._videoData: expected an array, found an integer";
+    EXPECT_EQ(Frame::fault(), fault);
+    EXPECT_THAT(TakeErrors(), Contains(fault));
+    EXPECT_FALSE(TarnGameController::current());
+}
+
+} // namespace
+} // namespace Testing
