@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/Catalogue.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/core/Tasks.h"
 
 namespace Engine {
@@ -63,6 +64,11 @@ std::vector<std::string> Assets::keys() {
 bool Assets::Exists(std::string_view keyOrAddress) {
     const auto [key, part] = SplitKey(keyOrAddress);
     return part.empty() ? !Index().FindKeyOrAddress(key).empty() : Load<Object>(keyOrAddress) != nullptr;
+}
+
+bool Assets::IsScene(std::string_view key) {
+    const CatalogueEntry* entry = Index().FindKey(key);
+    return entry && entry->file->markedClass() == &TypeOf<SceneAsset>();
 }
 
 std::string Assets::PathOf(std::string_view key) {

@@ -58,6 +58,8 @@ const std::vector<std::string>& folders();
 /// Every key, in order.
 std::vector<std::string> keys();
 bool Exists(std::string_view keyOrAddress);
+/// Whether the key is that of a scene file.
+bool IsScene(std::string_view key);
 /// The file behind a key, for assets that read or stream it themselves. Empty for an unknown key.
 std::string PathOf(std::string_view key);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Serialization.h"
 #include "engine/scene/SceneSet.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,15 @@ public:
 
 DESCRIBE(SceneList) {
     type.PublicField("scenes", &SceneList::scenes);
+    type.Attribute(ShortForm(+[](SceneList& list, const Json& json, FieldReader& reader) {
+        reader.ReadFields(json, Instance::Of(list));
+        for (std::size_t i = 0; i < list.scenes.size(); ++i) {
+            if (reader.isStrict() && !Assets::IsScene(list.scenes[i]))
+                reader.Within(Format("scenes[{0}]", i), [&] {
+                    reader.Fail(Format("\"{0}\" leads nowhere: there is no such scene", list.scenes[i]));
+                });
+        }
+    }));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "framework/scene/SceneReference.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/Strings.h"
 #include "framework/instancing/ISceneLoadingService.h"
@@ -14,6 +15,8 @@ DESCRIBE(SceneReference) {
             reference = SceneReference(json.AsString());
         else
             reader.ReadFields(json, Instance::Of(reference));
+        if (reader.isStrict() && reference.isLinked() && !Assets::IsScene(reference.scenePath()))
+            reader.Fail(Format("\"{0}\" leads nowhere: there is no such scene", reference.scenePath()));
     }));
 }
 

@@ -48,7 +48,8 @@ protected:
             {"Gated.zone",
              R"({ "_loadTargets": [{ "_scene": "Gated.scene", "_condition": { "type": "GateIsOpen" } }] })"},
             {"Open.zone", R"({ "_loadTargets": ["Gated.scene"] })"},
-            {"Broken.zone", R"({ "_loadTargets": ["", null, "Nowhere.scene"] })"},
+            {"Broken.zone", R"({ "_loadTargets": ["", null] })"},
+            {"Nowhere.zone", R"({ "_loadTargets": ["A.scene", { "_scene": "Nowhere.scene" }] })"},
         });
         BootStory({.registerManagers = [](TestGameInstance& game) { game.RegisterManager<AvatarControl>(); }});
         BeginGame();
@@ -124,7 +125,7 @@ TEST_F(ZoneTest, LoadsAgainOnceAnUnloadHasSettled) {
     EXPECT_TRUE(IsOpen("A"));
 }
 
-TEST_F(ZoneTest, SettlesWithAKeptAnEmptyOrAMissingScene) {
+TEST_F(ZoneTest, SettlesWithAKeptOrAnEmptyScene) {
     scenes().LoadScene("Shared.scene", LoadSceneMode::Additive, true);
     for (const char* name : {"Inner", "Broken"}) {
         Get(name).Load(Note("in"));
@@ -132,8 +133,13 @@ TEST_F(ZoneTest, SettlesWithAKeptAnEmptyOrAMissingScene) {
         Get(name).Unload(Note("out"));
         EXPECT_EQ(Settle(), (Lines{"out", Format("unloaded {0}", name)}));
     }
-    ExpectError("Nowhere", 2);
     EXPECT_TRUE(IsOpen("Shared"));
+}
+
+TEST_F(ZoneTest, ASceneThatIsNotThereIsAnErrorInContent) {
+    EXPECT_FALSE(Assets::Load<Zone>("Nowhere.zone"));
+    ExpectError(
+        R"(Nowhere.zone.json: $._loadTargets[1]._scene: "Nowhere.scene" leads nowhere: there is no such scene)");
 }
 
 TEST_F(ZoneTest, LoadsASceneWhoseConditionComesTrueWhileItWaits) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 #include "support/TestLog.h"
+#include "support/TestProcess.h"
 #include "support/game/TestTarn.h"
 
 namespace Testing {
@@ -36,14 +37,24 @@ TEST_F(TarnTest, AManagerConfigurationLeftOutStopsTheGame) {
     EXPECT_THAT(TakeErrors(), Contains(fault));
 }
 
-TEST_F(TarnTest, ABrokenControllerConfigurationStopsTheGameAtOnce) {
-    AddContent({{"config/Controller", R"({ "type": "TarnControllerConfiguration", "_videoData": 3 })"}});
-    Launch();
-    EXPECT_TRUE(StepUntil(Frame::isQuitRequested, 5));
-    const std::string fault = "config/Controller.json: $._videoData: expected an array, found an integer";
-    EXPECT_EQ(Frame::fault(), fault);
-    EXPECT_THAT(TakeErrors(), Contains(fault));
-    EXPECT_FALSE(TarnGameController::current());
+TEST(BrokenContent, ABrokenControllerConfigurationStopsTheGameAtOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("_videoData": 3)", "$._videoData: expected an array, found an integer"},
+        {R"("_mainMenuScene": "scenes/MainMenuu.scene")",
+         R"($._mainMenuScene: "scenes/MainMenuu.scene" leads nowhere: there is no such scene)"},
+    };
+    for (const auto& [field, error] : cases) {
+        RunInProcess([&] {
+            TestTarn tarn;
+            AddContent({{"config/Controller", Format(R"({{ "type": "TarnControllerConfiguration", {0} }})", field)}});
+            tarn.Launch();
+            EXPECT_TRUE(tarn.StepUntil(Frame::isQuitRequested, 5));
+            const std::string fault = std::string("config/Controller.json: ") + error;
+            EXPECT_EQ(Frame::fault(), fault);
+            EXPECT_THAT(TakeErrors(), Contains(fault));
+            EXPECT_FALSE(TarnGameController::current());
+        });
+    }
 }
 
 } // namespace
