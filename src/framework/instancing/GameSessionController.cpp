@@ -51,6 +51,12 @@ DESCRIBE(StandaloneSessionController) {}
 
 void GameSessionController::Initialize(AssetReference configuration, Action<bool> onComplete) {
     _configuration = std::move(configuration);
+    // Read now, so that a fault in it ends the program before the player has begun anything.
+    if (_configuration.isSet() && !Assets::Load<GameInstanceConfiguration>(_configuration.key)) {
+        StopForConfiguration();
+        ActionHelper::FireAction(onComplete, false);
+        return;
+    }
     _socialPlatformController->Initialize(Bind(this, [this, onComplete](bool success) {
         if (!success) {
             Log::Error(Format("{0}: Could not initialize the social platform controller.", debugHeader));
@@ -252,11 +258,7 @@ void GameSessionController::OnConfigurationLoaded(const Start& start, GameInstan
     _isLoadingConfiguration = false;
     if (!configuration) {
         ForgetScenario();
-        const std::string error = Format("Could not load the game instance configuration \"{0}\".", _configuration);
-        RaiseError(error);
-        // No game can begin without it, and a game that began without a part of it would not be saved.
-        const std::string fault = Assets::FaultOf(_configuration.key);
-        Frame::RequestQuitForFault(fault.empty() ? error : fault);
+        StopForConfiguration();
         return;
     }
     _currentInstance = configuration->CreateGameInstance();
@@ -268,6 +270,14 @@ void GameSessionController::OnConfigurationLoaded(const Start& start, GameInstan
         _currentInstance->InitializeNewGame(start.user, start.saveFileName, *configuration, onInitialized);
     else
         _currentInstance->InitializeAndLoad(start.user, start.saveFileName, *configuration, onInitialized);
+}
+
+void GameSessionController::StopForConfiguration() {
+    const std::string error = Format("Could not load the game instance configuration \"{0}\".", _configuration);
+    RaiseError(error);
+    // No game can begin without it, and one that began without a part of it would not even be saved.
+    const std::string fault = Assets::FaultOf(_configuration.key);
+    Frame::RequestQuitForFault(fault.empty() ? error : fault);
 }
 
 void GameSessionController::OnLoadSaveData(const Shared<GameData>& saveData) {

@@ -63,6 +63,8 @@ private:
 
     void StartGameInstance(Start start);
     void OnConfigurationLoaded(const Start& start, GameInstanceConfiguration* configuration);
+    /// Ends the program, with the configuration's fault as the reason.
+    void StopForConfiguration();
     void OnLoadSaveData(const Shared<GameData>& saveData);
     void OnInstanceInitialized(const Start& start, bool success);
     void OnInstanceBegun(bool success);

@@ -1,3 +1,4 @@
+#include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 #include "framework/instancing/GameSessionController.h"
 #include "framework/instancing/Manager.h"
@@ -191,14 +192,13 @@ TEST_F(Session, ASecondStartIsRefusedWhileTheConfigurationLoads) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("must be ended before")));
 }
 
-TEST_F(Session, AMissingConfigurationIsReportedEachTime) {
-    BootAndListen({.preferences = R"({ "_gameInstanceConfiguration": "Nowhere" })"});
-    for (int i = 0; i < 2; ++i) {
-        session().BeginNewGameInstance(nullptr, "save");
-        Step(5);
-    }
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("Nowhere"), HasSubstr("Nowhere")));
-    TakeErrors("Nowhere");
+// No game could begin without it, so the program ends before there is anything to play.
+TEST_F(Session, AMissingConfigurationStopsTheStart) {
+    OpenGameScene({.preferences = R"({ "_gameInstanceConfiguration": "Nowhere" })"});
+    Await("the failure", [] { return controller().initializationState() == GameControllerInitializationState::Error; });
+    EXPECT_TRUE(Frame::isQuitRequested());
+    EXPECT_EQ(Frame::fault(), R"(Could not load the game instance configuration "Nowhere".)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be initialized")));
 }
 
 TEST_F(Session, RestartsFromTheLastSave) {

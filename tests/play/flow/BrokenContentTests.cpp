@@ -9,18 +9,17 @@ namespace {
 using namespace Tarn;
 using testing::Contains;
 
-/// Plays from the menu into a game, which must never begin.
-void BeginGameUntilStopped() {
-    TestTarn::Boot();
-    TestTarn::controller().LoadGameInstance(TarnGameController::SAVE_FILE_NAME);
-    TestTarn::Await("the game to stop", Frame::isQuitRequested);
+/// Starts the game, which must stop before there is anything to play.
+void StartUntilStopped() {
+    TestTarn::Launch();
+    TestTarn::Await("the game to stop", Frame::isQuitRequested, 5);
     TestTarn::StepSeconds(1);
-    EXPECT_FALSE(TarnGameInstance::current()) << "No island plays on without what it needs";
+    EXPECT_FALSE(TarnGameInstance::current() || TestTarn::IsShown("Start Screen/Menu/New Game"));
 }
 
 TEST_F(TarnTest, AManagersBrokenConfigurationStopsTheGameWithItsError) {
     AddContent({{"config/AutoSaveManagerConfig", R"({ "type": "AutoSaveManagerConfig", "autoSaveIntervall": 30 })"}});
-    BeginGameUntilStopped();
+    StartUntilStopped();
     const std::string fault =
         R"(config/AutoSaveManagerConfig.json: $.autoSaveIntervall: AutoSaveManagerConfig has no field "autoSaveIntervall")";
     EXPECT_EQ(Frame::fault(), fault);
@@ -30,7 +29,7 @@ TEST_F(TarnTest, AManagersBrokenConfigurationStopsTheGameWithItsError) {
 TEST_F(TarnTest, AManagerConfigurationLeftOutStopsTheGame) {
     AddContent({{"config/Instance", R"({ "type": "TarnGameInstanceConfiguration",
                                           "_managerConfigurations": ["config/AutoSaveManagerConfig"] })"}});
-    BeginGameUntilStopped();
+    StartUntilStopped();
     const std::string fault = "config/Instance.json: $._managerConfigurations: there is no CameraConfig, which the "
                               "game cannot run without";
     EXPECT_EQ(Frame::fault(), fault);
