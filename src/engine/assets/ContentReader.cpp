@@ -32,10 +32,18 @@ bool IsClassMember(const Json::Member& member, const Json& object, const Type& t
 
 void ReadInteger(const Json& json, Instance into) {
     const TypeLayout& layout = into.type().layout();
-    const std::int64_t value = layout.isSigned ? json.AsInt64() : static_cast<std::int64_t>(json.AsUInt64());
-    into.setInteger(value);
-    if (into.integer() != value)
-        throw ContentError(Format("{0} is out of range", json));
+    try {
+        const std::int64_t value = layout.isSigned ? json.AsInt64() : static_cast<std::int64_t>(json.AsUInt64());
+        into.setInteger(value);
+        if (into.integer() == value)
+            return;
+    } catch (const JsonError&) {
+        if (!json.isInteger())
+            throw;
+    }
+    // Whatever it missed, the range to give is the field's.
+    const int bits = static_cast<int>(layout.size) * 8;
+    throw ContentError(Format("{0} is out of range for {1}", json, IntegerRange(bits, layout.isSigned)));
 }
 
 double ReadNumber(const Json& json, const Type& type) {

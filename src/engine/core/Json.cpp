@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/JsonSyntax.h"
 #include "engine/core/JsonWriter.h"
 
 #include <algorithm>
@@ -26,8 +27,13 @@ double WidenByDigits(float value) {
     return wide;
 }
 
-[[noreturn]] void ThrowOutOfRange(const Json& number) {
-    throw JsonError(Format("{} is out of range", number.ToString()));
+[[noreturn]] void ThrowOutOfRange(const Json& number, std::string_view range) {
+    throw JsonError(Format("{} is out of range for {}", number.ToString(), range));
+}
+
+template <class T>
+std::string FloatRange(std::string_view name) {
+    return Format("a {}, from {} to {}", name, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
 
 } // namespace
@@ -58,6 +64,19 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
+std::string IntegerRange(int bits, bool isSigned) {
+    if (!isSigned)
+        return Format("an unsigned {}-bit integer, from 0 to {}", bits,
+                      bits >= 64 ? std::numeric_limits<std::uint64_t>::max() : (std::uint64_t{1} << bits) - 1);
+    const std::int64_t high =
+        bits >= 64 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << (bits - 1)) - 1;
+    return Format("a {}-bit integer, from {} to {}", bits, -high - 1, high);
+}
+
+Json Json::LargeNumber(std::string_view text) {
+    return Json(Storage(Large{std::string(text)}));
+}
+
 Json Json::FromUnsigned(std::uint64_t value) {
     return std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value)) : Json(Storage(value));
 }
@@ -75,9 +94,14 @@ Json Json::Object() {
 }
 
 Json Json::Parse(std::string_view text, Repeats repeats) {
-    JsonReader reader(text);
-    reader.Next();
-    return reader.ReadValue(repeats);
+    try {
+        JsonReader reader(text);
+        reader.Next();
+        return reader.ReadValue(repeats);
+    } catch (const JsonSyntaxError&) {
+        // Perhaps only a number is too large for the parser; then only the field that it is read into can refuse it.
+        return JsonSyntax::ParseWithLargeNumbers(text, repeats);
+    }
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
@@ -89,6 +113,8 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 Json::Kind Json::kind() const {
+    if (const auto* large = std::get_if<Large>(&_value))
+        return large->text.find_first_of(".eE") == std::string::npos ? Kind::Integer : Kind::Float;
     return std::holds_alternative<std::uint64_t>(_value) ? Kind::Integer : static_cast<Kind>(_value.index());
 }
 
@@ -110,40 +136,54 @@ bool Json::AsBool() const {
 }
 
 int Json::AsInt() const {
+    if (isInteger() && !std::holds_alternative<std::int64_t>(_value))
+        ThrowOutOfRange(*this, IntegerRange(32, true));
     const std::int64_t value = AsInt64();
     if (!std::in_range<int>(value))
-        ThrowOutOfRange(*this);
+        ThrowOutOfRange(*this, IntegerRange(32, true));
     return static_cast<int>(value);
 }
 
 std::int64_t Json::AsInt64() const {
-    if (std::holds_alternative<std::uint64_t>(_value))
-        ThrowOutOfRange(*this);
+    if (isInteger() && !std::holds_alternative<std::int64_t>(_value))
+        ThrowOutOfRange(*this, IntegerRange(64, true));
     return Expect<std::int64_t>("an integer");
 }
 
 std::uint64_t Json::AsUInt64() const {
     if (const auto* large = std::get_if<std::uint64_t>(&_value))
         return *large;
-    const std::int64_t value = AsInt64();
-    if (value < 0)
-        ThrowOutOfRange(*this);
-    return static_cast<std::uint64_t>(value);
+    if (const auto* value = std::get_if<std::int64_t>(&_value); value && *value >= 0)
+        return static_cast<std::uint64_t>(*value);
+    if (isInteger())
+        ThrowOutOfRange(*this, IntegerRange(64, false));
+    return Expect<std::uint64_t>("an integer");
 }
 
 float Json::AsFloat() const {
-    const double value = AsDouble();
+    const double value = AsDouble(true);
     const auto narrow = static_cast<float>(value);
     if (std::isinf(narrow) && !std::isinf(value))
-        ThrowOutOfRange(*this);
+        ThrowOutOfRange(*this, FloatRange<float>("float"));
     return narrow;
 }
 
 double Json::AsDouble() const {
+    return AsDouble(false);
+}
+
+double Json::AsDouble(bool isForFloat) const {
     if (const auto* integer = std::get_if<std::int64_t>(&_value))
         return static_cast<double>(*integer);
     if (const auto* large = std::get_if<std::uint64_t>(&_value))
         return static_cast<double>(*large);
+    if (const auto* large = std::get_if<Large>(&_value)) {
+        const std::string& text = large->text;
+        double value = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+            ThrowOutOfRange(*this, isForFloat ? FloatRange<float>("float") : FloatRange<double>("double"));
+        return value;
+    }
     return Expect<double>("a number");
 }
 
@@ -233,6 +273,10 @@ std::string Json::ToPrettyString() const {
 }
 
 bool Json::operator==(const Json& other) const {
+    const auto* large = std::get_if<Large>(&_value);
+    const auto* otherLarge = std::get_if<Large>(&other._value);
+    if (large || otherLarge)
+        return large && otherLarge && *large == *otherLarge;
     if (kind() != other.kind())
         return isNumber() && other.isNumber() && AsDouble() == other.AsDouble();
     const auto isSame = [&]<class T>(const T& value) {

@@ -32,8 +32,9 @@ public:
     int column;
 };
 
-/// A JSON value. Objects keep their members in order, and integers are exact to 64 bits.
-/// Values share nothing, so each thread may work on its own.
+/// A JSON value. Objects keep their members in order, and integers are exact to 64 bits. A number that is too large
+/// for those or for a double keeps its text: every reader of a number finds it out of range, unless it is a whole
+/// number and a double is asked for. Values share nothing, so each thread may work on its own.
 class Json {
 public:
     enum class Kind { Null, Bool, Integer, Float, String, Array, Object };
@@ -88,7 +89,11 @@ public:
     bool isArray() const { return kind() == Kind::Array; }
     bool isObject() const { return kind() == Kind::Object; }
 
-    /// Each throws `JsonError` when the value is of another kind or does not fit. Any number reads as a float.
+    /// A number that the text gave and that no 64-bit number holds.
+    static Json LargeNumber(std::string_view text);
+
+    /// Each throws `JsonError` when the value is of another kind or does not fit, with the range that it missed. Any
+    /// number reads as a float.
     bool AsBool() const;
     int AsInt() const;
     std::int64_t AsInt64() const;
@@ -130,17 +135,26 @@ public:
 private:
     friend class JsonWriter;
 
+    struct Large {
+        std::string text;
+        bool operator==(const Large&) const = default;
+    };
     /// The unsigned form holds only what the signed one cannot.
     using Storage =
-        std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members, std::uint64_t>;
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members, std::uint64_t, Large>;
 
     explicit Json(Storage&& value);
     static Json FromUnsigned(std::uint64_t value);
     template <class T>
     const T& Expect(std::string_view expected) const;
+    /// A number beyond every double is out of the range of the type asked for.
+    double AsDouble(bool isForFloat) const;
 
     Storage _value;
 };
+
+/// What a number that is out of range missed, as in "a 32-bit integer, from -2147483648 to 2147483647".
+std::string IntegerRange(int bits, bool isSigned);
 
 struct Json::Member {
     std::string name;

@@ -10,55 +10,96 @@
 namespace Engine::JsonSyntax {
 namespace {
 
-/// Follows the structure of a text and has the parser judge each string, number and word alone.
+/// Whether the text has the form of a JSON number, whatever its size.
+bool IsNumber(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t first = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - first;
+    };
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[i - whole] == '0'))
+        return false;
+    if (i < text.size() && text[i] == '.' && (++i, digits() == 0))
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        if (++i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+/// Follows the structure of a text and has the parser judge each string, number and word alone. It can build the
+/// value as it goes, keeping the text of a number that the parser finds too large.
 class FaultFinder {
 public:
-    explicit FaultFinder(std::string_view text) : _text(text) {}
+    FaultFinder(std::string_view text, bool isBuilding, Json::Repeats repeats)
+        : _text(text), _isBuilding(isBuilding), _repeats(repeats) {}
 
-    /// Throws the fault.
-    [[noreturn]] void Run() {
-        ReadValue(0);
+    /// Throws the fault, or returns the value when there is none.
+    Json Run() {
+        Json value = ReadValue(0);
         SkipSpace();
-        Fail("unexpected text after the value");
+        if (!_isBuilding || _position != _text.size())
+            Fail("unexpected text after the value");
+        return value;
     }
 
 private:
-    void ReadValue(int depth) {
+    Json ReadValue(int depth) {
         const char first = Peek();
-        if (first != '{' && first != '[') {
-            first == '"' ? ReadString() : ReadWord();
-            return;
-        }
+        if (first != '{' && first != '[')
+            return first == '"' ? ReadString() : ReadWord();
         if (depth == Json::kMaxDepth)
             Fail("values nest too deeply");
         ++_position;
-        ReadItems(first == '{' ? '}' : ']', depth + 1);
+        return ReadItems(first == '{' ? '}' : ']', depth + 1);
     }
 
-    void ReadItems(char closer, int depth) {
+    Json ReadItems(char closer, int depth) {
+        Json items = closer == '}' ? Json::Object() : Json::Array();
         if (Accept(closer))
-            return;
+            return items;
         const std::size_t pathLength = _path.size();
-        int index = 0;
         do {
-            _path += closer == '}' ? Format(".{}", ReadName()) : Format("[{}]", index++);
-            ReadValue(depth);
+            if (closer == ']') {
+                _path += Format("[{}]", items.size());
+                Json element = ReadValue(depth);
+                if (_isBuilding)
+                    items.Add(std::move(element));
+            } else {
+                const std::string name = ReadName();
+                _path += Format(".{}", name);
+                Json value = ReadValue(depth);
+                if (_isBuilding && _repeats == Json::Repeats::Refused && items.Contains(name))
+                    throw JsonSyntaxError("the member is repeated", _path);
+                if (_isBuilding)
+                    items.Set(name, std::move(value));
+            }
             _path.resize(pathLength);
         } while (Accept(','));
         if (!Accept(closer))
             Fail(Format("expected ',' or '{}'", closer));
+        return items;
     }
 
-    std::string_view ReadName() {
+    /// As written, unless the value is being built.
+    std::string ReadName() {
         if (Peek() != '"')
             Fail("expected a member name");
-        const std::string_view quoted = ReadString();
+        const std::size_t start = _position;
+        const Json name = ReadString();
+        const std::size_t end = _position;
         if (!Accept(':'))
             Fail("expected ':'");
-        return quoted.substr(1, quoted.size() - 2);
+        return _isBuilding ? name.AsString() : std::string(_text.substr(start + 1, end - start - 2));
     }
 
-    std::string_view ReadString() {
+    Json ReadString() {
         std::size_t end = _position + 1;
         while (end < _text.size() && _text[end] != '"')
             end += _text[end] == '\\' ? 2 : 1;
@@ -67,17 +108,33 @@ private:
         return ReadLiteral(end + 1, "a line break, a bad escape or bad UTF-8 in the string");
     }
 
-    std::string_view ReadWord() {
+    Json ReadWord() {
         const std::size_t end = std::min(_text.find_first_of(" \t\r\n,:[]{}\"", _position), _text.size());
         return ReadLiteral(end, "expected a value");
     }
 
-    std::string_view ReadLiteral(std::size_t end, const char* fault) {
+    Json ReadLiteral(std::size_t end, const char* fault) {
         const std::string_view literal = _text.substr(_position, end - _position);
-        if (_parser.parse(literal.data(), literal.size()).error() != simdjson::SUCCESS)
-            Fail(fault);
+        simdjson::dom::element element;
+        if (_parser.parse(literal.data(), literal.size()).get(element) != simdjson::SUCCESS) {
+            if (!IsNumber(literal))
+                Fail(fault);
+            if (!_isBuilding)
+                Fail("the number is too large to be read");
+            _position = end;
+            return Json::LargeNumber(literal);
+        }
         _position = end;
-        return literal;
+        if (!_isBuilding)
+            return {};
+        switch (element.type()) {
+        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
+        case simdjson::dom::element_type::UINT64: return element.get_uint64().value_unsafe();
+        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
+        case simdjson::dom::element_type::STRING: return element.get_string().value_unsafe();
+        case simdjson::dom::element_type::BOOL: return element.get_bool().value_unsafe();
+        default: return nullptr;
+        }
     }
 
     bool Accept(char expected) {
@@ -104,6 +161,8 @@ private:
     }
 
     std::string_view _text;
+    bool _isBuilding;
+    Json::Repeats _repeats;
     std::size_t _position = 0;
     std::string _path = "$";
     simdjson::dom::parser _parser;
@@ -113,10 +172,18 @@ private:
 
 JsonSyntaxError Diagnose(std::string_view text) {
     try {
-        FaultFinder(text).Run();
+        FaultFinder(text, false, Json::Repeats::LastCounts).Run();
     } catch (const JsonSyntaxError& fault) {
         return fault;
     }
+    return JsonSyntaxError("the text is not JSON", "$");
+}
+
+Json ParseWithLargeNumbers(std::string_view text, Json::Repeats repeats) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return FaultFinder(text, true, repeats).Run();
 }
 
 std::size_t MultibyteLength(std::string_view text) {

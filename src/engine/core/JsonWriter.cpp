@@ -137,8 +137,12 @@ JsonWriter& JsonWriter::Write(const Json& value) {
     case Json::Kind::Null: break;
     case Json::Kind::Bool: return Bool(value.AsBool());
     case Json::Kind::Integer:
+    case Json::Kind::Float:
+        if (const auto* large = std::get_if<Json::Large>(&value._value))
+            return RawValue(large->text);
+        if (value.kind() == Json::Kind::Float)
+            return Double(value.AsDouble());
         return std::holds_alternative<std::uint64_t>(value._value) ? UInt(value.AsUInt64()) : Int(value.AsInt64());
-    case Json::Kind::Float: return Double(value.AsDouble());
     case Json::Kind::String: return String(value.AsString());
     case Json::Kind::Array:
         BeginArray();

@@ -77,6 +77,9 @@ TEST_F(CatalogueTest, ABadFileGivesOneErrorWithItsPlace) {
         {"NoAsset", R"({"type": "Circle"})", "$.type: Circle is no Asset"},
         {"Field", R"({"type": "Note", "inner": {"txt": ""}})", R"($.inner.txt: Note has no field "txt")"},
         {"Kind", R"({"type": "Note", "text": 1})", "$.text: expected a string, found an integer"},
+        {"Huge.template", R"({"probe": {"numbers": [1, 100000000000000000000]}})",
+         "$.probe.numbers[1]: 100000000000000000000 is out of range for a 32-bit integer, from -2147483648 to "
+         "2147483647"},
         {"Twice", R"({"type": "Note", "inner": [{"text": "a", "text": "b"}]})",
          "$.inner[0].text: the member is repeated"},
         {"Label", R"({"type": "Note", "$labels": "one"})", "$.$labels: expected an array, found a string"},

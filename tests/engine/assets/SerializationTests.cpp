@@ -97,8 +97,16 @@ TEST_F(SerializationTest, SavesAreReadLeniently) {
 
 TEST_F(SerializationTest, AWrongValueIsRefusedWithItsPath) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"small": 256})", "$.small: 256 is out of range"},
-        {R"({"large": -1})", "$.large: -1 is out of range"},
+        {R"({"small": 256})", "$.small: 256 is out of range for an unsigned 8-bit integer, from 0 to 255"},
+        {R"({"large": -1})",
+         "$.large: -1 is out of range for an unsigned 64-bit integer, from 0 to 18446744073709551615"},
+        {R"({"large": 18446744073709551616})", "$.large: 18446744073709551616 is out of range for an unsigned 64-bit"},
+        {R"({"stored": 3000000000})", "$.stored: 3000000000 is out of range for a 32-bit integer, from -2147483648 to "
+                                      "2147483647"},
+        {R"({"stats": {"health": -100000000000000000000}})",
+         "$.stats.health: -100000000000000000000 is out of range for a 32-bit integer, from -2147483648"},
+        {R"({"ratio": 1e39})", "$.ratio: 1E+39 is out of range for a float, from -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"ratio": -1e400})", "$.ratio: -1e400 is out of range for a float, from -3.4028235E+38 to 3.4028235E+38"},
         {R"({"stats": {"health": 1.5}})", "$.stats.health: expected an integer, found a number"},
         {R"({"shapes": [null, {"type": "Circle", "radius": "big"}]})", "$.shapes[1].radius: expected a number"},
         {R"({"byCell": [[[1], null]]})", "$.byCell[0]: a Vector2Int is a list of 2 values"},

@@ -3,8 +3,9 @@
 #include "engine/core/JsonTape.h"
 #include "engine/core/JsonWriter.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 namespace Engine {
@@ -28,6 +29,29 @@ TEST(Json, RefusesWhatDoesNotFit) {
     EXPECT_THROW(json[3].AsDouble(), JsonError);
     EXPECT_THROW(json[4].AsFloat(), JsonError);
     EXPECT_THROW(json[5].AsInt64(), JsonError);
+}
+
+TEST(Json, KeepsANumberTooLargeForEveryTypeAndSaysWhichRangeItMisses) {
+    const Json json = Json::Parse(R"({"big": 100000000000000000000, "far": -1e400, "fine": [1.5, -2]})");
+    EXPECT_EQ(json.ToString(), R"({"big":100000000000000000000,"far":-1e400,"fine":[1.5,-2]})");
+    EXPECT_TRUE(json["big"].isInteger());
+    EXPECT_EQ(json["far"].kind(), Json::Kind::Float);
+    EXPECT_DOUBLE_EQ(json["big"].AsDouble(), 1e20);
+    EXPECT_NE(json["big"], Json(1e20));
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { json["big"].AsInt64(); }, "100000000000000000000 is out of range for a 64-bit integer, from "
+                                         "-9223372036854775808 to 9223372036854775807"},
+        {[&] { json["big"].AsUInt64(); }, "100000000000000000000 is out of range for an unsigned 64-bit integer"},
+        {[&] { json["fine"][1].AsUInt64(); }, "-2 is out of range for an unsigned 64-bit integer, from 0 to "},
+        {[&] { json["far"].AsDouble(); },
+         "-1e400 is out of range for a double, from -1.7976931348623157E+308 to 1.7976931348623157E+308"},
+        {[&] { json["far"].AsFloat(); }, "-1e400 is out of range for a float, from -3.4028235E+38 to 3.4028235E+38"},
+        {[&] { json["far"].AsInt(); }, "expected an integer, found a number"},
+        {[&] { JsonReader reader("[1, 1e400]"); }, "the number is too large to be read at line 1, column 5"},
+        {[] { Json::Parse("[1e400, 01]"); }, "expected a value at line 1, column 9"},
+    };
+    for (const auto& [read, message] : cases)
+        EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StartsWith(message)));
 }
 
 TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
