@@ -22,7 +22,6 @@ DESCRIBE(TarnControllerConfiguration) {
         .Field("_systemText", &Self::_systemText)
         .With(Needed{})
         .Field("_utilityScreenPrefab", &Self::_utilityScreenPrefab)
-        .With(Needed{})
         .Field("_crtOverrideProfile", &Self::_crtOverrideProfile)
         .Field("_videoData", &Self::_videoData)
         .Field("_achievementData", &Self::_achievementData);
