@@ -89,7 +89,7 @@ LoadOperationResult ReadResult(const VantleResult<ReadPlayerBlobResult>& answer,
     const int code = answer.error() ? answer.error()->code : ErrorCodes::Common::Internal;
     if (code == ErrorCodes::BlobStore::BlobNameNotFound || code == ErrorCodes::BlobStore::BlobEmpty)
         return LoadOperationResult(LoadOperationResultType::NoData);
-    Log::Error(Format("VantleSaveProvider.LoadInternalAsync(): error code = {0}", code));
+    // The result carries the code and the reason, and the one who hears of it tells of it.
     return Failure<LoadOperationResult>(LoadOperationResultType::UnknownFailure, answer.error());
 }
 

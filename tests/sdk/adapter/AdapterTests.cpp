@@ -100,8 +100,7 @@ TEST_F(Publisher, KeepsAGameInItsSlot) {
     Answer(Question::LoadError, true);
     AwaitGame();
     EXPECT_EQ(manager<Diary>().lines, Diary::Lines{"Sun"});
-    ExpectError("error code = -6");
-    ExpectError("Load Error!");
+    ExpectError("Load Error! Error code: -6 Error message: ErrorCommonTimeout");
 
     VantleSaveProvider::DeleteAllVantleCloudData();
     EXPECT_TRUE(sdk().blobStoreApi().GetPlayerBlobs().Get().data()->empty());
@@ -114,7 +113,8 @@ TEST_F(Publisher, OnlyAnEmptySlotIsNoSave) {
         library.FailNext("readBlob", code);
         EXPECT_EQ(Load(), code == BlobStore::BlobEmpty ? "NoData" : "UnknownFailure") << code;
     }
-    ExpectError("error code", 3);
+    // The one who hears of a failed read tells of it, once.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Delete(), "Success");
     EXPECT_EQ(Load(), "NoData");
 }
@@ -171,8 +171,6 @@ TEST_F(Publisher, AFailedReadCarriesTheStoresReasonAndADamagedTextItsOwn) {
         const LimitedAccess unreadable(path, 0);
         ExpectFailure(Read(), "UnknownFailure", "-5", {path, "Permission denied"});
     }
-    ExpectError("error code = -5");
-
     WriteFile(path, "{ torn");
     ExpectFailure(Read(), "CorruptedData", "0", {"slot: expected a member name at line 1, column 3"});
     // The one who hears of the result tells of it.
