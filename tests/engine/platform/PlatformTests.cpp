@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace Engine {
@@ -50,6 +51,26 @@ TEST(Files, TellsMissingFromUnreadable) {
     EXPECT_EQ(Files::ReadIfExists(missing), std::nullopt);
     EXPECT_EQ(FailureOf([&] { Files::Read(missing); }), Reason::Missing);
     EXPECT_EQ(FailureOf([&] { Files::ReadIfExists(TemporaryFolder()); }), Reason::Inaccessible);
+}
+
+TEST(Files, AFullDeviceAndAUsedUpQuotaAreBothNoRoom) {
+    const struct {
+        int systemCode;
+        Reason reason;
+        const char* text;
+    } kCases[] = {
+        {ENOSPC, Reason::Full, "No space left on device"},
+        {EDQUOT, Reason::Full, "Disk quota exceeded"},
+        {EFBIG, Reason::Full, "File too large"},
+        {ENOENT, Reason::Missing, "No such file or directory"},
+        {EROFS, Reason::Inaccessible, "Read-only file system"},
+        {EACCES, Reason::Inaccessible, "Permission denied"},
+    };
+    for (const auto& one : kCases) {
+        const FileError error("write", "/data/saves/save", one.systemCode);
+        EXPECT_EQ(error.reason, one.reason) << one.text;
+        EXPECT_EQ(std::string(error.what()), std::string("Could not write /data/saves/save: ") + one.text);
+    }
 }
 
 TEST(Files, AFailedWriteLeavesTheOldBytesAndNothingElse) {
