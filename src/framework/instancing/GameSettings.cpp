@@ -183,7 +183,7 @@ Routine GameSettings::IELoadSettings(Action<bool> completion) {
 }
 
 Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
-    _keptFiles.erase(file.name);
+    // A file that is kept stays kept until this load has settled it, so that no save slips in meanwhile.
     while (true) {
         const Pending<LoadOperationResult> loaded;
         _saveService->Load(file.user, file.name, loaded.Callback());
@@ -191,6 +191,7 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         if (loaded->loadResult == LoadOperationResultType::Duplicate)
             break;
         if (loaded->loadResult == LoadOperationResultType::Success) {
+            _keptFiles.erase(file.name);
             if (AdoptStoredGroup(file.type, *loaded->data, file.dataPath))
                 break;
             Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due to "
@@ -200,6 +201,7 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
             co_return;
         }
         if (loaded->isEmpty()) {
+            _keptFiles.erase(file.name);
             AdoptDefaults(file.type);
             break;
         }
@@ -223,6 +225,8 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         _filesInQuestion.erase(file.name);
         if (*answer == LoadErrorAnswer::Keep)
             _keptFiles.insert(file.name);
+        else
+            _keptFiles.erase(file.name);
         AdoptDefaults(file.type);
         isRead.Complete(false);
         co_return;
@@ -265,6 +269,8 @@ Routine GameSettings::IESaveSettings(Pending<bool> success) {
 }
 
 Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
+    // Until the player has answered about it, the file is neither read nor written.
+    co_yield While([this, name = file.name] { return _filesInQuestion.contains(name); });
     if (_keptFiles.contains(file.name)) {
         Log::Error(
             Format("The {0} settings are not saved, so that {1} stays as it is: it could not be read, and nobody "

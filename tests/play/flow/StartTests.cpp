@@ -208,6 +208,17 @@ TEST_F(TarnTest, DamagedSettingsAreNotWrittenOverWhenThePlayerCannotBeAskedAbout
     TakeErrors();
 }
 
+TEST_F(TarnTest, DamagedSettingsThatNobodyCouldBeAskedAboutStayUnwrittenWhileTheyAreReadAgain) {
+    AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
+    Damage(kUserSettings);
+    Boot();
+    controller().settings()->LoadSettings({});
+    controller().settings()->SaveSettings({});
+    StepSeconds(1);
+    EXPECT_EQ(ReadBlob(kUserSettings), "{ not a save");
+    TakeErrors();
+}
+
 TEST(Start, DamagedSettingsAreAskedAboutAsSettingsAndTheirResetLeavesTheIsland) {
     RunInProcess([] {
         TestTarn tarn;
