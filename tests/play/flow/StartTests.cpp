@@ -290,6 +290,31 @@ TEST_F(TarnTest, AFullDiskIsToldAsFullStorageAndTheLogSaysWhereAndWhy) {
     EXPECT_TRUE(SaveGame());
 }
 
+TEST_F(TarnTest, AFullDiskWhileTheSettingsAreSavedIsToldAsFullStorage) {
+    Boot();
+    const Pending<bool> saved;
+    {
+        const FullDisk full;
+        controller().settings()->SaveSettings(saved.Callback());
+        Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
+    }
+    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Storage is full");
+    Tap("UtilityScreen(Clone)/Window/Buttons/First");
+    Await("the save", [&] { return saved.isDone(); });
+    EXPECT_FALSE(*saved);
+
+    const std::vector<std::string> lines = TakeErrors("Save Error!");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], StartsWith("Save Error! Error code: -1002 Error message: "));
+    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/"));
+    EXPECT_THAT(lines[0], HasSubstr("File too large"));
+    TakeErrors();
+    const Pending<bool> savedAgain;
+    controller().settings()->SaveSettings(savedAgain.Callback());
+    Await("the second save", [&] { return savedAgain.isDone(); });
+    EXPECT_TRUE(*savedAgain);
+}
+
 TEST_F(TarnTest, AChangeOfProfileIsAnnouncedWithOneButtonThatGoesOn) {
     Boot();
     const Pending<bool> answer;
