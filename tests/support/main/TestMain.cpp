@@ -297,6 +297,10 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
             const pid_t child = fork();
             if (child == 0) {
                 cores.LeaveToTest();
+                // The other tests' output stays with this process, and with no process of this test's.
+                for (const auto& [id, other] : running)
+                    if (other.output)
+                        close(fileno(other.output));
                 if (output) {
                     dup2(fileno(output), STDOUT_FILENO);
                     dup2(fileno(output), STDERR_FILENO);
