@@ -11,17 +11,14 @@
 #include "sdk/local/LocalLibrary.h"
 #include "support/TestDrawing.h"
 #include "support/TestFolder.h"
+#include "support/TestProgram.h"
 #include "support/game/TestTarn.h"
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -176,42 +173,16 @@ BENCHMARK(DrawCrowdedFirstIsland)->Iterations(100)->Unit(benchmark::kMillisecond
 
 /// The program, started on a copy of the crowded island's save: the seconds until `marker` is in its log, or nothing.
 std::optional<double> SecondsUntilLogged(const std::string& dataFolder, std::string_view marker) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarn";
-    std::vector<std::string> arguments{program, "--headless", "--frames", "100000",    "--seed",
-                                       "1",     "--data",     dataFolder, "--content", Testing::SourcePath("content")};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int output[2];
-    if (pipe(output) != 0)
-        return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-
-    std::optional<double> seconds;
-    if (FILE* log = fdopen(output[0], "r"); log && isStarted) {
-        char line[4096];
-        while (!seconds && std::fgets(line, sizeof line, log)) {
-            if (std::string_view(line).find(marker) != std::string_view::npos)
-                seconds = Milliseconds(start) / 1000;
-        }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        std::fclose(log);
-    } else {
-        close(output[0]);
+    try {
+        Testing::TestProgram program({"--headless", "--frames", "100000", "--seed", "1", "--data", dataFolder,
+                                      "--content", Testing::SourcePath("content")});
+        if (!program.ReadUntil(marker))
+            return std::nullopt;
+        return Milliseconds(start) / 1000;
+    } catch (const Engine::InvalidOperation&) {
+        return std::nullopt;
     }
-    return seconds;
 }
 
 /// From the start of the program into the crowded island's save. The program's clock is its frame count, so the

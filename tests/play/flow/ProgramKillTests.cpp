@@ -12,21 +12,16 @@
 #include "sdk/local/LocalLibrary.h"
 #include "support/TestFolder.h"
 #include "support/TestProcess.h"
+#include "support/TestProgram.h"
 #include "support/game/TestTarn.h"
 
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
-
-extern char** environ;
 
 namespace Testing {
 namespace {
@@ -90,72 +85,11 @@ void SaveAnIsland() {
     });
 }
 
-/// The program on the test's data folder, with its log read line by line.
-class Program {
-public:
-    Program(const std::string& content, std::uint64_t seed) {
-        const char* chosen = std::getenv("TARN_TEST_PROGRAM");
-        std::string program = chosen ? chosen : fs::read_symlink("/proc/self/exe").parent_path() / "tarn";
-        std::vector<std::string> arguments{program,     "--headless", "--frames", "20000",
-                                           "--seed",    ToText(seed), "--data",   Platform::dataFolder(),
-                                           "--content", content};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        int output[2];
-        if (pipe(output) != 0)
-            throw InvalidOperation("There is no pipe for the program's log.");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        const int failure = posix_spawn(&_id, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        _log = fdopen(output[0], "r");
-        if (failure != 0)
-            throw InvalidOperation(Format("Could not start {0}.", program));
-    }
-
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    ~Program() {
-        Kill();
-        std::fclose(_log);
-    }
-
-    /// Reads the log up to a line that holds `marker`; false when the program ends first. Errors are kept.
-    bool ReadUntil(std::string_view marker) {
-        char line[8192];
-        while (std::fgets(line, sizeof line, _log)) {
-            const std::string_view text(line);
-            if (text.starts_with("error: ") || text.starts_with("exception: ") ||
-                text.starts_with("assertion failed: "))
-                errors.emplace_back(text);
-            if (text.find(marker) != std::string_view::npos)
-                return true;
-        }
-        return false;
-    }
-
-    void Kill() {
-        if (_id <= 0)
-            return;
-        kill(_id, SIGKILL);
-        waitpid(_id, nullptr, 0);
-        _id = 0;
-    }
-
-    std::vector<std::string> errors;
-
-private:
-    pid_t _id = 0;
-    FILE* _log = nullptr;
-};
+/// The program on the test's data folder, playing `content`.
+TestProgram StartProgram(const std::string& content, std::uint64_t seed) {
+    return TestProgram({"--headless", "--frames", "20000", "--seed", ToText(seed), "--data", Platform::dataFolder(),
+                        "--content", content});
+}
 
 // Kills the program at random moments while it saves, each time on the same data folder: each start must load the
 // save whole, no older than the last one that the killed program had finished, and leave no partial file. Run by
@@ -175,7 +109,7 @@ TEST(Program, KeepsItsSaveThroughKillsWhileItSaves) {
     const int kills = std::atoi(wanted);
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(Format("kill {0}", round));
-        Program program(content, static_cast<std::uint64_t>(round));
+        TestProgram program = StartProgram(content, static_cast<std::uint64_t>(round));
         ASSERT_TRUE(program.ReadUntil(kPlayingMarker)) << "The program did not begin the saved game.";
         EXPECT_GE(SaveTime(), lastFinished) << "The save is older than the last one that was finished.";
         EXPECT_EQ(PartialFiles(), std::vector<fs::path>());
@@ -196,7 +130,7 @@ TEST(Program, KeepsItsSaveThroughKillsWhileItSaves) {
     }
     std::printf("%d kills, %d of them as the save was being written; %d left a partial file.\n", kills, midWrite,
                 leftPartial);
-    Program last(content, 0);
+    TestProgram last = StartProgram(content, 0);
     ASSERT_TRUE(last.ReadUntil(kPlayingMarker));
     EXPECT_EQ(PartialFiles(), std::vector<fs::path>());
 }
