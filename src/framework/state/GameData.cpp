@@ -14,7 +14,7 @@ void LogError(std::string_view message) {
 }
 
 void LogUnreadable(std::string_view reason) {
-    LogError(Format("Could not deserialize the data to any known serialization version: {0}", reason));
+    LogError(Format("Could not deserialize the data to any known serialization version. {0}", reason));
 }
 
 bool Validate(const DataPath& path) {

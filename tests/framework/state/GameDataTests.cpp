@@ -305,7 +305,7 @@ TEST(GameData, ADamagedTextFailsAsAWhole) {
         EXPECT_THAT(
             TakeErrors(),
             ElementsAre(testing::AllOf(
-                testing::StartsWith("[GameData]: Could not deserialize the data to any known serialization version: "),
+                testing::StartsWith("[GameData]: Could not deserialize the data to any known serialization version. "),
                 testing::HasSubstr(reason), testing::Not(testing::HasSubstr("\n")))));
         EXPECT_EQ(data->ToString(), Document(""));
     }
