@@ -1,5 +1,6 @@
 #include "framework/runtime/BWBehaviourRegistryConfiguration.h"
 
+#include "engine/assets/Serialization.h"
 #include "engine/core/OrderedSet.h"
 #include "framework/core/SceneExtensions.h"
 
@@ -27,7 +28,8 @@ DESCRIBE(BWBehaviourRegistrySceneConfiguration) {
 
 DESCRIBE(BWBehaviourRegistryConfiguration) {
     type.Field("_bwDelayedStartConfigurations", &BWBehaviourRegistryConfiguration::_bwDelayedStartConfigurations)
-        .Field("_sceneConfiguration", &BWBehaviourRegistryConfiguration::_sceneConfiguration);
+        .Field("_sceneConfiguration", &BWBehaviourRegistryConfiguration::_sceneConfiguration)
+        .With(Needed{});
 }
 
 BWDelayedStartConfiguration::BWDelayedStartConfiguration(BWDelayedStartPriority priority) : _priority(priority) {

@@ -56,5 +56,19 @@ TEST(BrokenContent, ABrokenControllerConfigurationStopsTheGameAtOnce) {
     }
 }
 
+TEST(BrokenContent, ABrokenSceneCountStopsTheGameWithItsError) {
+    RunInProcess([] {
+        TestTarn tarn;
+        AddContent({{"config/SceneCounts", R"({ "type": "BWBehaviourRegistrySceneConfiguration", "_counts": [] })"}});
+        tarn.Launch();
+        EXPECT_TRUE(tarn.StepUntil(Frame::isQuitRequested, 5));
+        const std::string fault =
+            R"(config/SceneCounts.json: $._counts: BWBehaviourRegistrySceneConfiguration has no field "_counts")";
+        EXPECT_EQ(Frame::fault(), fault);
+        EXPECT_THAT(TakeErrors(), Contains(fault));
+        EXPECT_FALSE(TarnGameController::current());
+    });
+}
+
 } // namespace
 } // namespace Testing
