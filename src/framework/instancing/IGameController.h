@@ -40,7 +40,7 @@ enum class LoadErrorAnswer {
     Retry,
     /// The player gives it up: delete it, and go on without it.
     Delete,
-    /// Nobody could be asked: leave the file as it is, and go on without it for now.
+    /// Nobody could be asked: leave the file untouched, and go on without it until it is next loaded.
     Keep,
 };
 
