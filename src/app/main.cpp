@@ -6,6 +6,7 @@
 #include "engine/core/Tasks.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderClaim.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -47,6 +48,10 @@ void Configure(const Options& options) {
     // A game that cannot keep its saves would lose the player's island when it closes.
     try {
         Files::CreateFolder(Platform::dataFolder());
+        // Two copies on one folder would each write over what the other saved.
+        Platform::ClaimDataFolder();
+    } catch (const FolderInUse& error) {
+        throw InvalidArgument(Format("{0}; close it first, or name another folder with --data.", error.what()));
     } catch (const FileError& error) {
         throw InvalidArgument(Format("{0}; name another folder with --data.", error.what()));
     }

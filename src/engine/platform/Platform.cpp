@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FolderClaim.h"
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
@@ -86,6 +87,11 @@ std::string Platform::cacheFolder() {
 void Platform::setDataFolder(const std::string& folder) {
     const std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
     TheSettings().dataFolder = path.has_filename() ? path : path.parent_path();
+}
+
+void Platform::ClaimDataFolder() {
+    // Never given back: the system lets go of it as the process ends, after the last write.
+    [[maybe_unused]] static const FolderClaim& claim = *new FolderClaim(dataFolder());
 }
 
 std::string Platform::systemLanguage() {

@@ -47,6 +47,10 @@ std::string dataFolder();
 std::string cacheFolder();
 /// Keeps everything the game stores, the cache included, under `folder`.
 void setDataFolder(const std::string& folder);
+/// Keeps other copies of the game off `dataFolder()`, which must exist, until this process ends, however it ends.
+/// Throws `FolderInUse`, naming the copy that has it where that can be told, or `FileError`; see `FolderClaim`. For
+/// start-up, before anything in the folder is read or written.
+void ClaimDataFolder();
 
 /// The user's language as an IETF tag, such as "pt-BR"; "en" when the system names none.
 std::string systemLanguage();
