@@ -48,6 +48,28 @@ void ParseJson(benchmark::State& state) {
 }
 BENCHMARK(ParseJson)->Unit(benchmark::kMillisecond);
 
+/// A save that the parser refuses: one whose last record is cut short, and one that holds a number too large for it.
+std::string RefusedSave(bool isCut) {
+    std::string text = LargeSave().ToString();
+    if (isCut)
+        return text.substr(0, text.size() - 10);
+    return text.insert(text.find(R"("id":)") + 5, "1e400,\"other\":");
+}
+
+void ParseJsonThatIsCut(benchmark::State& state) {
+    const std::string text = RefusedSave(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::TryParse(text));
+}
+BENCHMARK(ParseJsonThatIsCut)->Unit(benchmark::kMillisecond);
+
+void ParseJsonWithANumberTooLarge(benchmark::State& state) {
+    const std::string text = RefusedSave(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::Parse(text));
+}
+BENCHMARK(ParseJsonWithANumberTooLarge)->Unit(benchmark::kMillisecond);
+
 void WalkJsonTokens(benchmark::State& state) {
     const std::string text = LargeSave().ToString();
     for (auto _ : state) {

@@ -1,8 +1,6 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonSyntax.h"
 #include "engine/core/JsonWriter.h"
 
 #include <algorithm>
@@ -91,17 +89,6 @@ Json Json::Object(Members members) {
 
 Json Json::Object() {
     return Object(Members());
-}
-
-Json Json::Parse(std::string_view text, Repeats repeats) {
-    try {
-        JsonReader reader(text);
-        reader.Next();
-        return reader.ReadValue(repeats);
-    } catch (const JsonSyntaxError&) {
-        // Perhaps only a number is too large for the parser; then only the field that it is read into can refuse it.
-        return JsonSyntax::ParseWithLargeNumbers(text, repeats);
-    }
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

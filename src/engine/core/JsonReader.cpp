@@ -12,8 +12,6 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 /// Up to this many members, finding a repeated name is faster without a table.
 constexpr std::size_t kSmallObject = 24;
 
@@ -93,6 +91,30 @@ Json ToJson(dom::element element, Json::Repeats repeats) {
     return nullptr;
 }
 
+/// Throws `JsonSyntaxError` for a refused repeated member.
+Json ToValue(dom::element element, Json::Repeats repeats) {
+    try {
+        return ToJson(element, repeats);
+    } catch (const RepeatedMember& repeated) {
+        throw JsonSyntaxError("the member is repeated", "$" + repeated.path);
+    }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
+/// Has the parser read the text into `document`; false where it refuses it, which it does with an empty text.
+bool ParseDocument(dom::parser& parser, std::string_view text, dom::element& document) {
+    if (text.empty())
+        return false;
+    // The parser counts the document itself as a level.
+    if (parser.allocate(text.size(), Json::kMaxDepth + 1) != simdjson::SUCCESS)
+        throw JsonError("the text is too long");
+    return parser.parse(text.data(), text.size()).get(document) == simdjson::SUCCESS;
+}
+
 } // namespace
 
 std::string_view ToString(JsonToken token) {
@@ -142,16 +164,8 @@ JsonToken JsonReader::Document::Enter(dom::element element) {
 }
 
 JsonReader::JsonReader(std::string_view text) : _document(std::make_unique<Document>()) {
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    if (text.empty())
-        throw JsonSyntax::Diagnose(text);
-
-    dom::parser& parser = _document->parser;
-    // The parser counts the document itself as a level.
-    if (parser.allocate(text.size(), Json::kMaxDepth + 1) != simdjson::SUCCESS)
-        throw JsonError("the text is too long");
-    if (parser.parse(text.data(), text.size()).get(_document->current) != simdjson::SUCCESS)
+    text = WithoutByteOrderMark(text);
+    if (!ParseDocument(_document->parser, text, _document->current))
         throw JsonSyntax::Diagnose(text);
 }
 
@@ -200,11 +214,18 @@ Json JsonReader::ReadValue(Json::Repeats repeats) {
         break;
     default: break;
     }
-    try {
-        return ToJson(_document->current, repeats);
-    } catch (const RepeatedMember& repeated) {
-        throw JsonSyntaxError("the member is repeated", "$" + repeated.path);
-    }
+    return ToValue(_document->current, repeats);
+}
+
+// Beside the token reader, since it builds its value from the parser's document as `ReadValue` does.
+Json Json::Parse(std::string_view text, Repeats repeats) {
+    text = WithoutByteOrderMark(text);
+    dom::parser parser;
+    dom::element document;
+    if (!ParseDocument(parser, text, document))
+        // Perhaps only a number is too large for the parser; then only the field that it is read into can refuse it.
+        return JsonSyntax::ParseRefused(text, repeats);
+    return ToValue(document, repeats);
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace Engine::JsonSyntax {
 namespace {
@@ -33,108 +34,152 @@ bool IsNumber(std::string_view text) {
     return i == text.size();
 }
 
-/// Follows the structure of a text and has the parser judge each string, number and word alone. It can build the
-/// value as it goes, keeping the text of a number that the parser finds too large.
+/// What a finder that only checks the text makes of a value.
+struct Unbuilt {};
+
+/// Follows the structure of a text and has the parser judge each string, number and word alone, so that the first
+/// fault is found with its place and its path in one pass. A finder that builds makes the value as it goes, and keeps
+/// the text of a number that the parser finds too large; to one that only checks, such a number is a fault.
+template <bool kIsBuilding>
 class FaultFinder {
 public:
-    FaultFinder(std::string_view text, bool isBuilding, Json::Repeats repeats)
-        : _text(text), _isBuilding(isBuilding), _repeats(repeats) {}
+    using Value = std::conditional_t<kIsBuilding, Json, Unbuilt>;
 
-    /// Throws the fault, or returns the value when there is none.
-    Json Run() {
-        Json value = ReadValue(0);
+    explicit FaultFinder(std::string_view text, Json::Repeats repeats = Json::Repeats::LastCounts)
+        : _text(text), _repeats(repeats) {}
+
+    /// Throws the first fault, or returns the value when there is none.
+    Value Run() {
+        Value value = ReadValue(0);
         SkipSpace();
-        if (!_isBuilding || _position != _text.size())
+        if (_position != _text.size())
             Fail("unexpected text after the value");
         return value;
     }
 
 private:
-    Json ReadValue(int depth) {
+    Value ReadValue(int depth) {
         const char first = Peek();
+        if (first == '"')
+            return Build(ReadString());
         if (first != '{' && first != '[')
-            return first == '"' ? ReadString() : ReadWord();
+            return ReadWord();
         if (depth == Json::kMaxDepth)
             Fail("values nest too deeply");
         ++_position;
-        return ReadItems(first == '{' ? '}' : ']', depth + 1);
+        return first == '{' ? ReadMembers(depth + 1) : ReadElements(depth + 1);
     }
 
-    Json ReadItems(char closer, int depth) {
-        Json items = closer == '}' ? Json::Object() : Json::Array();
-        if (Accept(closer))
-            return items;
+    Value ReadElements(int depth) {
+        Value elements = Empty<Json::Kind::Array>();
+        if (Accept(']'))
+            return elements;
+        const std::size_t pathLength = _path.size();
+        std::size_t index = 0;
+        do {
+            _path += Format("[{}]", index++);
+            Value element = ReadValue(depth);
+            if constexpr (kIsBuilding)
+                elements.Add(std::move(element));
+            _path.resize(pathLength);
+        } while (Accept(','));
+        Close(']');
+        return elements;
+    }
+
+    Value ReadMembers(int depth) {
+        Value members = Empty<Json::Kind::Object>();
+        if (Accept('}'))
+            return members;
         const std::size_t pathLength = _path.size();
         do {
-            if (closer == ']') {
-                _path += Format("[{}]", items.size());
-                Json element = ReadValue(depth);
-                if (_isBuilding)
-                    items.Add(std::move(element));
-            } else {
-                const std::string name = ReadName();
-                _path += Format(".{}", name);
-                Json value = ReadValue(depth);
-                if (_isBuilding && _repeats == Json::Repeats::Refused && items.Contains(name))
+            const std::string name = ReadName();
+            _path += Format(".{}", name);
+            Value value = ReadValue(depth);
+            if constexpr (kIsBuilding) {
+                if (_repeats == Json::Repeats::Refused && members.Contains(name))
                     throw JsonSyntaxError("the member is repeated", _path);
-                if (_isBuilding)
-                    items.Set(name, std::move(value));
+                members.Set(name, std::move(value));
             }
             _path.resize(pathLength);
         } while (Accept(','));
-        if (!Accept(closer))
-            Fail(Format("expected ',' or '{}'", closer));
-        return items;
+        Close('}');
+        return members;
     }
 
-    /// As written, unless the value is being built.
+    /// As the parser reads it, so that the path names the member as the value does.
     std::string ReadName() {
         if (Peek() != '"')
             Fail("expected a member name");
-        const std::size_t start = _position;
-        const Json name = ReadString();
-        const std::size_t end = _position;
+        std::string name(ReadString().get_string().value_unsafe());
         if (!Accept(':'))
             Fail("expected ':'");
-        return _isBuilding ? name.AsString() : std::string(_text.substr(start + 1, end - start - 2));
+        return name;
     }
 
-    Json ReadString() {
+    simdjson::dom::element ReadString() {
         std::size_t end = _position + 1;
         while (end < _text.size() && _text[end] != '"')
             end += _text[end] == '\\' ? 2 : 1;
         if (end >= _text.size())
             Fail("the text ends inside the string");
-        return ReadLiteral(end + 1, "a line break, a bad escape or bad UTF-8 in the string");
-    }
-
-    Json ReadWord() {
-        const std::size_t end = std::min(_text.find_first_of(" \t\r\n,:[]{}\"", _position), _text.size());
-        return ReadLiteral(end, "expected a value");
-    }
-
-    Json ReadLiteral(std::size_t end, const char* fault) {
-        const std::string_view literal = _text.substr(_position, end - _position);
         simdjson::dom::element element;
-        if (_parser.parse(literal.data(), literal.size()).get(element) != simdjson::SUCCESS) {
-            if (!IsNumber(literal))
-                Fail(fault);
-            if (!_isBuilding)
-                Fail("the number is too large to be read");
+        if (!Judge(end + 1, element))
+            Fail("a line break, a bad escape or bad UTF-8 in the string");
+        return element;
+    }
+
+    Value ReadWord() {
+        const std::size_t end = std::min(_text.find_first_of(" \t\r\n,:[]{}\"", _position), _text.size());
+        if (simdjson::dom::element element; Judge(end, element))
+            return Build(element);
+        const std::string_view literal = _text.substr(_position, end - _position);
+        if (!IsNumber(literal))
+            Fail("expected a value");
+        if constexpr (kIsBuilding) {
             _position = end;
             return Json::LargeNumber(literal);
+        } else {
+            Fail("the number is too large to be read");
         }
+    }
+
+    /// Has the parser read the text from here to `end` alone, and steps past it when it could.
+    bool Judge(std::size_t end, simdjson::dom::element& element) {
+        if (_parser.parse(_text.data() + _position, end - _position).get(element) != simdjson::SUCCESS)
+            return false;
         _position = end;
-        if (!_isBuilding)
+        return true;
+    }
+
+    template <Json::Kind kKind>
+    static Value Empty() {
+        if constexpr (!kIsBuilding)
             return {};
-        switch (element.type()) {
-        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
-        case simdjson::dom::element_type::UINT64: return element.get_uint64().value_unsafe();
-        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
-        case simdjson::dom::element_type::STRING: return element.get_string().value_unsafe();
-        case simdjson::dom::element_type::BOOL: return element.get_bool().value_unsafe();
-        default: return nullptr;
+        else if constexpr (kKind == Json::Kind::Array)
+            return Json::Array();
+        else
+            return Json::Object();
+    }
+
+    static Value Build(simdjson::dom::element element) {
+        if constexpr (kIsBuilding) {
+            switch (element.type()) {
+            case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
+            case simdjson::dom::element_type::UINT64: return element.get_uint64().value_unsafe();
+            case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
+            case simdjson::dom::element_type::STRING: return element.get_string().value_unsafe();
+            case simdjson::dom::element_type::BOOL: return element.get_bool().value_unsafe();
+            default: return nullptr;
+            }
+        } else {
+            return {};
         }
+    }
+
+    void Close(char closer) {
+        if (!Accept(closer))
+            Fail(Format("expected ',' or '{}'", closer));
     }
 
     bool Accept(char expected) {
@@ -161,7 +206,6 @@ private:
     }
 
     std::string_view _text;
-    bool _isBuilding;
     Json::Repeats _repeats;
     std::size_t _position = 0;
     std::string _path = "$";
@@ -172,18 +216,16 @@ private:
 
 JsonSyntaxError Diagnose(std::string_view text) {
     try {
-        FaultFinder(text, false, Json::Repeats::LastCounts).Run();
+        FaultFinder<false>(text).Run();
     } catch (const JsonSyntaxError& fault) {
         return fault;
     }
+    // The parser refused what the finder cannot see.
     return JsonSyntaxError("the text is not JSON", "$");
 }
 
-Json ParseWithLargeNumbers(std::string_view text, Json::Repeats repeats) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    return FaultFinder(text, true, repeats).Run();
+Json ParseRefused(std::string_view text, Json::Repeats repeats) {
+    return FaultFinder<true>(text, repeats).Run();
 }
 
 std::size_t MultibyteLength(std::string_view text) {

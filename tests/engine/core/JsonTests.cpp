@@ -11,6 +11,17 @@
 namespace Engine {
 namespace {
 
+/// The message and the path of the fault that reading a text throws.
+using Fault = std::pair<std::string, std::string>;
+Fault FaultOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const JsonSyntaxError& error) {
+        return {error.what(), error.path};
+    }
+    return {"read", ""};
+}
+
 TEST(Json, KeepsOrderAndExactIntegers) {
     const std::string text = R"({"z":9007199254740993,"a":-9223372036854775808,"m":18446744073709551615,)"
                              R"("list":[1.0,true,null,"é",{},[]]})";
@@ -66,15 +77,14 @@ TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
 }
 
 TEST(Json, ARepeatedMemberMayBeRefusedWithItsPath) {
-    for (const int others : {1, 100}) {
-        std::string text = R"({"list": [0, {"a": 1)";
-        for (int i = 0; i < others; ++i)
-            text += ",\"k" + std::to_string(i) + "\":0";
-        try {
-            Json::Parse(text + R"(, "a": 2}]})", Json::Repeats::Refused);
-            ADD_FAILURE() << "accepted";
-        } catch (const JsonSyntaxError& error) {
-            EXPECT_EQ(error.path, "$.list[1].a");
+    // Also where the text goes wrong after the repeated member.
+    for (const std::string end : {"}]}", "}] x"}) {
+        for (const int others : {1, 100}) {
+            std::string text = R"({"list": [0, {"a": 1)";
+            for (int i = 0; i < others; ++i)
+                text += ",\"k" + std::to_string(i) + "\":0";
+            const auto read = [&] { Json::Parse(text + R"(, "a": 2)" + end, Json::Repeats::Refused); };
+            EXPECT_EQ(FaultOf(read), Fault("the member is repeated", "$.list[1].a")) << end;
         }
     }
     EXPECT_EQ(Json::Parse(R"({"a": {"b": 1}, "c": {"b": 2}})", Json::Repeats::Refused)["c"]["b"], 2);
@@ -95,28 +105,45 @@ TEST(Json, EditsAndCompares) {
 }
 
 TEST(Json, SaysWhereATextGoesWrong) {
+    // The token reader says the same, unless it names a fault of its own first.
     const struct {
-        std::string text, message, path;
+        std::string text, message, path, readerMessage = {}, readerPath = {};
     } cases[] = {
         {"", "the text ends too early at line 1, column 1", "$"},
         {"{\"a\": [1,\n {\"b\": ", "the text ends too early at line 2, column 8", "$.a[1].b"},
+        {"[1, 2", "the text ends too early at line 1, column 6", "$"},
+        {"[[1, 2], [3", "the text ends too early at line 1, column 12", "$[1]"},
         {R"({"a": "cut)", "the text ends inside the string at line 1, column 7", "$.a"},
+        {R"({"a)", "the text ends inside the string at line 1, column 2", "$"},
         {R"({"a": 1,})", "expected a member name at line 1, column 9", "$"},
         {R"({"a" 1})", "expected ':' at line 1, column 6", "$"},
+        {R"({"a": [{"b": [0, [1, {"c" 1}]]}]})", "expected ':' at line 1, column 27", "$.a[0].b[1][1]"},
         {"[1 2]", "expected ',' or ']' at line 1, column 4", "$"},
+        {R"({"a": [1} )", "expected ',' or ']' at line 1, column 9", "$.a"},
         {"[01]", "expected a value at line 1, column 2", "$[0]"},
         {"[1,]", "expected a value at line 1, column 4", "$[1]"},
+        {"[1, 2, x]", "expected a value at line 1, column 8", "$[2]"},
+        {"{\n  \"a\": [\n    1,\n    x\n  ]\n}", "expected a value at line 4, column 5", "$.a[1]"},
+        {R"({"a\"b": {"c.d": [true, nul]}})", "expected a value at line 1, column 25", "$.a\"b.c.d[1]"},
+        {R"({"\u00e9": [0, 1, -]})", "expected a value at line 1, column 19", "$.\u00e9[2]"},
+        {"[1, \xFF]", "expected a value at line 1, column 5", "$[1]"},
+        {R"({"list": [1, {"big": 1e400}, x]})", "expected a value at line 1, column 30", "$.list[2]",
+         "the number is too large to be read at line 1, column 22", "$.list[1].big"},
         {"[\"\xFF\"]", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 2", "$[0]"},
+        {"[\"ok\", \"\xE2\x82\"]", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 8", "$[1]"},
+        {"{\"\xC3\": 1}", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 2", "$"},
+        {R"(["ok", "a\qb"])", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 8", "$[1]"},
+        {R"({"a": {"k\x": 1}})", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 8", "$.a"},
+        {"[\"a\nb\"]", "a line break, a bad escape or bad UTF-8 in the string at line 1, column 2", "$[0]"},
         {"{} x", "unexpected text after the value at line 1, column 4", "$"},
+        {"[1] ]", "unexpected text after the value at line 1, column 5", "$"},
+        {R"("a" "b")", "unexpected text after the value at line 1, column 5", "$"},
     };
-    for (const auto& [text, message, path] : cases) {
-        try {
-            Json::Parse(text);
-            ADD_FAILURE() << text;
-        } catch (const JsonSyntaxError& error) {
-            EXPECT_EQ(error.what(), message);
-            EXPECT_EQ(error.path, path);
-        }
+    for (const auto& [text, message, path, readerMessage, readerPath] : cases) {
+        EXPECT_EQ(FaultOf([&] { Json::Parse(text); }), Fault(message, path)) << text;
+        EXPECT_EQ(FaultOf([&] { JsonReader reader(text); }),
+                  readerMessage.empty() ? Fault(message, path) : Fault(readerMessage, readerPath))
+            << text;
     }
 }
 
@@ -125,7 +152,12 @@ TEST(Json, ReadsAsDeepAsItWrites) {
     const Json deepest = Json::Parse(nested(Json::kMaxDepth));
     EXPECT_EQ(deepest.ToString(), nested(Json::kMaxDepth));
     EXPECT_THROW(Json::Array({deepest}).ToString(), JsonError);
-    EXPECT_THROW(Json::Parse(nested(Json::kMaxDepth + 1)), JsonSyntaxError);
+    std::string tooDeep = "$";
+    for (int i = 0; i < Json::kMaxDepth; ++i)
+        tooDeep += "[0]";
+    const Fault fault("values nest too deeply at line 1, column 257", tooDeep);
+    EXPECT_EQ(FaultOf([&] { Json::Parse(nested(Json::kMaxDepth + 1)); }), fault);
+    EXPECT_EQ(FaultOf([&] { JsonReader reader(nested(Json::kMaxDepth + 1)); }), fault);
     EXPECT_THROW(Json::Parse(nested(1'000'000)), JsonSyntaxError);
 }
 
