@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -144,6 +145,33 @@ TEST(Json, SaysWhereATextGoesWrong) {
         EXPECT_EQ(FaultOf([&] { JsonReader reader(text); }),
                   readerMessage.empty() ? Fault(message, path) : Fault(readerMessage, readerPath))
             << text;
+    }
+}
+
+TEST(Json, TheTokenReaderFindsTheFaultThatParsingFinds) {
+    const std::string seeds[] = {
+        R"({"a": [1, 2.5, "s\u00e9\n", true, null, {}], "whole": {"x": [1e400, -0]}, "z": 3})",
+        "[[[\"a\\\"b\"], {\"k\": false}], 123456789012345678901234567890, \"\xC3\xA9\"]",
+    };
+    const std::string bytes = "{}[]\",:\\ \n\t0123456789.eE+-truefalsn\x01\x7F\xC3\xA9\xFF\xE2\x82";
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        // A few bytes put in, taken out or changed.
+        std::string text = seeds[round % std::size(seeds)];
+        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
+            const std::size_t at = random() % text.size();
+            const char byte = bytes[random() % bytes.size()];
+            const auto edit = random() % 3;
+            if (edit == 0)
+                text.insert(at, 1, byte);
+            else if (edit == 1)
+                text.erase(at, 1);
+            else
+                text[at] = byte;
+        }
+        const Fault fault = FaultOf([&] { JsonReader reader(text); });
+        if (!fault.first.starts_with("the number is too large to be read"))
+            ASSERT_EQ(FaultOf([&] { Json::Parse(text); }), fault) << text;
     }
 }
 
