@@ -106,44 +106,44 @@ void SystemDialogs::ShowDeleteError(DeleteOperationResultType result, Action<boo
 }
 
 void SystemDialogs::ShowLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback) {
-    AskAboutFailedLoad(result, std::move(callback), false);
+    static constexpr FailedLoadTexts texts{.subject = "a save that could not be loaded",
+                                           .corruptTitle = &Texts::loadFailCorruptHeaderDefault,
+                                           .otherTitle = &Texts::loadFailOtherHeaderDefault,
+                                           .title = "Loading failed",
+                                           .corruptMessage = &Texts::loadFailCorruptMessageDefault,
+                                           .otherMessage = &Texts::loadFailOtherMessageDefault,
+                                           .message = "Your saved game could not be loaded.",
+                                           .giveUp = &Texts::deleteButtonText,
+                                           .giveUpLabel = "Delete",
+                                           .unaskedOutcome = "it is kept as it is"};
+    AskAboutFailedLoad(result, std::move(callback), texts);
 }
 
 void SystemDialogs::ShowSettingsLoadError(LoadOperationResultType result, Action<LoadErrorAnswer> callback) {
-    AskAboutFailedLoad(result, std::move(callback), true);
+    static constexpr FailedLoadTexts texts{.subject = "settings that could not be loaded",
+                                           .corruptTitle = &Texts::settingsLoadFailCorruptHeaderDefault,
+                                           .otherTitle = &Texts::settingsLoadFailOtherHeaderDefault,
+                                           .title = "Loading the settings failed",
+                                           .corruptMessage = &Texts::settingsLoadFailCorruptMessageDefault,
+                                           .otherMessage = &Texts::settingsLoadFailOtherMessageDefault,
+                                           .message = "The game's settings could not be loaded.",
+                                           .giveUp = &Texts::resetSettingsButtonText,
+                                           .giveUpLabel = "Reset settings",
+                                           .unaskedOutcome =
+                                               "their file is kept as it is, and the defaults stand in for them"};
+    AskAboutFailedLoad(result, std::move(callback), texts);
 }
 
 void SystemDialogs::AskAboutFailedLoad(LoadOperationResultType result, Action<LoadErrorAnswer> callback,
-                                       bool isSettings) {
-    // An empty file holds nothing to lose.
-    if (result == LoadOperationResultType::NoData)
-        return ActionHelper::FireAction(callback, LoadErrorAnswer::Delete);
-
+                                       const FailedLoadTexts& texts) {
     const bool isCorrupt = result == LoadOperationResultType::CorruptedData;
-    const Choice retry{Words(&Texts::retryButtonText, "Retry"), Answer(callback, LoadErrorAnswer::Retry)};
-    const Action<> remove = Answer(callback, LoadErrorAnswer::Delete);
-    const Action<> keep = Answer(callback, LoadErrorAnswer::Keep);
-    if (isSettings) {
-        Enqueue({.subject = "settings that could not be loaded",
-                 .title = Words(isCorrupt ? &Texts::settingsLoadFailCorruptHeaderDefault
-                                          : &Texts::settingsLoadFailOtherHeaderDefault,
-                                "Loading the settings failed"),
-                 .message = Words(isCorrupt ? &Texts::settingsLoadFailCorruptMessageDefault
-                                            : &Texts::settingsLoadFailOtherMessageDefault,
-                                  "The game's settings could not be loaded."),
-                 .choices = {retry, {Words(&Texts::resetSettingsButtonText, "Reset settings"), remove}},
-                 .unasked = keep,
-                 .unaskedOutcome = "their file is kept as it is, and the defaults stand in for them"});
-        return;
-    }
-    Enqueue({.subject = "a save that could not be loaded",
-             .title = Words(isCorrupt ? &Texts::loadFailCorruptHeaderDefault : &Texts::loadFailOtherHeaderDefault,
-                            "Loading failed"),
-             .message = Words(isCorrupt ? &Texts::loadFailCorruptMessageDefault : &Texts::loadFailOtherMessageDefault,
-                              "Your saved game could not be loaded."),
-             .choices = {retry, {Words(&Texts::deleteButtonText, "Delete"), remove}},
-             .unasked = keep,
-             .unaskedOutcome = "it is kept as it is"});
+    Enqueue({.subject = texts.subject,
+             .title = Words(isCorrupt ? texts.corruptTitle : texts.otherTitle, texts.title),
+             .message = Words(isCorrupt ? texts.corruptMessage : texts.otherMessage, texts.message),
+             .choices = {{Words(&Texts::retryButtonText, "Retry"), Answer(callback, LoadErrorAnswer::Retry)},
+                         {Words(texts.giveUp, texts.giveUpLabel), Answer(callback, LoadErrorAnswer::Delete)}},
+             .unasked = Answer(callback, LoadErrorAnswer::Keep),
+             .unaskedOutcome = texts.unaskedOutcome});
 }
 
 std::string SystemDialogs::Words(Text text, std::string_view builtIn) const {

@@ -100,7 +100,23 @@ private:
     /// `builtIn` stands in when there are no texts.
     std::string Words(Text text, std::string_view builtIn = {}) const;
     Choice Ok(Action<> choose) const;
-    void AskAboutFailedLoad(LoadOperationResultType result, Action<LoadErrorAnswer> callback, bool isSettings);
+    /// What a question about a file that cannot be read says. Each text has its built-in stand-in.
+    struct FailedLoadTexts {
+        std::string_view subject;
+        Text corruptTitle;
+        Text otherTitle;
+        std::string_view title;
+        Text corruptMessage;
+        Text otherMessage;
+        std::string_view message;
+        /// The choice that gives the file up.
+        Text giveUp;
+        std::string_view giveUpLabel;
+        std::string_view unaskedOutcome;
+    };
+
+    void AskAboutFailedLoad(LoadOperationResultType result, Action<LoadErrorAnswer> callback,
+                            const FailedLoadTexts& texts);
     void Enqueue(Dialog dialog);
     void ShowFirst();
     void OnHidden();
