@@ -13,8 +13,6 @@
 namespace BrindleTools {
 
 class ISaveService;
-enum class LoadErrorAnswer;
-struct LoadOperationResult;
 
 /// The framework's game instance. A game derives its own, which registers its managers and overrides the
 /// `...Internal` hooks; by default they succeed at once or do nothing.
@@ -116,8 +114,6 @@ private:
     Routine IEEndGame(Action<bool> completeCallback);
 
     Routine IELoadGame(Action<bool> completeCallback);
-    /// Asks what to do, and deletes the save when that is the answer.
-    Routine IEHandleLoadError(LoadOperationResult result, Pending<LoadErrorAnswer> answer);
     /// Why no save can be made now; empty when one can.
     std::string_view SaveRefusal() const;
     /// The text of the tree, with everybody's state in it, kept to be written on a worker. None, with the reason

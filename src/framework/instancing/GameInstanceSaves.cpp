@@ -6,6 +6,7 @@
 #include "framework/instancing/GameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
 #include "framework/instancing/ISaveService.h"
+#include "framework/instancing/LoadOrAsk.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/runtime/ThreadHelper.h"
@@ -63,57 +64,35 @@ private:
 DESCRIBE(GameInstance::SaveJob) {}
 
 Routine GameInstance::IELoadGame(Action<bool> completeCallback) {
-    Shared<GameData> tree;
-    while (!tree) {
-        const Pending<LoadOperationResult> loaded;
-        _saveService->Load(Session().socialPlatformController()->localUser(), _saveFileName, loaded.Callback());
-        co_yield loaded;
-        if (loaded->loadResult == LoadOperationResultType::Duplicate)
-            continue;
-        if (loaded->isEmpty()) {
-            tree = loaded->data ? loaded->data : GameData::Claim();
-            break;
-        }
-        std::optional<LoadOperationResult> damaged;
-        if (loaded->loadResult == LoadOperationResultType::Success) {
-            const Shared<GameData> data = loaded->data ? loaded->data : GameData::Claim();
-            const std::optional<std::string> fault = FindUnusableRecords(*data);
-            if (!fault) {
-                tree = data;
-                break;
-            }
-            damaged.emplace(LoadOperationResultType::CorruptedData, *fault);
-        }
-        const Pending<LoadErrorAnswer> answer;
-        co_yield IEHandleLoadError(damaged ? *damaged : *loaded, answer);
+    const Pending<> hasPaused;
+    LoadOrAsk::Question question{
+        .ask =
+            [hasPaused](const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
+                hasPaused.Complete();
+                Session().PauseGameInstance(kLoadErrorTag);
+                Game::instance()->gameController()->HandleLoadError(result, std::move(answer));
+            },
+        // The load that follows finds the save again, and asks again.
+        .undeleted = LoadErrorAnswer::Retry,
+        .findFault = [self = Ref<GameInstance>(this)](const GameData& tree) { return self->FindUnusableRecords(tree); },
+    };
+    const Pending<LoadOrAsk::Outcome> loaded;
+    co_yield LoadOrAsk::IELoad(_saveService, Session().socialPlatformController()->localUser(), _saveFileName,
+                               std::move(question), loaded);
+    if (hasPaused.isDone())
         Session().ResumeGameInstance(kLoadErrorTag);
-        if (*answer == LoadErrorAnswer::Keep) {
-            // A game begun without it would be saved over it.
-            _gameInstanceState = GameInstanceStates::Error;
-            LogError(Format("The save \"{0}\" that could not be loaded is kept as it is, and no game begins.",
-                            _saveFileName));
-            ActionHelper::FireAction(completeCallback, false);
-            co_return;
-        }
+    if (loaded->answer == LoadErrorAnswer::Keep) {
+        // A game begun without it would be saved over it.
+        _gameInstanceState = GameInstanceStates::Error;
+        LogError(
+            Format("The save \"{0}\" that could not be loaded is kept as it is, and no game begins.", _saveFileName));
+        ActionHelper::FireAction(completeCallback, false);
+        co_return;
     }
+    // Nothing is stored, or the player has given it up.
+    const Shared<GameData> tree = loaded->result.data ? loaded->result.data : GameData::Claim();
     _log->Log("LoadSaveData complete.");
     InitializeWithData(tree, "Could not initialize the loaded game with new data.", std::move(completeCallback));
-}
-
-Routine GameInstance::IEHandleLoadError(LoadOperationResult result, Pending<LoadErrorAnswer> answer) {
-    result.LogError();
-    Session().PauseGameInstance(kLoadErrorTag);
-    Game::instance()->gameController()->HandleLoadError(result, answer.Callback());
-    co_yield answer;
-    if (*answer != LoadErrorAnswer::Delete)
-        co_return;
-
-    const Pending<DeleteOperationResult> deleted;
-    _saveService->Delete(Session().socialPlatformController()->localUser(), _saveFileName, deleted.Callback());
-    co_yield deleted;
-    // The load that follows finds the save again, and asks again.
-    if (deleted->isError())
-        deleted->LogError();
 }
 
 void GameInstance::SaveGame(std::string saveName, Action<bool> callback, bool asyncSave) {

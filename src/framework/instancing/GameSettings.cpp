@@ -5,6 +5,7 @@
 #include "framework/instancing/IGameInstance.h"
 #include "framework/instancing/IGameSessionController.h"
 #include "framework/instancing/ISaveService.h"
+#include "framework/instancing/LoadOrAsk.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/social/GameSocialPlatform.h"
@@ -183,65 +184,62 @@ Routine GameSettings::IELoadSettings(Action<bool> completion) {
 }
 
 Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
-    // A file that is kept stays kept until this load has settled it, so that no save slips in meanwhile.
-    while (true) {
-        const Pending<LoadOperationResult> loaded;
-        _saveService->Load(file.user, file.name, loaded.Callback());
-        co_yield loaded;
-        if (loaded->loadResult == LoadOperationResultType::Duplicate)
-            break;
-        if (loaded->loadResult == LoadOperationResultType::Success) {
-            _keptFiles.erase(file.name);
-            if (AdoptStoredGroup(file.type, *loaded->data, file.dataPath))
-                break;
-            Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due to "
-                              "an error. Creating {0} settings with default values.",
-                              file.adjective, file.name));
-            isRead.Complete(false);
-            co_return;
-        }
-        if (loaded->isEmpty()) {
-            _keptFiles.erase(file.name);
-            AdoptDefaults(file.type);
-            break;
-        }
-
+    const Ref<GameSettings> self(this);
+    LoadOrAsk::Question question{
+        .ask =
+            [self, name = file.name](const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
+                if (self)
+                    self->Ask(name, result, std::move(answer));
+            },
+        .undeleted = LoadErrorAnswer::Delete,
         // Two loads of one file both fail, and the player is asked once: the other reads what the answer left.
-        if (_filesInQuestion.contains(file.name)) {
-            co_yield While([this, name = file.name] { return _filesInQuestion.contains(name); });
-            continue;
-        }
-        loaded->LogError();
-        const Pending<LoadErrorAnswer> answer;
-        _filesInQuestion.insert(file.name);
-        Game::instance()->gameController()->HandleSettingsLoadError(*loaded, answer.Callback());
-        co_yield answer;
-        if (*answer == LoadErrorAnswer::Retry) {
-            _filesInQuestion.erase(file.name);
-            continue;
-        }
-        if (*answer == LoadErrorAnswer::Delete)
-            co_yield IEDeleteFile(file);
-        _filesInQuestion.erase(file.name);
-        if (*answer == LoadErrorAnswer::Keep)
-            _keptFiles.insert(file.name);
-        else
-            _keptFiles.erase(file.name);
+        .findOpenQuestion = [self, name = file.name] { return self ? self->FindOpenQuestion(name) : std::nullopt; },
+    };
+    const Pending<LoadOrAsk::Outcome> loaded;
+    co_yield LoadOrAsk::IELoad(_saveService, file.user, file.name, std::move(question), loaded);
+    Settle(file.name, loaded->answer);
+    if (loaded->answer) {
         AdoptDefaults(file.type);
+        isRead.Complete(false);
+        co_return;
+    }
+    if (loaded->result.isEmpty()) {
+        AdoptDefaults(file.type);
+    } else if (!AdoptStoredGroup(file.type, *loaded->result.data, file.dataPath)) {
+        Log::Error(Format("Found {0} settings file at {1}, but no settings data was found. This is likely due to an "
+                          "error. Creating {0} settings with default values.",
+                          file.adjective, file.name));
         isRead.Complete(false);
         co_return;
     }
     isRead.Complete(true);
 }
 
-Routine GameSettings::IEDeleteFile(File file) {
-    const Pending<DeleteOperationResult> deleted;
-    _saveService->Delete(file.user, file.name, deleted.Callback());
-    co_yield deleted;
-    // The first three mean that the file is gone.
-    if (deleted->deleteResult >= DeleteOperationResultType::NotMounted)
-        Log::Error(Format("Could not delete the {0} settings file {1}: {2} {3}", file.adjective, file.name,
-                          deleted->deleteResult, deleted->message.btSystemMessage));
+std::optional<Pending<LoadErrorAnswer>> GameSettings::FindOpenQuestion(const std::string& name) const {
+    const auto found = _unreadFiles.find(name);
+    if (found == _unreadFiles.end() || found->second.isDone())
+        return std::nullopt;
+    return found->second;
+}
+
+void GameSettings::Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
+    // A file that is kept stays kept until this question has settled it, so that no save slips in meanwhile.
+    Pending<LoadErrorAnswer>& question = _unreadFiles[name];
+    if (question.isDone())
+        question = {};
+    Game::instance()->gameController()->HandleSettingsLoadError(result, std::move(answer));
+}
+
+void GameSettings::Settle(const std::string& name, std::optional<LoadErrorAnswer> answer) {
+    const auto found = _unreadFiles.find(name);
+    if (answer == LoadErrorAnswer::Keep) {
+        _unreadFiles[name].Complete(LoadErrorAnswer::Keep);
+        return;
+    }
+    if (found == _unreadFiles.end())
+        return;
+    found->second.Complete(answer.value_or(LoadErrorAnswer::Retry));
+    _unreadFiles.erase(found);
 }
 
 Routine GameSettings::IELoadNewUser(Shared<GameLocalUser> user) {
@@ -270,8 +268,9 @@ Routine GameSettings::IESaveSettings(Pending<bool> success) {
 
 Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
     // Until the player has answered about it, the file is neither read nor written.
-    co_yield While([this, name = file.name] { return _filesInQuestion.contains(name); });
-    if (_keptFiles.contains(file.name)) {
+    while (const std::optional<Pending<LoadErrorAnswer>> question = FindOpenQuestion(file.name))
+        co_yield *question;
+    if (_unreadFiles.contains(file.name)) {
         Log::Error(
             Format("The {0} settings are not saved, so that {1} stays as it is: it could not be read, and nobody "
                    "could be asked about it.",

@@ -7,11 +7,13 @@
 #include "framework/instancing/EventArgs.h"
 #include "framework/instancing/IGameSettings.h"
 
-#include <set>
+#include <map>
 
 namespace BrindleTools {
 
+enum class LoadErrorAnswer;
 class GameSettingCollection;
+struct LoadOperationResult;
 class RuntimeGameSettingCollection;
 
 /// Keeps the three groups of settings. The global and the user's group have a file each, through the save service; the
@@ -81,8 +83,12 @@ private:
     Routine IELoadSettings(Action<bool> completion);
     /// `isRead` answers false when the group had to start from its defaults, since its file could not be read.
     Routine IELoadFile(File file, Pending<bool> isRead);
-    /// When the player gives a file up that cannot be read.
-    Routine IEDeleteFile(File file);
+    /// The question about `name` that is open, if any.
+    std::optional<Pending<LoadErrorAnswer>> FindOpenQuestion(const std::string& name) const;
+    /// Asks the player about a file that cannot be read.
+    void Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer);
+    /// What a load of `name` has come to, for whoever waits for its question.
+    void Settle(const std::string& name, std::optional<LoadErrorAnswer> answer);
     Routine IELoadNewUser(Shared<GameLocalUser> user);
     void LoadSaveSettings(IGameInstance& gameInstance);
     Routine IESaveSettings(Pending<bool> success);
@@ -108,10 +114,10 @@ private:
     Ref<IGameSessionController> _gameSessionController;
     Ref<GameSettingConfiguration> _settingConfiguration;
     OrderedMap<SettingType, Group> _runtimeSettings;
-    /// The names of the files that the player is being asked about.
-    std::set<std::string> _filesInQuestion;
-    /// The names of the files that could not be read, and that nobody could be asked about: nothing overwrites them.
-    std::set<std::string> _keptFiles;
+    /// The answer about each file that could not be read, by name. While the player is asked it is open, and nothing
+    /// reads or writes the file; `Keep` says that nobody could be asked, and nothing writes it. Gone once it is read
+    /// again or given up.
+    std::map<std::string, Pending<LoadErrorAnswer>> _unreadFiles;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogue/LocalizationReference.h"
 #include "framework/instancing/ISaveService.h"
+#include "framework/instancing/LoadOrAsk.h"
 #include "framework/instancing/LocalizationService.h"
 #include "framework/instancing/RunningGame.h"
 #include "framework/instancing/SocialPlatformController.h"
@@ -163,36 +164,16 @@ void StartScreenPanel::RefreshSaveData() {
 }
 
 Routine StartScreenPanel::IERefreshSaveData() {
-    while (true) {
-        const Pending<LoadOperationResult> result;
-        saves().Load(controller().localUser(), kSaveName, result.Callback());
-        co_yield result;
-        if (result->loadResult == LoadOperationResultType::Success || result->isEmpty()) {
-            ShowSaveStatus(result->data.Get());
-            co_return;
-        }
-        result->LogError();
-        const Pending<LoadErrorAnswer> answer;
-        controller().HandleLoadError(*result, answer.Callback());
-        co_yield answer;
-        if (*answer == LoadErrorAnswer::Delete)
-            break;
-        if (*answer == LoadErrorAnswer::Keep) {
-            ShowSaveStatus("status_unknown", {}, true);
-            co_return;
-        }
-    }
-
-    const Pending<DeleteOperationResult> deleted;
-    saves().Delete(controller().localUser(), kSaveName, deleted.Callback());
-    co_yield deleted;
-    if (deleted->isError()) {
-        // The save is still there.
-        deleted->LogError();
-        ShowSaveStatus("status_unknown", {}, true);
-    } else {
+    const Pending<LoadOrAsk::Outcome> loaded;
+    co_yield LoadOrAsk::IELoad(&saves(), controller().localUser(), kSaveName,
+                               {.ask = {&controller(), &TarnGameController::HandleLoadError}}, loaded);
+    if (!loaded->answer)
+        ShowSaveStatus(loaded->result.data.Get());
+    else if (*loaded->answer == LoadErrorAnswer::Delete)
         ShowSaveStatus(nullptr);
-    }
+    else
+        // The save is still there.
+        ShowSaveStatus("status_unknown", {}, true);
 }
 
 void StartScreenPanel::ShowSaveStatus(const GameData* data) {
