@@ -56,15 +56,13 @@ bool IsOutOfRoom(const std::optional<VantleError>& error) {
 }
 
 /// Without the network a change still counts: the SDK has it on the device, and sends it later.
-bool HasGoneThrough(const IVantleErrorContainer& answer, std::string_view operation) {
-    if (!answer.error() || answer.error()->code == ErrorCodes::Common::Network)
-        return true;
-    Log::Error(Format("VantleSaveProvider.{0}(): error code = {1}", operation, answer.error()->code));
-    return false;
+bool HasGoneThrough(const IVantleErrorContainer& answer) {
+    return !answer.error() || answer.error()->code == ErrorCodes::Common::Network;
 }
 
-SaveOperationResult WriteResult(const IVantleErrorContainer& answer, std::string_view operation) {
-    if (HasGoneThrough(answer, operation))
+/// A failure carries the store's code and reason, and the one who hears of it tells of it, once.
+SaveOperationResult WriteResult(const IVantleErrorContainer& answer) {
+    if (HasGoneThrough(answer))
         return SaveOperationResult(SaveOperationResultType::Success);
     return Failure<SaveOperationResult>(IsOutOfRoom(answer.error()) ? SaveOperationResultType::InsufficientStorage
                                                                     : SaveOperationResultType::UnknownFailure,
@@ -109,7 +107,7 @@ Routine ResolveVantleWriteBlobConflict(std::string slotId, SaveOutcome outcome) 
     co_yield keepRemote;
     const Task<VantleResultBase> resolution = ResolveConflict(slotId, *keepRemote);
     co_yield Finished(resolution);
-    outcome.Complete(WriteResult(resolution.Get(), "ResolveVantleWriteBlobConflict"));
+    outcome.Complete(WriteResult(resolution.Get()));
 }
 
 Routine SaveInternalAsync(std::string slotId, Shared<GameData> saveData, SaveOutcome outcome) {
@@ -127,7 +125,7 @@ Routine SaveInternalAsync(std::string slotId, Shared<GameData> saveData, SaveOut
     if (HasConflict(write.Get()))
         co_yield ResolveVantleWriteBlobConflict(slotId, outcome);
     else
-        outcome.Complete(WriteResult(write.Get(), "SaveInternalAsync"));
+        outcome.Complete(WriteResult(write.Get()));
 }
 
 Routine ResolveVantleReadBlobConflict(std::string slotId, Conflict conflict, LoadOutcome outcome) {
@@ -195,7 +193,7 @@ void VantleSaveProvider::SaveInternalSync(const GameLocalUser*, const std::strin
         const SaveOutcome outcome;
         RunRequest<SaveOperationResultType>(ResolveVantleWriteBlobConflict(saveFileName, outcome), outcome, callback);
     } else {
-        callback(WriteResult(write.Get(), "SaveInternal"));
+        callback(WriteResult(write.Get()));
     }
 }
 

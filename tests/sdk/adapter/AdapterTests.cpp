@@ -124,9 +124,12 @@ TEST_F(Publisher, AWriteFailsWithAnyErrorButTheNetworks) {
         library.FailNext("writeBlob", Common::Network);
         EXPECT_EQ(Save(1, isAsync), "Success");
         library.FailNext("writeBlob", Common::DiskAccess);
-        EXPECT_EQ(Save(1, isAsync), "UnknownFailure");
-        ExpectError("error code = -5");
+        const SaveOperationResult failed = Store(1, isAsync);
+        EXPECT_EQ(ToText(failed.saveResult), "UnknownFailure");
+        EXPECT_EQ(failed.message.btErrorCode, "-5");
     }
+    // The one who hears of a failed write tells of it, once.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 /// The result's type, code and message, which must hold each of `reasons`.
@@ -158,9 +161,7 @@ TEST_F(Publisher, AFailedWriteCarriesTheStoresCodeAndReason) {
             ExpectFailure(Store(2, isAsync), "UnknownFailure", "-5", {path, "Permission denied"});
         }
     }
-    ExpectError("error code = -1002", 2);
-    ExpectError("error code = -1003", 2);
-    ExpectError("error code = -5", 2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Load(), "1");
 }
 
@@ -196,8 +197,8 @@ TEST_F(Publisher, AConflictLeavesTheChosenSide) {
 TEST_F(Publisher, AConflictThatWasNotResolvedIsNoSuccess) {
     MakeConflict(2);
     library.FailNext("resolveConflict", Common::Timeout);
-    EXPECT_EQ(Save(1, true, false), "UnknownFailure");
-    ExpectError("error code = -6");
+    ExpectFailure(Store(1, true, false), "UnknownFailure", "-6", {"ErrorCommonTimeout"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Publisher, ChoosingADamagedCopyDoesNotCostTheGoodOne) {
