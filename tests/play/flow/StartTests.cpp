@@ -197,27 +197,37 @@ TEST_F(TarnTest, ADamagedSaveIsKeptWhenThePlayerCannotBeAskedAboutIt) {
     TakeErrors();
 }
 
-TEST_F(TarnTest, DamagedSettingsAreNotWrittenOverWhenThePlayerCannotBeAskedAboutThem) {
+/// What the game does with damaged settings that nobody can be asked about, before a save of the settings.
+struct UnaskedSettingsCase {
+    std::string_view name;
+    void (*then)();
+};
+
+class DamagedSettingsThatNobodyCouldBeAskedAbout : public TarnTest,
+                                                   public testing::WithParamInterface<UnaskedSettingsCase> {};
+
+TEST_P(DamagedSettingsThatNobodyCouldBeAskedAbout, AreNotWrittenOver) {
     AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
     Damage(kUserSettings);
     Boot();
     EXPECT_TRUE(IsShown("Start Screen/Menu/New Game"));
+    GetParam().then();
+    const Pending<bool> saved;
+    controller().settings()->SaveSettings(saved.Callback());
+    Await("the save", [&] { return saved.isDone(); });
+    EXPECT_FALSE(*saved);
     EXPECT_EQ(ReadBlob(kUserSettings), "{ not a save");
     EXPECT_FALSE(TakeErrors("Nobody can be asked about settings that could not be loaded").empty());
     EXPECT_FALSE(TakeErrors("The user settings are not saved, so that " + std::string(kUserSettings)).empty());
     TakeErrors();
 }
 
-TEST_F(TarnTest, DamagedSettingsThatNobodyCouldBeAskedAboutStayUnwrittenWhileTheyAreReadAgain) {
-    AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
-    Damage(kUserSettings);
-    Boot();
-    controller().settings()->LoadSettings({});
-    controller().settings()->SaveSettings({});
-    StepSeconds(1);
-    EXPECT_EQ(ReadBlob(kUserSettings), "{ not a save");
-    TakeErrors();
-}
+INSTANTIATE_TEST_SUITE_P(
+    AtStartAndWhileTheyAreReadAgain, DamagedSettingsThatNobodyCouldBeAskedAbout,
+    testing::Values(UnaskedSettingsCase{"AtStart", [] {}},
+                    UnaskedSettingsCase{"WhileTheyAreReadAgain",
+                                        [] { TestTarn::controller().settings()->LoadSettings({}); }}),
+    [](const testing::TestParamInfo<UnaskedSettingsCase>& info) { return std::string(info.param.name); });
 
 TEST(Start, DamagedSettingsAreAskedAboutAsSettingsAndTheirResetLeavesTheIsland) {
     RunInProcess([] {
@@ -268,12 +278,25 @@ TEST_F(TarnTest, ADialogThatComesWhileAnotherIsOpenWaitsForItsTurn) {
     EXPECT_FALSE(IsShown("UtilityScreen(Clone)"));
 }
 
-TEST_F(TarnTest, AFullDiskIsToldAsFullStorageAndTheLogSaysWhereAndWhy) {
-    BeginGame();
+/// A save that a full disk fails: how the game is brought up for it, what starts it, the blob that it writes, and
+/// what the one who asked for it says of the failure, if anything.
+struct FullDiskCase {
+    std::string_view name;
+    void (*start)();
+    void (*save)(Action<bool> callback);
+    std::string_view blob;
+    std::string_view failure;
+};
+
+class AFullDiskWhile : public TarnTest, public testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(AFullDiskWhile, IsToldAsFullStorageAndTheLogSaysWhereAndWhyOnce) {
+    const FullDiskCase& saving = GetParam();
+    saving.start();
     const Pending<bool> saved;
     {
         const FullDisk full;
-        game().SaveGameCompletion(saved.Callback());
+        saving.save(saved.Callback());
         Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
     }
     EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Storage is full");
@@ -284,36 +307,29 @@ TEST_F(TarnTest, AFullDiskIsToldAsFullStorageAndTheLogSaysWhereAndWhy) {
     const std::vector<std::string> lines = TakeErrors("Save Error!");
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_THAT(lines[0], StartsWith("Save Error! Error code: -1002 Error message: "));
-    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/save.blob"));
+    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/" + std::string(saving.blob)));
     EXPECT_THAT(lines[0], HasSubstr("File too large"));
-    TakeErrors();
-    EXPECT_TRUE(SaveGame());
-}
-
-TEST_F(TarnTest, AFullDiskWhileTheSettingsAreSavedIsToldAsFullStorage) {
-    Boot();
-    const Pending<bool> saved;
-    {
-        const FullDisk full;
-        controller().settings()->SaveSettings(saved.Callback());
-        Await("the dialog", [] { return IsShown("UtilityScreen(Clone)"); });
-    }
-    EXPECT_EQ(TextAt("UtilityScreen(Clone)/Window/Ribbon/Title"), "Storage is full");
-    Tap("UtilityScreen(Clone)/Window/Buttons/First");
-    Await("the save", [&] { return saved.isDone(); });
-    EXPECT_FALSE(*saved);
-
-    const std::vector<std::string> lines = TakeErrors("Save Error!");
-    ASSERT_EQ(lines.size(), 1U);
-    EXPECT_THAT(lines[0], StartsWith("Save Error! Error code: -1002 Error message: "));
-    EXPECT_THAT(lines[0], HasSubstr(Platform::dataFolder() + "/vantle/blobs/"));
-    EXPECT_THAT(lines[0], HasSubstr("File too large"));
-    TakeErrors();
+    if (!saving.failure.empty())
+        ExpectError(saving.failure);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     const Pending<bool> savedAgain;
-    controller().settings()->SaveSettings(savedAgain.Callback());
+    saving.save(savedAgain.Callback());
     Await("the second save", [&] { return savedAgain.isDone(); });
     EXPECT_TRUE(*savedAgain);
 }
+
+INSTANTIATE_TEST_SUITE_P(TheIslandAndTheSettingsAreSaved, AFullDiskWhile,
+                         testing::Values(FullDiskCase{"TheIslandIsSaved", &TestTarn::BeginGame,
+                                                      [](Action<bool> callback) {
+                                                          TestTarn::game().SaveGameCompletion(callback);
+                                                      },
+                                                      "save.blob", ""},
+                                         FullDiskCase{"TheSettingsAreSaved", &TestTarn::Boot,
+                                                      [](Action<bool> callback) {
+                                                          TestTarn::controller().settings()->SaveSettings(callback);
+                                                      },
+                                                      "", "Could not apply the global settings."}),
+                         [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TarnTest, AChangeOfProfileIsAnnouncedWithOneButtonThatGoesOn) {
     Boot();
