@@ -1,6 +1,5 @@
 #include "engine/scene/Frame.h"
 #include "support/TestLog.h"
-#include "support/TestProcess.h"
 #include "support/game/TestTarn.h"
 
 namespace Testing {
@@ -9,66 +8,58 @@ namespace {
 using namespace Tarn;
 using testing::Contains;
 
-/// Starts the game, which must stop before there is anything to play.
-void StartUntilStopped() {
-    TestTarn::Launch();
-    TestTarn::Await("the game to stop", Frame::isQuitRequested, 5);
-    TestTarn::StepSeconds(1);
-    EXPECT_FALSE(TarnGameInstance::current() || TestTarn::IsShown("Start Screen/Menu/New Game"));
-}
+/// Content that the game cannot run without, broken: the file, its text and the one line that tells of it.
+struct BrokenCase {
+    std::string_view name;
+    std::string_view file;
+    std::string_view text;
+    std::string_view fault;
+    /// It stops the game before the controller is made.
+    bool isBeforeTheController = false;
+};
 
-TEST_F(TarnTest, AManagersBrokenConfigurationStopsTheGameWithItsError) {
-    AddContent({{"config/AutoSaveManagerConfig", R"({ "type": "AutoSaveManagerConfig", "autoSaveIntervall": 30 })"}});
-    StartUntilStopped();
-    const std::string fault =
-        R"(config/AutoSaveManagerConfig.json: $.autoSaveIntervall: AutoSaveManagerConfig has no field "autoSaveIntervall")";
-    EXPECT_EQ(Frame::fault(), fault);
-    EXPECT_THAT(TakeErrors(), Contains(fault));
-}
+class BrokenContent : public TarnTest, public testing::WithParamInterface<BrokenCase> {};
 
-TEST_F(TarnTest, AManagerConfigurationLeftOutStopsTheGame) {
-    AddContent({{"config/Instance", R"({ "type": "TarnGameInstanceConfiguration",
-                                          "_managerConfigurations": ["config/AutoSaveManagerConfig"] })"}});
-    StartUntilStopped();
-    const std::string fault = "config/Instance.json: $._managerConfigurations: there is no CameraConfig, which the "
-                              "game cannot run without";
-    EXPECT_EQ(Frame::fault(), fault);
-    EXPECT_THAT(TakeErrors(), Contains(fault));
-}
-
-TEST(BrokenContent, ABrokenControllerConfigurationStopsTheGameAtOnce) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"("_videoData": 3)", "$._videoData: expected an array, found an integer"},
-        {R"("_mainMenuScene": "scenes/MainMenuu.scene")",
-         R"($._mainMenuScene: "scenes/MainMenuu.scene" leads nowhere: there is no such scene)"},
-    };
-    for (const auto& [field, error] : cases) {
-        RunInProcess([&] {
-            TestTarn tarn;
-            AddContent({{"config/Controller", Format(R"({{ "type": "TarnControllerConfiguration", {0} }})", field)}});
-            tarn.Launch();
-            EXPECT_TRUE(tarn.StepUntil(Frame::isQuitRequested, 5));
-            const std::string fault = std::string("config/Controller.json: ") + error;
-            EXPECT_EQ(Frame::fault(), fault);
-            EXPECT_THAT(TakeErrors(), Contains(fault));
-            EXPECT_FALSE(TarnGameController::current());
-        });
-    }
-}
-
-TEST(BrokenContent, ABrokenSceneCountStopsTheGameWithItsError) {
-    RunInProcess([] {
-        TestTarn tarn;
-        AddContent({{"config/SceneCounts", R"({ "type": "BWBehaviourRegistrySceneConfiguration", "_counts": [] })"}});
-        tarn.Launch();
-        EXPECT_TRUE(tarn.StepUntil(Frame::isQuitRequested, 5));
-        const std::string fault =
-            R"(config/SceneCounts.json: $._counts: BWBehaviourRegistrySceneConfiguration has no field "_counts")";
-        EXPECT_EQ(Frame::fault(), fault);
-        EXPECT_THAT(TakeErrors(), Contains(fault));
+TEST_P(BrokenContent, StopsTheGameWithItsErrorBeforeThereIsAnythingToPlay) {
+    const BrokenCase& broken = GetParam();
+    AddContent({{std::string(broken.file), std::string(broken.text)}});
+    Launch();
+    Await("the game to stop", Frame::isQuitRequested, 5);
+    EXPECT_EQ(Frame::fault(), broken.fault);
+    EXPECT_THAT(TakeErrors(), Contains(std::string(broken.fault)));
+    if (broken.isBeforeTheController)
         EXPECT_FALSE(TarnGameController::current());
-    });
+    StepSeconds(1);
+    EXPECT_FALSE(TarnGameInstance::current() || IsShown("Start Screen/Menu/New Game"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigurationsAndSceneCounts, BrokenContent,
+    testing::Values(
+        BrokenCase{
+            "AManagersConfiguration", "config/AutoSaveManagerConfig",
+            R"({ "type": "AutoSaveManagerConfig", "autoSaveIntervall": 30 })",
+            R"(config/AutoSaveManagerConfig.json: $.autoSaveIntervall: AutoSaveManagerConfig has no field "autoSaveIntervall")"},
+        BrokenCase{
+            "AManagersConfigurationLeftOut", "config/Instance",
+            R"({ "type": "TarnGameInstanceConfiguration",
+                        "_managerConfigurations": ["config/AutoSaveManagerConfig"] })",
+            "config/Instance.json: $._managerConfigurations: there is no CameraConfig, which the game cannot run "
+            "without"},
+        BrokenCase{"TheControllersVideos", "config/Controller",
+                   R"({ "type": "TarnControllerConfiguration", "_videoData": 3 })",
+                   "config/Controller.json: $._videoData: expected an array, found an integer", true},
+        BrokenCase{
+            "TheControllersMainMenu", "config/Controller",
+            R"({ "type": "TarnControllerConfiguration", "_mainMenuScene": "scenes/MainMenuu.scene" })",
+            R"(config/Controller.json: $._mainMenuScene: "scenes/MainMenuu.scene" leads nowhere: there is no such scene)",
+            true},
+        BrokenCase{
+            "TheSceneCounts", "config/SceneCounts",
+            R"({ "type": "BWBehaviourRegistrySceneConfiguration", "_counts": [] })",
+            R"(config/SceneCounts.json: $._counts: BWBehaviourRegistrySceneConfiguration has no field "_counts")",
+            true}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Testing
