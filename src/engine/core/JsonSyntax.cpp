@@ -95,12 +95,14 @@ private:
         do {
             const std::string name = ReadName();
             _path += Format(".{}", name);
-            Value value = ReadValue(depth);
+            // Refused at its name, before its value is read, as parsing refuses it: both name the same member first.
             if constexpr (kIsBuilding) {
                 if (_repeats == Json::Repeats::Refused && members.Contains(name))
                     throw JsonSyntaxError("the member is repeated", _path);
-                members.Set(name, std::move(value));
             }
+            Value value = ReadValue(depth);
+            if constexpr (kIsBuilding)
+                members.Set(name, std::move(value));
             _path.resize(pathLength);
         } while (Accept(','));
         Close('}');

@@ -78,14 +78,18 @@ TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
 }
 
 TEST(Json, ARepeatedMemberMayBeRefusedWithItsPath) {
-    // Also where the text goes wrong after the repeated member.
-    for (const std::string end : {"}]}", "}] x"}) {
-        for (const int others : {1, 100}) {
-            std::string text = R"({"list": [0, {"a": 1)";
-            for (int i = 0; i < others; ++i)
-                text += ",\"k" + std::to_string(i) + "\":0";
-            const auto read = [&] { Json::Parse(text + R"(, "a": 2)" + end, Json::Repeats::Refused); };
-            EXPECT_EQ(FaultOf(read), Fault("the member is repeated", "$.list[1].a")) << end;
+    // The repeated name comes first: before what its value repeats or gets wrong, and before whatever follows, be it
+    // wrong or a number too large for the parser.
+    for (const std::string value : {"2", R"({"b": 1, "b": 2})", "[x]"}) {
+        for (const std::string end : {"}]}", "}] x", R"(}], "n": 1e400})"}) {
+            for (const int others : {1, 100}) {
+                std::string text = R"({"list": [0, {"a": 1)";
+                for (int i = 0; i < others; ++i)
+                    text += ",\"k" + std::to_string(i) + "\":0";
+                text += R"(, "a": )" + value + end;
+                const auto read = [&] { Json::Parse(text, Json::Repeats::Refused); };
+                EXPECT_EQ(FaultOf(read), Fault("the member is repeated", "$.list[1].a")) << text;
+            }
         }
     }
     EXPECT_EQ(Json::Parse(R"({"a": {"b": 1}, "c": {"b": 2}})", Json::Repeats::Refused)["c"]["b"], 2);
