@@ -223,7 +223,7 @@ std::optional<Pending<LoadErrorAnswer>> GameSettings::FindOpenQuestion(const std
 }
 
 void GameSettings::Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
-    // A file that is kept stays kept until this question has settled it, so that no save slips in meanwhile.
+    // A kept file stays unwritten while it is asked about again: saves now wait for the answer.
     Pending<LoadErrorAnswer>& question = _unreadFiles[name];
     if (question.isDone())
         question = {};
