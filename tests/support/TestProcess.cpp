@@ -3,6 +3,7 @@
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,14 @@ namespace Testing {
 
 TestProcess::TestProcess(const std::function<void()>& body) {
     std::fflush(nullptr);
+    const pid_t test = getpid();
     _id = fork();
     if (_id != 0)
         return;
+    // It ends with the test's process, however that ends; the harness ends it too, with the rest of the test.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != test)
+        _exit(EXIT_FAILURE);
 
     Engine::Guarded(nullptr, body);
     FailOnUnexpectedErrors();

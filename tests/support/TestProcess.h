@@ -7,7 +7,8 @@
 namespace Testing {
 
 /// A second process on the test's data folder, for restarts and kills. It is forked, so start it before this process
-/// has an engine or any other thread: from a plain `TEST`, with the `TestEngine` made inside `body`.
+/// has an engine or any other thread: from a plain `TEST`, with the `TestEngine` made inside `body`. It runs on the
+/// test's core, which the test holds while it waits for it, and it ends with the test, however the test ends.
 class TestProcess {
 public:
     explicit TestProcess(const std::function<void()>& body);
