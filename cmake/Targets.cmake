@@ -42,7 +42,8 @@ endfunction()
 
 # One program for each folder of the first two levels under `kind` (tests or bench): tests/engine/core makes
 # engine_core_tests. Its first folder names the layer that it links; "play" has the whole game, and so has "uitools",
-# whose tests boot on the game's real content, and that names the game's types.
+# whose tests boot on the game's real content, and that names the game's types. "app" runs the game's program from the
+# outside, and "harness" tries the harness itself: they need no more than the engine under the harness.
 function(tarn_programs kind)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "MAIN" "")
     add_custom_target(all_${kind})
@@ -54,6 +55,7 @@ function(tarn_programs kind)
     foreach(source IN LISTS sources)
         string(REGEX MATCH "^([^/]+)/([^/]+/)?" folder ${source})
         string(REGEX REPLACE "^(play|uitools)$" "game" layer ${CMAKE_MATCH_1})
+        string(REGEX REPLACE "^(app|harness)$" "engine" layer ${layer})
         string(REPLACE "/" "_" target ${folder}${kind})
         if(NOT TARGET ${target})
             tarn_program(${target} ${kind} ${layer})

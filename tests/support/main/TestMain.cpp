@@ -1,33 +1,42 @@
 // Runs every selected test in a process of its own, so that no state of the engine needs a way to be reset.
 
+#include "support/TestCores.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 
-#include <fcntl.h>
 #include <fnmatch.h>
 #include <gmock/gmock.h>
 #include <sched.h>
-#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
+
+using Testing::EndChildProcesses;
+using Testing::SharedCores;
 
 constexpr unsigned kTimeLimitSeconds = 900;
 constexpr int kSkippedStatus = 77;
@@ -111,88 +120,6 @@ std::size_t JobCount() {
         return std::max(1, CPU_COUNT(&cores));
     return std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
 }
-
-/// The cores that programs side by side share, as one lock file for each in the folder that TARN_TEST_CORES names
-/// (ctest gives every program the same). A test's process holds one for as long as it lives, and the lock goes with
-/// it however it ends, so a program that is killed never keeps a core from the others. Without the folder, a
-/// program has all of them to itself.
-class SharedCores {
-public:
-    explicit SharedCores(std::size_t count) {
-        const char* folder = std::getenv("TARN_TEST_CORES");
-        if (!folder || !*folder)
-            return;
-        _folder = folder;
-        if (mkdir(folder, 0755) != 0 && errno != EEXIST) {
-            Abandon("cannot be made");
-            return;
-        }
-        for (std::size_t core = 0; core < count; ++core) {
-            _files.push_back(Open(core));
-            if (_files.back() < 0) {
-                Abandon("cannot be opened");
-                return;
-            }
-        }
-    }
-
-    /// The folder where programs that share the cores also keep what they learn of their tests, if any.
-    const std::string& folder() const { return _folder; }
-
-    /// Locks a free core for the next test: its file, -1 for a program alone, or nothing while all are taken.
-    std::optional<int> Take() {
-        if (_files.empty())
-            return -1;
-        const std::size_t first = _turn++;
-        for (std::size_t i = 0; i < _files.size(); ++i) {
-            const std::size_t core = (first + i) % _files.size();
-            if (flock(_files[core], LOCK_EX | LOCK_NB) != 0)
-                continue;
-            const int taken = _files[core];
-            // A fresh description of the same file: the lock stays with the one that the test's process keeps.
-            _files[core] = Open(core);
-            if (_files[core] < 0) {
-                Abandon("cannot be opened");
-                close(taken);
-                return -1;
-            }
-            return taken;
-        }
-        return std::nullopt;
-    }
-
-    /// In the test's process, which keeps only the lock that it was given, until it ends.
-    void LeaveToTest() {
-        for (const int file : _files)
-            close(file);
-        _files.clear();
-    }
-
-    /// In this process, once the test's process has the lock.
-    static void HandOver(int taken) {
-        if (taken >= 0)
-            close(taken);
-    }
-
-private:
-    int Open(std::size_t core) const {
-        return open((_folder + "/core-" + std::to_string(core)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    }
-
-    void Abandon(const char* what) {
-        std::fprintf(stderr, "The folder of shared cores %s %s (%s): this program counts its cores alone.\n",
-                     _folder.c_str(), what, std::strerror(errno));
-        for (const int file : _files)
-            if (file >= 0)
-                close(file);
-        _files.clear();
-        _folder.clear();
-    }
-
-    std::string _folder;
-    std::vector<int> _files;
-    std::size_t _turn = static_cast<std::size_t>(getpid());
-};
 
 /// How long each test took when it last ran, so that the longest start first and none is left to run alone at the end.
 class Durations {
@@ -280,13 +207,79 @@ void Report(const std::string& name, int status, FILE* output, Tally& tally) {
     std::fflush(stdout);
 }
 
+/// What ends the program early: the signal that asked it to stop, and the tests whose processes it kills at once.
+struct Stop {
+    std::atomic<int> signal = 0;
+    std::vector<std::atomic<pid_t>> running;
+};
+
+Stop* stop = nullptr;
+
+/// Kills every running test with all that it started, here already, so that none runs on while this program is
+/// between looking at the flag and waiting for its tests.
+void OnStop(int signal) {
+    stop->signal = signal;
+    for (const std::atomic<pid_t>& test : stop->running)
+        if (const pid_t group = test.load(); group > 0)
+            kill(-group, SIGKILL);
+}
+
+constexpr std::array kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+/// A program run by ctest is told when ctest ends, even by SIGKILL, and then ends its tests; so is one whose shell
+/// ends.
+void StopWhenTheParentEnds(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        raise(SIGTERM);
+}
+
+void StopOnSignals(std::size_t jobs) {
+    static Stop stopping{.running = std::vector<std::atomic<pid_t>>(jobs)};
+    stop = &stopping;
+    struct sigaction action{};
+    action.sa_handler = OnStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kStopSignals)
+        sigaction(signal, &action, nullptr);
+    // The output of a test that ends once nobody reads this program's any more must not kill it before its tests.
+    std::signal(SIGPIPE, SIG_IGN);
+    // What a test leaves behind comes to this program when the test ends, rather than to the system's first one.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
+
+bool IsStopping() {
+    return stop && stop->signal != 0;
+}
+
+void Track(pid_t test, bool isRunning) {
+    for (std::atomic<pid_t>& slot : stop->running) {
+        pid_t expected = isRunning ? 0 : test;
+        if (slot.compare_exchange_strong(expected, isRunning ? test : 0))
+            return;
+    }
+}
+
+/// In the test's process, before anything of the test: its own process group, which ends with it, and an end of its
+/// own when this program ends, however it ends.
+void BecomeATest(pid_t program) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != program)
+        _exit(EXIT_FAILURE);
+    for (const int signal : kStopSignals)
+        std::signal(signal, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
+}
+
 void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCores& cores, Durations& durations,
               Tally& tally) {
     std::map<pid_t, Child> running;
     std::size_t next = 0;
-    while (next < names.size() || !running.empty()) {
+    const pid_t program = getpid();
+    while ((next < names.size() && !IsStopping()) || !running.empty()) {
         bool isWaitingForCores = false;
-        while (next < names.size() && running.size() < jobs) {
+        while (next < names.size() && running.size() < jobs && !IsStopping()) {
             const std::optional<int> core = cores.Take();
             if (!core) {
                 isWaitingForCores = true;
@@ -296,6 +289,7 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
             std::fflush(nullptr);
             const pid_t child = fork();
             if (child == 0) {
+                BecomeATest(program);
                 cores.LeaveToTest();
                 // The other tests' output stays with this process, and with no process of this test's.
                 for (const auto& [id, other] : running)
@@ -315,45 +309,116 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
                 tally.failed.push_back(names[next++]);
                 continue;
             }
+            // Also here, so that the group is there before this process may kill it.
+            setpgid(child, child);
+            Track(child, true);
             running.emplace(child, Child{.index = next++, .output = output, .start = Clock::now()});
         }
+        if (IsStopping())
+            for (const auto& [id, child] : running)
+                kill(-id, SIGKILL);
         // While other programs hold the cores, look again now and then for one that they have let go.
         if (running.empty()) {
-            if (next < names.size())
+            if (next < names.size() && !IsStopping())
                 std::this_thread::sleep_for(durations.Wait(names[next]));
             continue;
         }
-        int status = -1;
-        const pid_t ended = waitpid(-1, &status, isWaitingForCores ? WNOHANG : 0);
-        if (ended == 0)
+        // Left unreaped for now, the test's process keeps its group, so that what it started ends with it.
+        siginfo_t ended{};
+        if (waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT | (isWaitingForCores ? WNOHANG : 0)) != 0) {
+            if (errno == EINTR)
+                continue;
+            std::printf("The tests' processes cannot be waited for: %s\n", std::strerror(errno));
+            break;
+        }
+        if (ended.si_pid == 0) {
             std::this_thread::sleep_for(durations.Wait(names[next]));
-        const auto child = running.find(ended);
+            continue;
+        }
+        const auto child = running.find(ended.si_pid);
+        if (child != running.end())
+            kill(-ended.si_pid, SIGKILL);
+        int status = -1;
+        while (waitpid(ended.si_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        // Else something that a test left behind, and that this program reaps.
         if (child == running.end())
             continue;
-        durations.Add(names[child->second.index], Clock::now() - child->second.start);
-        Report(names[child->second.index], status, child->second.output, tally);
+        Track(ended.si_pid, false);
+        if (IsStopping()) {
+            if (child->second.output)
+                std::fclose(child->second.output);
+            tally.failed.push_back(names[child->second.index]);
+        } else {
+            durations.Add(names[child->second.index], Clock::now() - child->second.start);
+            Report(names[child->second.index], status, child->second.output, tally);
+        }
         running.erase(child);
     }
+    EndChildProcesses();
     std::ranges::sort(tally.failed);
+}
+
+/// The folder where the tests of this run make their temporary folders, as TMPDIR: it goes when the program ends, so
+/// that a test that is killed leaves its files no longer than that.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string path = std::filesystem::temp_directory_path() / "tarn-tests-XXXXXX";
+        if (!mkdtemp(path.data()))
+            return;
+        _path = path;
+        // A test may pass its own folder to another user, who must be able to reach it, as in the system's.
+        chmod(path.c_str(), 0711);
+        setenv("TMPDIR", path.c_str(), 1);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder() { Remove(); }
+
+    void Remove() {
+        std::error_code ignored;
+        if (!_path.empty())
+            std::filesystem::remove_all(std::exchange(_path, {}), ignored);
+    }
+
+private:
+    std::string _path;
+};
+
+/// Whether the program shares the cores with others, as under ctest.
+const char* CoresFolder() {
+    const char* folder = std::getenv("TARN_TEST_CORES");
+    return folder && *folder ? folder : nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    StopWhenTheParentEnds(getppid());
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Surroundings);
     std::vector<std::string> names = SelectedTests();
 
-    // A single test stays in this process, where a debugger can see it.
-    if (GTEST_FLAG_GET(list_tests) || names.size() == 1)
+    // A single test stays in this process, where a debugger can see it, unless the program shares the cores: then it
+    // waits for one as every other does.
+    if (GTEST_FLAG_GET(list_tests) || (names.size() == 1 && !CoresFolder()))
         return RUN_ALL_TESTS();
 
     const std::size_t jobs = JobCount();
-    SharedCores cores(jobs);
+    StopOnSignals(jobs);
+    SharedCores cores(CoresFolder(), jobs);
     Durations durations(cores.folder(), argv[0]);
     durations.Order(names);
     Tally tally;
+    RunFolder folder;
     RunApart(names, jobs, cores, durations, tally);
+    if (const int signal = stop->signal) {
+        // Ended early: as the signal would have ended it, with every test ended first.
+        folder.Remove();
+        std::signal(signal, SIG_DFL);
+        raise(signal);
+    }
     durations.Save();
     for (const std::string& name : tally.failed)
         std::printf("failed: %s\n", name.c_str());
