@@ -194,6 +194,7 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         .undeleted = LoadErrorAnswer::Delete,
         // Two loads of one file both fail, and the player is asked once: the other reads what the answer left.
         .findOpenQuestion = [self, name = file.name] { return self ? self->FindOpenQuestion(name) : std::nullopt; },
+        .settledQuestions = [self, name = file.name] { return self ? self->_settledQuestions[name] : 0; },
     };
     const Pending<LoadOrAsk::Outcome> loaded;
     co_yield LoadOrAsk::IELoad(_saveService, file.user, file.name, std::move(question), loaded);
@@ -231,6 +232,8 @@ void GameSettings::Ask(const std::string& name, const LoadOperationResult& resul
 }
 
 void GameSettings::Settle(const std::string& name, std::optional<LoadErrorAnswer> answer) {
+    if (answer)
+        ++_settledQuestions[name];
     const auto found = _unreadFiles.find(name);
     if (answer == LoadErrorAnswer::Keep) {
         _unreadFiles[name].Complete(LoadErrorAnswer::Keep);

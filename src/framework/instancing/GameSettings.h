@@ -118,6 +118,8 @@ private:
     /// reads or writes the file; `Keep` says that nobody could be asked, and nothing writes it. Gone once it is read
     /// again or given up.
     std::map<std::string, Pending<LoadErrorAnswer>> _unreadFiles;
+    /// How many questions about each file have been settled, by name.
+    std::map<std::string, int> _settledQuestions;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };

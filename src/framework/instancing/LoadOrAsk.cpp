@@ -9,6 +9,7 @@ Routine IELoad(Ref<ISaveService> saves, Shared<GameLocalUser> user, std::string 
     // Once this load has asked, the question that is open is its own.
     bool hasAsked = false;
     while (true) {
+        const int settledBefore = question.settledQuestions ? question.settledQuestions() : 0;
         const Pending<LoadOperationResult> loaded;
         saves->Load(user, fileName, loaded.Callback());
         co_yield loaded;
@@ -35,6 +36,8 @@ Routine IELoad(Ref<ISaveService> saves, Shared<GameLocalUser> user, std::string 
             co_yield *open;
             continue;
         }
+        if (!hasAsked && question.settledQuestions && question.settledQuestions() != settledBefore)
+            continue;
         hasAsked = true;
         result.LogError();
         const Pending<LoadErrorAnswer> answer;

@@ -27,6 +27,9 @@ struct Question {
     /// The answer that another question about the same file waits for, if one is open: a load that has not asked yet
     /// then asks nothing, and loads again once the answer is there. May be empty.
     std::function<std::optional<Pending<LoadErrorAnswer>>()> findOpenQuestion;
+    /// How many questions about the same file have been settled. A load that has not asked, and whose read began
+    /// before one was settled, reads again what the answer left. May be empty.
+    std::function<int()> settledQuestions;
 };
 
 struct Outcome {
