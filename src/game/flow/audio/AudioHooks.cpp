@@ -2,6 +2,7 @@
 
 #include "audio/mix/AmbienceManager.h"
 #include "audio/mix/MusicManager.h"
+#include "audio/runtime/AudioManager.h"
 #include "audio/runtime/AudioPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +27,11 @@ DESCRIBE(AudioSourceAutoPlay) {
 DESCRIBE(AudioClickableCanvasElement) {
     using C = AudioClickableCanvasElement;
     type.Field("_clickSFX", &C::_clickSFX).Method("PlaySound", &C::PlaySound);
+}
+
+void AudioClickableCanvasElement::PlaySound() {
+    if (Murmel::AudioManager::instance())
+        PlayOneShot(_clickSFX);
 }
 
 DESCRIBE(AudioGameEventListener) {

@@ -32,7 +32,8 @@ class AudioClickableCanvasElement final : public Component, public IPointerDownH
     REFLECTED(AudioClickableCanvasElement, Component, IPointerDownHandler);
 
 public:
-    void PlaySound() { PlayOneShot(_clickSFX); }
+    /// A press before the audio has started, as on a question at the start, makes no sound.
+    void PlaySound();
 
 private:
     void OnPointerDown(const PointerEventData& /*event*/) override { PlaySound(); }
