@@ -126,11 +126,12 @@ TEST_F(MenuTest, SelectsNothingForAPointer) {
 
 class MessageBoxTest : public UIToolsTest {
 protected:
-    MessageBoxTest() {
+    explicit MessageBoxTest(bool hasEventSystem = true) {
         Play();
         ShowUI(R"([ { "name": "Box", "rect": {}, "group": {}, "row": {},
             "components": [ { "type": "UIUtilityScreen", "_titleText": "./Title", "_messageText": "./Message",
-                              "_buttons": ["./Yes", "./No"] } ],
+                              "_buttons": ["./Yes", "./No"], "_firstSelectedOrder": ["./Yes"],
+                              "_useMemory": false } ],
             "children": [
               { "name": "Title", "text": "Draft" }, { "name": "Message", "text": {} },
               { "name": "Yes", "extends": "ui/widgets/Button.template", "components": [ { "type": "CancelHandler" } ],
@@ -139,7 +140,8 @@ protected:
               { "name": "No", "extends": "ui/widgets/Button.template",
                 "button": { "onClick": [
                     { "target": "../:UIUtilityScreen", "method": "ButtonPressed", "argument": 1 } ] } }
-            ] } ])");
+            ] } ])",
+               hasEventSystem);
     }
 
     UIUtilityScreen& box() const { return Get<UIUtilityScreen>("Box"); }
@@ -195,6 +197,44 @@ TEST_F(MessageBoxTest, CancelPressesTheChosenButtonAfterAMoment) {
     StepSeconds(0.1);
     StrikeKey(KeyCode::Escape);
     EXPECT_EQ(answers, "n");
+}
+
+/// A box that comes before any scene with an event system, as a question at the start does.
+class LoneMessageBoxTest : public MessageBoxTest {
+protected:
+    LoneMessageBoxTest() : MessageBoxTest(false) {}
+
+    void Ask() {
+        box().Prep("Damaged", "Reset?", "Retry", Answering("r"), "Reset", Answering("d"));
+        box().Show();
+        Step();
+    }
+};
+
+TEST_F(LoneMessageBoxTest, BringsAnEventSystemThatMakesWayForTheScenesOne) {
+    input().setInputStyle(InputStyle::Keyboard);
+    ASSERT_EQ(EventSystem::current(), nullptr);
+    Ask();
+    EXPECT_EQ(selectedName(), "Yes");
+    StrikeKey(KeyCode::Enter);
+    Ask();
+    TapOn(Get<Button>("Box/No"));
+    EXPECT_EQ(answers, "rd");
+
+    input().setInputStyle(InputStyle::Keyboard);
+    Ask();
+    const EventSystem& scenes = *Spawn(R"({ "eventSystem": {} })").GetComponent<EventSystem>();
+    EXPECT_NE(EventSystem::current(), &scenes) << "The box's goes on answering while it is shown.";
+    StrikeKey(KeyCode::RightArrow);
+    StrikeKey(KeyCode::Space);
+    EXPECT_EQ(answers, "rdd");
+    EXPECT_EQ(EventSystem::current(), &scenes);
+
+    Ask();
+    EXPECT_EQ(EventSystem::current(), &scenes) << "The box's waits behind the scene's.";
+    EXPECT_EQ(selectedName(), "Yes");
+    StrikeKey(KeyCode::Enter);
+    EXPECT_EQ(answers, "rddr");
 }
 
 TEST_F(MessageBoxTest, ClosesWhenItIsNoLongerRelevant) {

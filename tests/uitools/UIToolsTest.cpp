@@ -46,9 +46,10 @@ void UIToolsTest::SwitchToFrench() {
     Step(3);
 }
 
-void UIToolsTest::ShowUI(std::string_view children) {
+void UIToolsTest::ShowUI(std::string_view children, bool hasEventSystem) {
+    const std::string eventSystem = hasEventSystem ? R"("eventSystem": {}, )" : "";
     _canvas =
-        Spawn(R"({ "canvas": {}, "raycaster": {}, "eventSystem": {}, "children": )" + std::string(children) + "}");
+        Spawn(R"({ "canvas": {}, "raycaster": {}, )" + eventSystem + R"("children": )" + std::string(children) + "}");
 }
 
 SceneObject& UIToolsTest::At(std::string_view path) const {

@@ -19,8 +19,9 @@ protected:
     /// Lets the new language arrive.
     static void SwitchToFrench();
 
-    /// Makes the objects of a JSON list the children of a canvas, in which the next three look.
-    void ShowUI(std::string_view children);
+    /// Makes the objects of a JSON list the children of a canvas, in which the next three look. The canvas has the
+    /// event system, unless it is told otherwise.
+    void ShowUI(std::string_view children, bool hasEventSystem = true);
     Engine::SceneObject& At(std::string_view path) const;
     template <class T>
     T& Get(std::string_view path) const {

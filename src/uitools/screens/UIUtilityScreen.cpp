@@ -1,6 +1,7 @@
 #include "uitools/screens/UIUtilityScreen.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ActionHelper.h"
 #include "uitools/elements/DisplayText.h"
@@ -62,6 +63,11 @@ void UIUtilityScreen::SetCancelHandler(Button* cancel) {
         if (CancelHandler* handler = button ? button->GetComponent<CancelHandler>() : nullptr)
             handler->SetBackButton(cancel);
     }
+}
+
+void UIUtilityScreen::OnShow() {
+    if (!EventSystem::current())
+        sceneObject().AddComponent<EventSystem>();
 }
 
 void UIUtilityScreen::OnHide(Action<> hideCompleteCallback) {

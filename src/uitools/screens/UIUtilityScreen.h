@@ -41,6 +41,9 @@ public:
     void SetCancelHandler(Button* cancel);
 
 protected:
+    /// A question can come before any scene with an event system is loaded: then the box brings its own. While
+    /// another is enabled first, that one answers, and the box's waits; the box's goes when the box does.
+    void OnShow() override;
     /// A box that has been filled is cleared and deactivated.
     void OnHide(Action<> hideCompleteCallback) override;
 
