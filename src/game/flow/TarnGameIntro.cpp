@@ -11,7 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/instancing/InputService.h"
+#include "framework/instancing/RunningGame.h"
 #include "game/services/NotificationsManager.h"
+#include "uitools/screens/Selection.h"
 #include "uitools/util/ColorCard.h"
 
 namespace Tarn {
@@ -131,6 +134,10 @@ void TarnGameIntro::ClearPrompt() {
 void TarnGameIntro::OnNotificationPromptTextComplete() {
     _yesButton->sceneObject().SetActive(true);
     _noButton->sceneObject().SetActive(true);
+    // The keys and a controller answer with the selected button, as in the system's questions; a pointer needs none.
+    const Ref<IInputService> input = RunningGame::FindService<IInputService>();
+    if (!input || !BT::Packages::UITools::Selection::IsPointerStyle(input->inputStyle()))
+        _yesButton->Select();
 }
 
 void TarnGameIntro::HandleYesButtonClick() {
