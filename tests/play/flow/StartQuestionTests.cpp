@@ -1,0 +1,229 @@
+#include "engine/core/Pending.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "framework/instancing/IGameSettings.h"
+#include "game/flow/TarnGameIntro.h"
+#include "sdk/VantleGamesSdk.h"
+#include "sdk/api/IBlobStoreApi.h"
+#include "support/TestDesktop.h"
+#include "support/TestDisk.h"
+#include "support/TestUI.h"
+#include "support/game/TestTarn.h"
+
+#include <memory>
+
+namespace Testing {
+namespace {
+
+using namespace Tarn;
+
+constexpr std::string_view kBox = "UtilityScreen(Clone)";
+constexpr const char* kGlobalSettings = "settings_global-settings";
+constexpr const char* kUserSettings = "settings_user_local-player-settings";
+constexpr std::string_view kTorn = "{ torn";
+constexpr const char* kEmptyScene = R"({ "objects": [] })";
+
+/// How the player answers. A touch screen's fingers reach the input through the same post as the desktop's own do,
+/// but the desktop's library makes no touch device without one.
+enum class Answer { Mouse, Touch, Keys };
+
+std::string NameOf(Answer answer) {
+    switch (answer) {
+    case Answer::Mouse: return "Mouse";
+    case Answer::Touch: return "Touch";
+    case Answer::Keys: return "Keys";
+    }
+    return {};
+}
+
+void WriteBlob(const std::string& name, std::string_view bytes) {
+    TestTarn::sdk().blobStoreApi().WritePlayerBlob(name, {std::vector<std::uint8_t>(bytes.begin(), bytes.end()), {}});
+}
+
+/// Empty when there is none.
+std::string ReadBlob(const std::string& name) {
+    const auto read = TestTarn::sdk().blobStoreApi().ReadPlayerBlob(name).Get();
+    const std::optional<std::vector<std::uint8_t>> blob =
+        read.data() && read.data()->blobContainer ? read.data()->blobContainer->blob : std::nullopt;
+    return blob ? std::string(blob->begin(), blob->end()) : std::string();
+}
+
+std::string TextAt(std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<Text>()->text();
+}
+
+/// Global settings as the game stores them, with one value of their own.
+std::string GlobalSettingsWithQuality(int level) {
+    return R"({"sdata":{"data":{"global-settings":{"t":"BrindleTools.RuntimeGameSettingCollection","v":{)"
+           R"("_intSettings":{"_settings":[{"_settingName":"quality_level","_settingData":)" +
+           std::to_string(level) + R"(}]}}}},"children":{}}})";
+}
+
+int GlobalInt(std::string_view name) {
+    int value = -1;
+    TestTarn::controller().settings()->TryGetInt(SettingType::Global, name, value);
+    return value;
+}
+
+/// Presses one of a row of buttons as a player does: a click or a touch on it, or the arrow keys from the first one and
+/// then the return key.
+void Press(const std::vector<std::string>& row, int index, Answer answer) {
+    const std::string& path = row.at(index);
+    TestTarn::Await(path, [&] { return TestTarn::IsShown(path); });
+    TestEngine::Step();
+    const Component& button = SceneObject::Find(path)->transform();
+    switch (answer) {
+    case Answer::Mouse: return ClickOn(button);
+    case Answer::Touch: return TapOn(button);
+    case Answer::Keys:
+        for (int i = 0; i < index; ++i)
+            PressKey(KeyCode::RightArrow);
+        return PressKey(KeyCode::Enter);
+    }
+}
+
+std::vector<std::string> BoxButtons() {
+    return {Format("{0}/Window/Buttons/First", kBox), Format("{0}/Window/Buttons/Second", kBox)};
+}
+
+/// A question that can come before the main menu.
+struct Question {
+    std::string name;
+    /// Before the game starts. What it answers lives until the question is asked.
+    std::function<std::shared_ptr<void>()> bringAbout;
+    std::string title;
+    /// The button that answers it.
+    int button = 0;
+    /// Once the main menu is up.
+    std::function<void()> expectAnswered;
+};
+
+void PrintTo(const Question& question, std::ostream* out) {
+    *out << question.name;
+}
+
+using QuestionAndAnswer = std::tuple<Question, Answer>;
+
+/// The game in a window of the desktop.
+class DesktopTarnTest : public TarnTest {
+protected:
+    DesktopTarnTest() { OpenDesktopWindow(); }
+};
+
+class StartQuestion : public DesktopTarnTest, public testing::WithParamInterface<QuestionAndAnswer> {};
+
+TEST_P(StartQuestion, IsAnsweredInTheWindow) {
+    const auto& [question, answer] = GetParam();
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    AddContent({{"scenes/Splash.scene", kEmptyScene}, {"scenes/Intro.scene", kEmptyScene}});
+    std::shared_ptr<void> cause = question.bringAbout();
+    Launch();
+    Await("the question", [] { return IsShown(kBox); });
+    cause.reset();
+    EXPECT_EQ(TextAt(Format("{0}/Window/Ribbon/Title", kBox)), question.title);
+
+    Press(BoxButtons(), question.button, answer);
+    Await("the question to go", [] { return !IsShown(kBox); }, 5);
+    AwaitMenu();
+    question.expectAnswered();
+}
+
+/// Damages a file before the start; its question is answered with the second button.
+Question AboutDamaged(std::string name, std::string blob, std::string title, std::function<void()> expectAnswered) {
+    return {std::move(name),
+            [blob] {
+                WriteBlob(blob, kTorn);
+                return std::shared_ptr<void>();
+            },
+            std::move(title), 1,
+            [blob, expectAnswered] {
+                EXPECT_NE(ReadBlob(blob), kTorn);
+                ExpectError("Load Error!");
+                expectAnswered();
+            }};
+}
+
+std::vector<Question> QuestionsBeforeTheMenu() {
+    // The global settings are read before the scene with the game's event system is loaded.
+    Question damagedGlobals =
+        AboutDamaged("DamagedGlobalSettings", kGlobalSettings, "Your settings are damaged", [] {});
+    Question damagedUsers = AboutDamaged("DamagedUserSettings", kUserSettings, "Your settings are damaged", [] {});
+    Question damagedSave = AboutDamaged("DamagedSave", "save", "Your save is damaged", [] {
+        EXPECT_EQ(ReadBlob("save"), "");
+        EXPECT_EQ(TextAt("Start Screen/Menu/Status/Text"), "NO SAVE");
+    });
+
+    // The second button keeps the copy on this device.
+    const auto conflict = [] {
+        WriteBlob(kGlobalSettings, GlobalSettingsWithQuality(1));
+        Vantle::LocalLibrary::MakeConflict(kGlobalSettings, GlobalSettingsWithQuality(2));
+        return std::shared_ptr<void>();
+    };
+    Question cloudConflict{"CloudConflict", conflict, "Two islands", 1, [] {
+                               EXPECT_EQ(GlobalInt("quality_level"), 1);
+                               const std::string stem = Platform::dataFolder() + "/vantle/blobs/" + kGlobalSettings;
+                               EXPECT_FALSE(Files::Exists(stem + ".remote"));
+                           }};
+
+    // The first start saves the settings once the intro has been seen.
+    Question fullStorage{"FullStorage", [] { return std::make_shared<FullDisk>(); }, "Storage is full", 0,
+                         [] {
+                             EXPECT_FALSE(TakeErrors("Save Error!").empty());
+                             TakeErrors("error code = -1002");
+                             ExpectError("Could not apply the global settings.");
+                             ExpectError("Error saving user settings");
+                         }};
+    return {damagedGlobals, damagedUsers, damagedSave, cloudConflict, fullStorage};
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeTheMenu, StartQuestion,
+                         testing::Combine(testing::ValuesIn(QuestionsBeforeTheMenu()),
+                                          testing::Values(Answer::Mouse, Answer::Touch, Answer::Keys)),
+                         [](const testing::TestParamInfo<QuestionAndAnswer>& info) {
+                             return std::get<0>(info.param).name + "By" + NameOf(std::get<1>(info.param));
+                         });
+
+TEST_F(DesktopTarnTest, DamagedSettingsAreTriedAgainWithSpaceAndNotAnsweredWithEscape) {
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    AddContent({{"scenes/Splash.scene", kEmptyScene}, {"scenes/Intro.scene", kEmptyScene}});
+    WriteBlob(kGlobalSettings, kTorn);
+    Launch();
+    Await("the question", [] { return IsShown(kBox); });
+    PressKey(KeyCode::Escape);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown(kBox)) << "It has no button for the back key.";
+
+    PressKey(KeyCode::Space);
+    StepSeconds(0.5);
+    Await("the question again", [] { return IsShown(kBox); });
+    ExpectError("Load Error!", 2);
+    EXPECT_EQ(ReadBlob(kGlobalSettings), kTorn) << "It is read again, and is still damaged.";
+
+    Press(BoxButtons(), 1, Answer::Keys);
+    AwaitMenu();
+    EXPECT_NE(ReadBlob(kGlobalSettings), kTorn);
+
+    const Pending<LoadErrorAnswer> answer;
+    controller().HandleLoadError(LoadOperationResult(LoadOperationResultType::CorruptedData), answer.Callback());
+    Await("the next question", [] { return IsShown(kBox); });
+    PressKey(KeyCode::Enter);
+    EXPECT_EQ(*answer, LoadErrorAnswer::Retry) << "A later question starts on its first button.";
+}
+
+class NotificationsPrompt : public DesktopTarnTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(NotificationsPrompt, IsAnsweredInTheWindow) {
+    AddContent({{"scenes/Splash.scene", kEmptyScene}});
+    Launch();
+    Press({"Intro/Prompt/Yes", "Intro/Prompt/No"}, 1, GetParam());
+    Await("the intro to go on", [] { return IsShown("Intro/Boot"); }, 5);
+    EXPECT_FALSE(IsShown("Intro/Prompt"));
+    EXPECT_FALSE(TarnGameIntro::IsNotificationsPromptComplete()) << "Only a yes is kept.";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEach, NotificationsPrompt, testing::Values(Answer::Mouse, Answer::Touch, Answer::Keys),
+                         [](const testing::TestParamInfo<Answer>& info) { return NameOf(info.param); });
+
+} // namespace
+} // namespace Testing
