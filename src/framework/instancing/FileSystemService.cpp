@@ -148,9 +148,13 @@ bool FileSystemService::WriteInternal(const std::string& fileName, std::span<con
     }
 }
 
+bool FileSystemService::DeleteQuietly(const std::string& fileName) {
+    return FileExists(fileName) && Files::Delete(*GetFullPath(fileName));
+}
+
 bool FileSystemService::DeleteInternal(const std::string& fileName) {
     try {
-        return FileExists(fileName) && Files::Delete(*GetFullPath(fileName));
+        return DeleteQuietly(fileName);
     } catch (const FileError& error) {
         Log::Error(error.what());
         return false;

@@ -37,6 +37,7 @@ public:
     void DeleteDirectory(const std::string& directoryName, bool recursive) override;
     bool DirectoryExists(const std::string& directoryName) override;
     std::vector<std::string> GetAllFilesInDirectory(const std::string& directoryName) override;
+    bool DeleteQuietly(const std::string& fileName) override;
 
 protected:
     virtual std::optional<Bytes> ReadInternal(const std::string& fileName);
@@ -73,6 +74,7 @@ public:
     void DeleteDirectory(const std::string&, bool) override {}
     bool DirectoryExists(const std::string&) override { return true; }
     std::vector<std::string> GetAllFilesInDirectory(const std::string&) override { return {}; }
+    bool DeleteQuietly(const std::string&) override { return true; }
 };
 
 } // namespace BrindleTools

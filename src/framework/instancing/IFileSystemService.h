@@ -54,6 +54,9 @@ public:
     virtual bool DirectoryExists(const std::string& directoryName) = 0;
     /// Their full paths.
     virtual std::vector<std::string> GetAllFilesInDirectory(const std::string& directoryName) = 0;
+    /// Whether there was a file and it is gone, like `Delete`, but it logs nothing: it throws `FileError` when the file
+    /// cannot be deleted, so that the caller can tell of the failure with its reason.
+    virtual bool DeleteQuietly(const std::string& fileName) = 0;
 };
 
 } // namespace BrindleTools

@@ -89,10 +89,15 @@ void FileSystemSaveProvider::LoadInternal(const GameLocalUser* user, const std::
 void FileSystemSaveProvider::DeleteInternal(const GameLocalUser* user, const std::string& saveFileName,
                                             DeleteCallback callback) {
     const std::string path = ApplyBackwardsCompatToPath(user, saveFileName);
-    if (_fileSystemService->FileExists(path))
-        _fileSystemService->DeleteAsync(path, AnswerDelete(callback));
-    else
-        callback(DeleteOperationResult(DeleteOperationResultType::DoesNotExist));
+    // A failure carries the system's code and reason, and the one who hears of it tells of it, once.
+    std::optional<DeleteOperationResult> result;
+    try {
+        const bool isGone = _fileSystemService->FileExists(path) && _fileSystemService->DeleteQuietly(path);
+        result.emplace(isGone ? DeleteOperationResultType::Success : DeleteOperationResultType::DoesNotExist);
+    } catch (const FileError& error) {
+        result.emplace(DeleteOperationResultType::UnknownFailure, error.what(), ToText(error.systemCode));
+    }
+    callback(*result);
 }
 
 void FileSystemSaveProvider::CopyInternal(const GameLocalUser* user, const std::string& saveFileName,

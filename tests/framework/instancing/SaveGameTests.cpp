@@ -262,8 +262,10 @@ TEST_F(SavedGame, ADeletionThatFailsIsToldAndTheQuestionComesAgain) {
         AwaitQuestion();
     }
     EXPECT_TRUE(Files::Exists(SavePath()));
-    ExpectError("Delete Error!");
-    ExpectError("Could not delete " + SavePath());
+    // One line, with the system's code and reason.
+    EXPECT_THAT(TakeErrors("Could not delete"),
+                testing::ElementsAre("Delete Error! Error code: 13 Error message: Could not delete " + SavePath() +
+                                     ": Permission denied"));
 
     Answer(Question::LoadError, false);
     AwaitGame();
