@@ -130,9 +130,10 @@ TEST_F(Settings, WhatCannotBeReadGivesTheDefaults) {
 TEST_F(Settings, AFileThatCannotBeReadIsOneLineWithItsNameAndWhy) {
     Boot({.settings = kDefaults});
     WriteFile(GlobalPath(), "{ torn");
-    settings().LoadSettings();
+    const Pending<bool> loaded;
+    settings().LoadSettings(loaded.Callback());
     Answer(TestController::Question::SettingsLoadError, false);
-    Step(2);
+    Await("the settings", [&] { return loaded.isDone(); });
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("settings_global-settings"), HasSubstr("line 1"), Not(HasSubstr("\n")))));
 }
@@ -141,11 +142,16 @@ TEST_F(Settings, TwoLoadsOfAFileThatCannotBeReadAskOnceAndSaySo) {
     Boot({.settings = kDefaults});
     const std::string path = Platform::dataFolder() + "/saves/settings_user_fern-settings.bts";
     WriteFile(path, "{ torn");
+    // Both loads tell when they are done: the new user's, and the one of every group.
+    int loads = 0;
+    const Action<> count = [&] { ++loads; };
+    settings().onLoadSettings.Add(count);
     session().socialPlatformController()->socialPlatform()->SetLocalUser(
         MakeShared<SocialPlatforms::Standalone::StandaloneUser>("Fern", "fern"));
     settings().LoadSettings();
     Answer(TestController::Question::SettingsLoadError, false);
-    Step(10);
+    Await("both loads", [&] { return loads >= 2; });
+    settings().onLoadSettings.Remove(count);
     EXPECT_TRUE(controller().questions.empty());
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_EQ(Int(User, "language_text"), -1);
