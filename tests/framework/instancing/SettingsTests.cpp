@@ -1,6 +1,8 @@
 #include "engine/core/Pending.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "framework/instancing/BrindleToolsResources.h"
+#include "framework/instancing/ISaveService.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/social/StandaloneSocialPlatform.h"
 #include "support/TestDisk.h"
@@ -106,6 +108,22 @@ TEST_F(Settings, AStoredGroupIsReconciledWithTheConfiguration) {
     EXPECT_EQ(Int(Global, "volume"), 5);
     EXPECT_EQ(Int(Global, "bass"), 2);
     EXPECT_EQ(Int(Global, "gone"), std::nullopt);
+}
+
+TEST_F(Settings, ALoadThatALaterOneTookThePlaceOfReadsTheFileAllTheSame) {
+    Boot({.settings = kDefaults});
+    settings().TrySetInt(Global, "volume", 5);
+    EXPECT_TRUE(Run(&IGameSettings::SaveSettings));
+    settings().TrySetInt(Global, "volume", 1);
+
+    ASSERT_TRUE(BrindleToolsResources::ClaimSavingAndLoadingResource());
+    const Pending<bool> loaded;
+    settings().LoadSettings(loaded.Callback());
+    Step(5);
+    services().GetSaveService()->Load(nullptr, "settings_global-settings", {});
+    BrindleToolsResources::ReleaseSavingAndLoadingResource();
+    Await("the settings", [&] { return loaded.isDone(); });
+    EXPECT_EQ(Int(Global, "volume"), 5);
 }
 
 TEST_F(Settings, WhatCannotBeReadGivesTheDefaults) {
