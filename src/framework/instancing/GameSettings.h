@@ -114,9 +114,9 @@ private:
     Ref<IGameSessionController> _gameSessionController;
     Ref<GameSettingConfiguration> _settingConfiguration;
     OrderedMap<SettingType, Group> _runtimeSettings;
-    /// The answer about each file that could not be read, by name. While the player is asked it is open, and nothing
-    /// reads or writes the file; `Keep` says that nobody could be asked, and nothing writes it. Gone once it is read
-    /// again or given up.
+    /// The answer about each file that could not be read, by name. While the player is asked it is open: nothing writes
+    /// the file, and another load that cannot read it waits for the answer. `Keep` says that nobody could be asked, and
+    /// nothing writes it. Gone once it is read again or given up.
     std::map<std::string, Pending<LoadErrorAnswer>> _unreadFiles;
     /// How many questions about each file have been settled, by name.
     std::map<std::string, int> _settledQuestions;
