@@ -61,8 +61,11 @@ void ExpectAllEnded(pid_t except = 0) {
             continue;
         while (!HasEnded(process) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_TRUE(HasEnded(process)) << "Process " << process << " runs on.";
-        kill(process, SIGKILL);
+        // Only one that runs on is killed: the id of one that ended may already be another process'.
+        if (!HasEnded(process)) {
+            ADD_FAILURE() << "Process " << process << " runs on.";
+            kill(process, SIGKILL);
+        }
     }
 }
 
@@ -185,18 +188,23 @@ TEST(Harness, EndsAllThatATestStartedWhenTheTestDies) {
     }
 }
 
-// As a CI runner that runs out of time kills ctest, and nothing else.
-TEST(Harness, EndsEveryTestWhenItsRunnerIsKilled) {
-    const Fixtures fixtures("killed", "stay", 2);
-    std::string command = "\"$0\"";
-    for (const std::string& argument : fixtures.Arguments("DISABLED_Leaves.*"))
-        command += " '" + argument + "'";
-    // Not the last command, so that the shell stays the program's parent.
-    TestProgram runner("/bin/sh", {"-c", command + "; exit $?", ThisProgram()});
-    AwaitNoted(kNotedByLeaves);
-    runner.Kill();
-    ExpectAllEnded();
-    fixtures.ExpectCoresFree();
+// As a CI runner that runs out of time kills ctest, and nothing else; or the program itself, which then can end
+// nothing: each test ends its own, with what outlived its parent, as a shell's background program does.
+TEST(Harness, EndsEveryTestWhenItsRunnerOrItsProgramIsKilled) {
+    for (const bool isRunnerKilled : {true, false}) {
+        SCOPED_TRACE(isRunnerKilled ? "runner" : "program");
+        const Fixtures fixtures(isRunnerKilled ? "runner" : "program", "stay", 2);
+        std::string command = "\"$0\"";
+        for (const std::string& argument : fixtures.Arguments("DISABLED_Leaves.*"))
+            command += " '" + argument + "'";
+        // Not the last command, so that the shell stays the program's parent.
+        TestProgram killed = isRunnerKilled ? TestProgram("/bin/sh", {"-c", command + "; exit $?", ThisProgram()})
+                                            : TestProgram(ThisProgram(), fixtures.Arguments("DISABLED_Leaves.*"));
+        AwaitNoted(kNotedByLeaves);
+        killed.Kill();
+        ExpectAllEnded();
+        fixtures.ExpectCoresFree();
+    }
 }
 
 TEST(Harness, RunsASingleTestOnASharedCore) {

@@ -260,16 +260,26 @@ void Track(pid_t test, bool isRunning) {
     }
 }
 
-/// In the test's process, before anything of the test: its own process group, which ends with it, and an end of its
-/// own when this program ends, however it ends.
+/// Ends the test's process group, this process with it, and so all that the test started, even what outlived its own
+/// parent there.
+void EndTheTest(int) {
+    kill(0, SIGKILL);
+}
+
+/// In the test's process, before anything of the test: its own process group, which ends with it, and an end of the
+/// group when this program ends, however it ends, even by SIGKILL, when nobody is left to end it from outside.
 void BecomeATest(pid_t program) {
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != program)
-        _exit(EXIT_FAILURE);
     for (const int signal : kStopSignals)
         std::signal(signal, SIG_DFL);
     std::signal(SIGPIPE, SIG_DFL);
+    struct sigaction action{};
+    action.sa_handler = EndTheTest;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != program)
+        _exit(EXIT_FAILURE);
 }
 
 void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCores& cores, Durations& durations,
