@@ -214,6 +214,18 @@ TEST(Harness, RunsASingleTestOnASharedCore) {
     EXPECT_EQ(run.Wait(), EXIT_SUCCESS) << log;
 }
 
+// A parent that ignores its children's ends passes that on to this program, whose tests would then end unseen.
+TEST(Harness, SeesItsTestsEndWhenStartedWithChildrenIgnored) {
+    const Fixtures fixtures("ignored", "stay", 1);
+    std::string command = "trap '' CHLD; exec \"$0\"";
+    for (const std::string& argument : fixtures.Arguments("DISABLED_Holds.ItsCore"))
+        command += " '" + argument + "'";
+    TestProgram run("/bin/bash", {"-c", command, ThisProgram()});
+    const std::string log = run.ReadToEnd();
+    EXPECT_EQ(run.Wait(), EXIT_SUCCESS) << log;
+    EXPECT_THAT(log, HasSubstr("1 passed, 0 failed, 0 skipped"));
+}
+
 TEST(Harness, GoesOnSharingTheCoresWhenOneCannotBeOpenedAgain) {
     const std::string folder = TemporaryFolder() + "/cores";
     SharedCores cores(folder.c_str(), 2);

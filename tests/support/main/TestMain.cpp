@@ -244,6 +244,8 @@ void StopOnSignals(std::size_t jobs) {
         sigaction(signal, &action, nullptr);
     // The output of a test that ends once nobody reads this program's any more must not kill it before its tests.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ignored by whoever started this program, the tests' ends would go unseen, and each test with them.
+    std::signal(SIGCHLD, SIG_DFL);
     // What a test leaves behind comes to this program when the test ends, rather than to the system's first one.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
@@ -339,6 +341,14 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
             if (errno == EINTR)
                 continue;
             std::printf("The tests' processes cannot be waited for: %s\n", std::strerror(errno));
+            // None of those running or not yet started passed.
+            for (const auto& [id, child] : running) {
+                kill(-id, SIGKILL);
+                if (child.output)
+                    std::fclose(child.output);
+                tally.failed.push_back(names[child.index]);
+            }
+            tally.failed.insert(tally.failed.end(), names.begin() + static_cast<std::ptrdiff_t>(next), names.end());
             break;
         }
         if (ended.si_pid == 0) {
