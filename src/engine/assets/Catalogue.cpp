@@ -59,7 +59,7 @@ Catalogue& Catalogue::Get() {
 }
 
 bool Catalogue::IsReservedMember(std::string_view name) {
-    constexpr std::string_view kReserved[] = {"$type", "$comment", "$address", "$resource", "$labels"};
+    constexpr std::string_view kReserved[] = {"$type", "$comment", "$address", "$resource", "$labels", "$without"};
     return name.starts_with('$') && std::ranges::count(kReserved, name) > 0;
 }
 

@@ -81,6 +81,35 @@ Json KeyFromName(const std::string& name, const Type& type) {
     return canBeBare ? Json::TryParse(name).value_or(name) : name;
 }
 
+/// The member of an object that names the needed fields that it does without.
+constexpr std::string_view kDoneWithout = "$without";
+
+/// What the JSON gives the field, under its name or a former one.
+const Json* FindWritten(const Json& json, const Member& field) {
+    if (const Json* written = json.Find(field.name))
+        return written;
+    for (std::string_view name : field.formerNames) {
+        if (const Json* written = json.Find(name))
+            return written;
+    }
+    return nullptr;
+}
+
+/// Whether a needed field has what it needs: a reference its target, a value of an `Unset` type a setting.
+bool Holds(Instance held) {
+    if (held.type().kind() == TypeKind::Ref)
+        return held.target() != nullptr;
+    const Unset* unset = held.type().FindAttribute<Unset>();
+    return !unset || !unset->test(held);
+}
+
+/// "a Note", "a scene": what a needed field of `type` must lead to.
+std::string NeededThing(const Type& type) {
+    if (const Unset* unset = type.FindAttribute<Unset>())
+        return std::string(unset->what);
+    return Format("a {0}", (type.kind() == TypeKind::Ref ? *type.element() : type).name());
+}
+
 /// Sets a flag for as long as it lives.
 class Override {
 public:
@@ -100,6 +129,11 @@ PlacedError::PlacedError(std::string_view file, std::string_view path, std::stri
 
 PlacedError PlacedError::Repeating(std::string message) {
     return PlacedError(std::move(message));
+}
+
+void RepeatFaultOf(std::string_view keyOrAddress) {
+    if (std::string fault = Assets::FaultOf(keyOrAddress); !fault.empty())
+        throw PlacedError::Repeating(std::move(fault));
 }
 
 ContentReader::Place ContentReader::Place::Of(const ContentFile& file) {
@@ -162,6 +196,7 @@ void ContentReader::At(Place place, const std::function<void()>& work) {
 
 void ContentReader::ReadOverridden(const Json& json, Instance into) {
     const Override noWaiting(_canWait, false);
+    const Override overridden(_isReadingOverridden, true);
     const std::size_t firstLater = _later.size();
     ReadWithoutHook(json, into);
     RunPostponed(_later, firstLater);
@@ -239,17 +274,26 @@ void ContentReader::ReadMembers(const Json& json, Instance into) {
 }
 
 void ContentReader::RequireNeededFields(const Json& json, Instance into) {
+    const std::vector<const Member*> doneWithout = ReadDoneWithout(json, into.type());
     for (const Member* field : into.type().fields()) {
         if (!field->attributes.Find<Needed>())
             continue;
-        const Json* written = json.Find(field->name);
-        if (!written)
+        const Json* written = FindWritten(json, *field);
+        // What this layer leaves out, the one that is read over it may give.
+        if (!written && (_isReadingOverridden || std::ranges::count(doneWithout, field) > 0))
             continue;
         const std::string step(field->name);
-        // The references are all set by then, also those to files that were still being read.
+        // The references are all set by then, also those to files that were still being read. A field that is left
+        // out may still have been given by what this object extends.
         Later([this, written, step, held = field->In(into)] {
             const Step inner(*this, step);
-            if (held.type().kind() != TypeKind::List)
+            const bool isList = held.type().kind() == TypeKind::List;
+            if (!written) {
+                if (!isList && !Holds(held))
+                    Fail(Format("the field is missing, and {0} is needed here", NeededThing(held.type())));
+                return;
+            }
+            if (!isList)
                 return RequireTarget(*written, held);
             const TypeOperations& list = held.type().operations();
             for (std::size_t i = 0; i < list.count(held.address()); ++i) {
@@ -260,14 +304,28 @@ void ContentReader::RequireNeededFields(const Json& json, Instance into) {
     }
 }
 
-void ContentReader::RequireTarget(const Json& written, Instance reference) const {
-    if (reference.target())
-        return;
-    if (written.isString()) {
-        if (std::string fault = Assets::FaultOf(written.AsString()); !fault.empty())
-            throw PlacedError::Repeating(std::move(fault));
+std::vector<const Member*> ContentReader::ReadDoneWithout(const Json& json, const Type& type) {
+    std::vector<const Member*> fields;
+    const Json* names = json.Find(kDoneWithout);
+    if (!names)
+        return fields;
+    const Step step(*this, kDoneWithout);
+    for (std::size_t i = 0; i < names->AsArray().size(); ++i) {
+        const Step element(*this, i);
+        const Member* field = type.FindField((*names)[i].AsString());
+        if (!field || !field->attributes.Find<Needed>())
+            Fail(Format("{0} has no needed field {1}", type.name(), (*names)[i]));
+        fields.push_back(field);
     }
-    Fail(Format("a {0} is needed here", reference.type().element()->name()));
+    return fields;
+}
+
+void ContentReader::RequireTarget(const Json& written, Instance held) const {
+    if (Holds(held))
+        return;
+    if (written.isString())
+        RepeatFaultOf(written.AsString());
+    Fail(Format("{0} is needed here", NeededThing(held.type())));
 }
 
 void ContentReader::ReadEnum(const Json& json, Instance into) {

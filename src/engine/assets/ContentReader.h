@@ -88,8 +88,10 @@ private:
     void ReadLongForm(const Json& json, Instance into);
     void ReadMembers(const Json& json, Instance into);
     void RequireNeededFields(const Json& json, Instance into);
-    /// `written` is what the reference was read from.
-    void RequireTarget(const Json& written, Instance reference) const;
+    /// The needed fields that the object names as those that it does without.
+    std::vector<const Member*> ReadDoneWithout(const Json& json, const Type& type);
+    /// `written` is what the needed field was read from.
+    void RequireTarget(const Json& written, Instance held) const;
     void ReadEnum(const Json& json, Instance into);
     void ReadList(const Json& json, Instance into);
     void ReadOptional(const Json& json, Instance into);
@@ -114,6 +116,8 @@ private:
     std::list<Json> _expansions;
     /// False while reading into something that may not stay where it is.
     bool _canWait = true;
+    /// True while reading a layer of a template that another is read over.
+    bool _isReadingOverridden = false;
     bool _isWaitingForOtherFiles = false;
 };
 

@@ -95,9 +95,28 @@ struct FileEnding {
     std::string_view ending;
 };
 
-/// Marks a reference field, or a list of references, without whose assets its holder is of no use: content that leaves
-/// one null is an error, and one that leads into a bad file makes the holder bad, with that file's error.
+/// Marks a reference field, a list of references, or a field of a type marked `Unset`, without whose assets its holder
+/// is of no use: content that leaves one out, or null, is an error, and one that leads into a bad file makes the holder
+/// bad, with that file's error. A list that is left out lists nothing that could be missing. An object that does
+/// without some on purpose, as a test's small fixture may, names them in its "$without".
 struct Needed {};
+
+/// For content that cannot do without the asset that `keyOrAddress` leads to, and did not get it: when that is in a bad
+/// file, throws the file's error, which makes this content bad too and is told once. Otherwise it does nothing, and the
+/// caller says what is missing.
+void RepeatFaultOf(std::string_view keyOrAddress);
+
+/// Marks a type of value that content writes as a reference, such as a scene's, with what tells one that is not set:
+/// `type.Attribute(Unset("a scene", +[](const SceneReference& reference) { return !reference.isLinked(); }))`.
+struct Unset {
+    template <class T>
+    Unset(std::string_view what, bool (*isUnset)(const T& value))
+        : what(what), test([isUnset](Instance value) { return isUnset(*value.As<T>()); }) {}
+
+    /// What a needed one must lead to, for messages.
+    std::string_view what;
+    std::function<bool(Instance value)> test;
+};
 
 /// Marks a component class of whose subclasses an object has one. What extends a template may name another of them,
 /// which then takes the inherited one's place, along with its fields.

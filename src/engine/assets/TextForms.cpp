@@ -22,6 +22,7 @@ DESCRIBE_VALUE(AssetReference) {
     type.Attribute(ShortForm(
         +[](AssetReference& into, const Json& json, FieldReader&) { into.key = json.AsString(); },
         +[](const AssetReference& reference) { return Json(reference.key); }));
+    type.Attribute(Unset("an asset", +[](const AssetReference& reference) { return !reference.isSet(); }));
 }
 
 DESCRIBE_VALUE(Guid) {

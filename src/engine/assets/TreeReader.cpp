@@ -24,8 +24,12 @@ const Type* ClassForObjectKey(std::string_view key) {
 
 int ReadLayer(const Json& json) {
     const int layer = json.isInteger() ? json.AsInt() : Layers::Find(json.AsString());
-    if (layer < 0 || layer >= Layers::kCount)
+    if (layer < 0 || layer >= Layers::kCount) {
+        // A layer list that did not load has said so, and knows no names.
+        if (json.isString())
+            RepeatFaultOf("Layers");
         throw ContentError(Format("there is no layer {0}", json));
+    }
     return layer;
 }
 

@@ -23,8 +23,10 @@ struct MaterialFile {
 template <class T>
 T& Require(const std::string& key, std::string_view kind) {
     T* asset = Assets::Load<T>(key);
-    if (!asset)
+    if (!asset) {
+        RepeatFaultOf(key);
         throw ContentError(Format("there is no {0} \"{1}\"", kind, key));
+    }
     return *asset;
 }
 

@@ -53,8 +53,10 @@ DESCRIBE_VALUE(SheetFile) {
 
 Texture& LoadTexture(const SheetFile& file) {
     Texture* texture = Assets::Load<Texture>(file.texture);
-    if (!texture)
+    if (!texture) {
+        RepeatFaultOf(file.texture);
         throw ContentError(Format("there is no texture \"{0}\"", file.texture));
+    }
     texture->filter = file.filter.value_or(texture->filter);
     texture->wrap = file.wrap.value_or(texture->wrap);
     return *texture;

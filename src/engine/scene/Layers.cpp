@@ -52,8 +52,10 @@ void ReadLayerMask(LayerMask& mask, const Json& json, FieldReader& reader) {
         mask = {};
         for (const std::string& name : reader.ReadAs<std::vector<std::string>>(json)) {
             const int layer = Layers::Find(name);
-            if (layer < 0)
+            if (layer < 0) {
+                RepeatFaultOf("Layers");
                 reader.Fail(Format("There is no layer \"{0}\".", name));
+            }
             mask = mask | LayerMask::Of(layer);
         }
     }

@@ -13,9 +13,12 @@ namespace {
 using LineReferences = std::vector<DialogueLineReference>;
 
 const DialoguePackage& PackageWithCode(std::string_view code, FieldReader& reader) {
-    const auto* package = Assets::Load<DialoguePackage>(DialogueHelper::GetDialoguePackageAddress(code));
-    if (!package)
+    const std::string address = DialogueHelper::GetDialoguePackageAddress(code);
+    const auto* package = Assets::Load<DialoguePackage>(address);
+    if (!package) {
+        RepeatFaultOf(address);
         reader.Fail(Format("there is no dialogue package \"{0}\"", code));
+    }
     return *package;
 }
 

@@ -33,9 +33,12 @@ void ReadShortForm(Reference& reference, const Json& json, FieldReader& reader) 
         return reader.ReadFields(json, Instance::Of(reference));
 
     const auto [code, id] = SplitKey(json.AsString());
-    const auto* package = Assets::Load<Package>(LocalizationHelper::GetPackageAssetAddress<Package>(code));
-    if (!package)
+    const std::string address = LocalizationHelper::GetPackageAssetAddress<Package>(code);
+    const auto* package = Assets::Load<Package>(address);
+    if (!package) {
+        RepeatFaultOf(address);
         reader.Fail(Format("{0} leads nowhere: there is no {1} \"{2}\"", json, TypeOf<Package>().name(), code));
+    }
     if (!package->HasLocalizationEntry(id))
         reader.Fail(Format("{0} leads nowhere: the package holds no \"{1}\"", json, id));
     reference = Reference(std::string(code), std::string(id));

@@ -1,5 +1,6 @@
 #include "framework/instancing/GameControllerConfiguration.h"
 
+#include "engine/assets/Serialization.h"
 #include "engine/core/Describe.h"
 #include "framework/instancing/BTBootstrapAssetProvider.h"
 #include "framework/instancing/StandardGameController.h"
@@ -8,7 +9,9 @@ namespace BrindleTools {
 
 DESCRIBE(GameControllerConfiguration) {
     type.Field("_mainMenuScene", &GameControllerConfiguration::_mainMenuScene)
+        .With(Needed{})
         .Field("_persistentObjectsScene", &GameControllerConfiguration::_persistentObjectsScene)
+        .With(Needed{})
         .Field("_bootstrapAssetProvider", &GameControllerConfiguration::_bootstrapAssetProvider)
         .Field("_debugSaveFile", &GameControllerConfiguration::_debugSaveFile)
         .Field("_normalizedDebugButtonX", &GameControllerConfiguration::_normalizedDebugButtonX)

@@ -39,6 +39,7 @@ DESCRIBE(ProjectPreferences) {
         .Field("_gameControllerConfiguration", &ProjectPreferences::_gameControllerConfiguration)
         .With(Needed{})
         .Field("_gameInstanceConfiguration", &ProjectPreferences::_gameInstanceConfiguration)
+        .With(Needed{})
         .Field("_gameSettingConfiguration", &ProjectPreferences::_gameSettingConfiguration)
         .With(Needed{})
         .Field("_platformConfiguration", &ProjectPreferences::_platformConfiguration)

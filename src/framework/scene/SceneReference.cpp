@@ -18,6 +18,7 @@ DESCRIBE(SceneReference) {
         if (reader.isStrict() && reference.isLinked() && !Assets::IsScene(reference.scenePath()))
             reader.Fail(Format("\"{0}\" leads nowhere: there is no such scene", reference.scenePath()));
     }));
+    type.Attribute(Unset("a scene", +[](const SceneReference& reference) { return !reference.isLinked(); }));
 }
 
 SceneReference::SceneReference(std::string_view scenePath) : _scenePath(Strings::Replace(scenePath, "\\", "/")) {}

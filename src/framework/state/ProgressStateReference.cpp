@@ -16,6 +16,8 @@ void ReadReference(ProgressStateReference& reference, const Json& json, FieldRea
     const std::string& text = json.AsString();
     const std::size_t mark = text.find('#');
     const ProgressMap* map = mark == std::string::npos ? nullptr : Assets::Load<ProgressMap>(text.substr(0, mark));
+    if (!map && mark != std::string::npos)
+        RepeatFaultOf(text.substr(0, mark));
     if (!map)
         reader.Fail(Format("\"{0}\" does not start with a progress map and a '#'", text));
     reference = {map->id(), map->ReadStateId(text.substr(mark + 1), reader)};

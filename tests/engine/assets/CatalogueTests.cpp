@@ -120,7 +120,7 @@ TEST_F(CatalogueTest, WhatCannotDoWithoutABadFileIsBadWithTheSameError) {
                 {"Good", R"({"type": "Note"})"},
                 {"Fan", R"({"type": "Note", "links": ["One", "Listed"]})"},
                 {"One", R"({"type": "Needy", "note": "Bad"})"},
-                {"Listed", R"({"type": "Needy", "notes": ["Good", "Bad"]})"},
+                {"Listed", R"({"type": "Needy", "note": "Good", "notes": ["Good", "Bad"]})"},
                 {"Empty", R"({"type": "Needy", "note": "Good", "notes": ["Good", null]})"},
                 {"Fine", R"({"type": "Needy", "note": "Good", "notes": ["Good"]})"}});
     const std::string fault = R"(Bad.json: $.txt: Note has no field "txt")";
@@ -135,6 +135,20 @@ TEST_F(CatalogueTest, WhatCannotDoWithoutABadFileIsBadWithTheSameError) {
     EXPECT_FALSE(Assets::Load<Needy>("Empty"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Empty.json: $.notes[1]: a Note is needed here"));
     EXPECT_TRUE(Assets::Load<Needy>("Fine"));
+}
+
+TEST_F(CatalogueTest, ANeededFieldLeftOutIsAnErrorUnlessTheObjectDoesWithoutIt) {
+    AddContent({{"Bare", R"({"type": "Needy", "notes": []})"},
+                {"Good", R"({"type": "Note"})"},
+                {"Former", R"({"type": "Needy", "formerNote": "Good"})"},
+                {"Without", R"({"type": "Needy", "$without": ["note"]})"},
+                {"Wrongly", R"({"type": "Needy", "$without": ["notes", "next"]})"}});
+    EXPECT_FALSE(Assets::Load<Needy>("Bare"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Bare.json: $.note: the field is missing, and a Note is needed here"));
+    EXPECT_TRUE(Assets::Load<Needy>("Former"));
+    EXPECT_TRUE(Assets::Load<Needy>("Without")) << "a list that is left out lists nothing that could be missing";
+    EXPECT_FALSE(Assets::Load<Needy>("Wrongly"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(Wrongly.json: $.$without[1]: Needy has no needed field "next")"));
 }
 
 TEST_F(CatalogueTest, AsynchronousLoadsEndInALaterFrame) {

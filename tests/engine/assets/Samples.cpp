@@ -22,7 +22,11 @@ DESCRIBE(Note) {
 }
 
 DESCRIBE(Needy) {
-    type.PublicField("note", &Needy::note).With(Needed{}).PublicField("notes", &Needy::notes).With(Needed{});
+    type.PublicField("note", &Needy::note)
+        .With(Needed{})
+        .Formerly("formerNote")
+        .PublicField("notes", &Needy::notes)
+        .With(Needed{});
 }
 
 DESCRIBE(Book) {

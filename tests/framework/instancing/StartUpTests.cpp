@@ -1,5 +1,6 @@
 #include "engine/core/Pending.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 #include "framework/core/ObjectPool.h"
 #include "framework/instancing/FileSystemService.h"
@@ -71,7 +72,9 @@ TEST_F(Content, WithoutPreferencesNothingStartsAndTheNextLookTriesAgain) {
     AddContent({{"Counts", R"({ "type": "BWBehaviourRegistrySceneConfiguration" })"},
                 {"Registry", R"({ "type": "BWBehaviourRegistryConfiguration", "_sceneConfiguration": "Counts" })"},
                 {"ProjectPreferences",
-                 R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "Registry" })"}});
+                 R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "Registry",
+                        "$without": ["_gameControllerConfiguration", "_gameInstanceConfiguration",
+                                     "_gameSettingConfiguration"] })"}});
     const Ref<Game> game = Game::instance();
     ExpectError("Failed to load BrindleToolsVersionInformation from addressables.");
     ASSERT_TRUE(game);
@@ -113,10 +116,12 @@ TEST_F(StartUp, AFailingSocialPlatformLeavesNoServices) {
     EXPECT_FALSE(controller().settings());
 }
 
-TEST_F(StartUp, FailsWithoutAPersistentScene) {
-    EXPECT_EQ(FailToBoot({.controller = R"({ "_persistentObjectsScene": "" })"}), "Could not complete initialization.");
-    ExpectError("Could not load the persistent objects scene.");
-    TakeErrors();
+TEST_F(StartUp, NothingStartsWithoutAPersistentScene) {
+    OpenGameScene({.controller = R"({ "_persistentObjectsScene": "" })"});
+    const std::string fault = "test/Controller.json: $._persistentObjectsScene: a scene is needed here";
+    EXPECT_EQ(Frame::fault(), fault);
+    ExpectError(fault);
+    ExpectError("Failed to load ProjectPreferences from addressables. Aborting...");
 }
 
 TEST_F(StartUp, WaitsForTheBootstrapHandler) {

@@ -18,7 +18,8 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 
-// Each bad file also fails the test with its own error, which says what is wrong with it.
+// Each bad file also fails the test with its own error, which says what is wrong with it. What a file needs it has:
+// only a test's fixture may say that it does without it.
 TEST(Content, EveryAssetLoads) {
     MountContent("content");
     const TestEngine engine;
@@ -28,6 +29,8 @@ TEST(Content, EveryAssetLoads) {
         EXPECT_TRUE(asset) << key;
         if (const auto* scene = dynamic_cast<const SceneAsset*>(asset))
             EXPECT_TRUE(scene->BuildRoots()) << key;
+        if (const std::string path = Assets::PathOf(key); path.ends_with(".json"))
+            EXPECT_EQ(Files::Read(path).find(R"("$without")"), std::string::npos) << key;
     }
 }
 

@@ -58,7 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
             "TheSceneCounts", "config/SceneCounts",
             R"({ "type": "BWBehaviourRegistrySceneConfiguration", "_counts": [] })",
             R"(config/SceneCounts.json: $._counts: BWBehaviourRegistrySceneConfiguration has no field "_counts")",
-            true}),
+            true},
+        BrokenCase{"ThePreferencesWithoutTheRegistry", "ProjectPreferences", R"({ "type": "ProjectPreferences" })",
+                   "ProjectPreferences.json: $._bwBehaviourRegistryConfiguration: the field is missing, and a "
+                   "BWBehaviourRegistryConfiguration is needed here",
+                   true},
+        BrokenCase{"ThePreferencesWithoutTheInstance", "ProjectPreferences",
+                   R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "config/Registry",
+                        "_gameControllerConfiguration": "config/Controller" })",
+                   "ProjectPreferences.json: $._gameInstanceConfiguration: the field is missing, and an asset is "
+                   "needed here",
+                   true},
+        BrokenCase{"TheRegistryWithoutItsSceneCounts", "config/Registry",
+                   R"({ "type": "BWBehaviourRegistryConfiguration" })",
+                   "config/Registry.json: $._sceneConfiguration: the field is missing, and a "
+                   "BWBehaviourRegistrySceneConfiguration is needed here",
+                   true},
+        BrokenCase{"TheControllerWithoutItsPersistentScene", "config/Controller",
+                   R"({ "type": "TarnControllerConfiguration", "_mainMenuScene": "scenes/MainMenu.scene" })",
+                   "config/Controller.json: $._persistentObjectsScene: the field is missing, and a scene is needed "
+                   "here",
+                   true}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -390,7 +390,7 @@ TEST(Start, AStartFromOtherScenesAlsoAsksBeforeItDeletesADamagedSave) {
 }
 
 TEST_F(TarnTest, WithoutItsTextsALoadErrorIsStillAskedAbout) {
-    const std::string configuration = R"({ "type": "TarnControllerConfiguration",
+    const std::string configuration = R"({ "type": "TarnControllerConfiguration", "$without": ["_systemText"],
         "_persistentObjectsScene": "scenes/PersistentObjects.scene", "_splashScreensScene": "scenes/Splash.scene",
         "_gameIntroScene": "scenes/Intro.scene", "_mainMenuScene": "scenes/MainMenu.scene",
         "_bootstrapAssetProvider": "config/AssetProvider", "_utilityScreenPrefab": "ui/menus/UtilityScreen.template" })";
@@ -497,7 +497,7 @@ TEST_F(TarnTest, AnEarlyVideoUnlockWaitsForTheSettingsAndHappensOnce) {
     const std::string configuration = R"({ "type": "TarnControllerConfiguration", "_videoData": ["Film"],
         "_persistentObjectsScene": "scenes/PersistentObjects.scene", "_splashScreensScene": "scenes/Splash.scene",
         "_gameIntroScene": "scenes/Intro.scene", "_mainMenuScene": "scenes/MainMenu.scene",
-        "_bootstrapAssetProvider": "config/AssetProvider" })";
+        "_bootstrapAssetProvider": "config/AssetProvider", "_systemText": "config/SystemText" })";
     AddContent({{"config/Controller", configuration},
                 {"Film", R"({ "type": "VideoData", "videoId": "film", "settingUnlockedName": "game_complete" })"}});
     Launch();

@@ -13,7 +13,9 @@ TestFramework::TestFramework(GameInstance gameInstance) {
          R"({ "type": "BWBehaviourRegistryConfiguration", "_sceneConfiguration": "test/SceneCounts" })"},
         {"BrindleToolsVersionInformation", R"({ "type": "VersionInformation" })"},
         {"ProjectPreferences",
-         R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "test/Registry" })"},
+         R"({ "type": "ProjectPreferences", "_bwBehaviourRegistryConfiguration": "test/Registry",
+                "$without": ["_gameControllerConfiguration", "_gameInstanceConfiguration",
+                                     "_gameSettingConfiguration"] })"},
     });
     _scene = TrackNewScene("Test");
     Scenes::SetActive(_scene);

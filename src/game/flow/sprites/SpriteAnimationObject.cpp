@@ -29,8 +29,11 @@ void SpriteAnimation::TakeFrom(const std::string& key, FieldReader& reader) {
     if (const auto* sequence = dynamic_cast<SpriteSequence*>(source.Get()))
         return Take(*sequence);
     auto* still = dynamic_cast<Sprite*>(source.Get());
-    if (!still)
+    if (!still) {
+        if (!source)
+            RepeatFaultOf(key);
         reader.Fail(Format("\"{0}\" is neither a sequence nor a sprite", key));
+    }
     Name = still->name();
     Frames = {still};
 }
@@ -64,8 +67,10 @@ void SpriteAnimationObject::Read(SpriteAnimationObject& object, const Json& json
     if (!key)
         return;
     const Ref<SpriteSheet> sheet = Assets::Load<SpriteSheet>(key->AsString());
-    if (!sheet)
+    if (!sheet) {
+        RepeatFaultOf(key->AsString());
         reader.Fail(Format("\"{0}\" is no sprite sheet", key->AsString()));
+    }
     for (const Ref<SpriteSequence>& sequence : sheet->sequences()) {
         const auto hasItsName = [&](const Shared<SpriteAnimation>& other) {
             return other && other->Name == sequence->name();
