@@ -204,10 +204,6 @@ Object* Catalogue::Load(CatalogueEntry& entry) {
         if (--_readingDepth == 0)
             CompleteReadings();
     }
-    if (entry.state == State::Bad) {
-        for (Reading* reading : _attempts)
-            reading->hasMetBadFile = true;
-    }
     return entry.object.Get();
 }
 
@@ -262,7 +258,6 @@ void Catalogue::Keep(CatalogueEntry& entry, Own<Object> object) {
 
 void Catalogue::Attempt(Reading& reading, const std::function<void()>& stage) {
     CatalogueEntry& entry = *reading.entry;
-    _attempts.push_back(&reading);
     try {
         reading.reader->At(ContentReader::Place::Of(*entry.file), stage);
     } catch (const PlacedError& error) {
@@ -270,13 +265,8 @@ void Catalogue::Attempt(Reading& reading, const std::function<void()>& stage) {
         entry.fault = error.what();
         reading.isFinished = true;
         DestroyNow(entry.object);
-        if (!reading.hasMetBadFile)
-            Report(error, *entry.file);
-    } catch (...) {
-        _attempts.pop_back();
-        throw;
+        Report(error, *entry.file);
     }
-    _attempts.pop_back();
 }
 
 void Catalogue::Finish(Reading& reading) {

@@ -39,8 +39,8 @@ public:
     enum class Take { First, All };
     Shared<AssetLoad> StartLoad(std::string_view subject, ContentIndex::Entries entries, Take take, const Type& type);
 
-    /// Logs a fault once, however many files lead to it. A file that fails once one that it needs has failed is not
-    /// reported: the other's error says why.
+    /// Logs a fault once, however many files lead to it. A file that cannot do without a bad one fails with the other's
+    /// error (`RepeatFaultOf`), which is then not told again; a fault of its own is.
     void Report(const PlacedError& error, const ContentFile& loading);
 
     /// Owns and enables an asset made at run time.
@@ -61,8 +61,6 @@ private:
         /// Kept for what the reader has left for later.
         std::vector<std::shared_ptr<const Json>> documents;
         bool isFinished = false;
-        /// Whether it has asked for a bad file. Its own failure is then no fault of its own, and goes unreported.
-        bool hasMetBadFile = false;
     };
 
     Object* Load(CatalogueEntry& entry);
@@ -84,8 +82,6 @@ private:
     std::vector<Ref<Object>> _listed;
     std::unordered_map<Ref<Object>, std::string> _templateKeys;
     std::vector<Reading> _readings;
-    /// Those whose stages are under way, the innermost last.
-    std::vector<Reading*> _attempts;
     int _readingDepth = 0;
     std::unordered_set<std::string> _reported;
 };

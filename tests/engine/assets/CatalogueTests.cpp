@@ -151,6 +151,22 @@ TEST_F(CatalogueTest, ANeededFieldLeftOutIsAnErrorUnlessTheObjectDoesWithoutIt) 
     EXPECT_THAT(TakeErrors(), ElementsAre(R"(Wrongly.json: $.$without[1]: Needy has no needed field "next")"));
 }
 
+TEST_F(CatalogueTest, AFileTellsItsOwnFaultAfterThatOfABadFileThatItNeeds) {
+    AddContent({{"Bad", R"({"type": "Note", "txt": ""})"},
+                {"Linked", R"({"type": "Note", "next": "Bad", "txet": ""})"},
+                {"Needing", R"({"type": "Needy", "note": "Bad", "nots": []})"}});
+    const std::string fault = R"(Bad.json: $.txt: Note has no field "txt")";
+    EXPECT_FALSE(Assets::Load<Note>("Linked"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(fault, R"(Linked.json: $.txet: Note has no field "txet")"));
+    EXPECT_FALSE(Assets::Load<Needy>("Needing"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(Needing.json: $.nots: Needy has no field "nots")"));
+
+    AddContent(
+        {{"Layers", R"({"type": "LayerList", "layers": {"Sky": 40}})"}, {"High.template", R"({"layer": "Sky"})"}});
+    EXPECT_FALSE(Assets::Load<SceneObject>("High.template"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(Layers.json: $: The layer "Sky" needs a number from 0 to 31.)"));
+}
+
 TEST_F(CatalogueTest, AsynchronousLoadsEndInALaterFrame) {
     AddContent({{"b/Second", R"({"type": "Note", "$labels": ["core"]})"},
                 {"a/First", R"({"type": "Note", "$labels": ["core", "core"]})"},
