@@ -70,7 +70,7 @@ const Type& QuimbleCountData::injectionType() const {
 DESCRIBE(QuimbleManager) {}
 
 void QuimbleManager::InitializeInternal(Action<bool> onComplete) {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<QuimbleManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     _spacedCounter.Init(*_config);
     TarnManager::InitializeInternal(std::move(onComplete));
 }

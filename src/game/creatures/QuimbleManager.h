@@ -45,6 +45,9 @@ class QuimbleManager final : public TarnManager, public ISaveable {
     REFLECTED(QuimbleManager, TarnManager, ISaveable);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = QuimbleManagerConfig;
+
     using Quimbles = std::vector<Ref<Quimble>>;
     using CountsByNameId = OrderedMap<std::string, int>;
 

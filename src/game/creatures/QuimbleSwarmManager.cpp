@@ -55,7 +55,7 @@ DESCRIBE(QuimbleSwarmManagerConfig) {
 DESCRIBE(QuimbleSwarmManager) {}
 
 void QuimbleSwarmManager::InitializeInternal(Action<bool> onComplete) {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<QuimbleSwarmManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     if (_config) {
         for (const SwarmConfig& entry : _config->configs) {
             if (entry.minSizeX >= 1)

@@ -54,6 +54,9 @@ class QuimbleSwarmManager final : public TarnManager {
     REFLECTED(QuimbleSwarmManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = QuimbleSwarmManagerConfig;
+
     using SquaresBySide = OrderedMap<int, std::vector<Bounds>>;
 
     bool enabled() const { return _enabled; }

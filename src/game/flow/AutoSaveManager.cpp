@@ -58,7 +58,7 @@ bool AutoSaveManager::ConditionsMet() const {
 }
 
 void AutoSaveManager::SetupInternal() {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<AutoSaveManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     _autoSaveCoroutine = AsyncHelper::StartBWCoroutine(IEAutoSave(), CoroutineType::Gameplay);
     _mainChannelReference = BrindleScriptChannelReference(MAIN_CHANNEL);
     BrindleScriptService::current()->onBeforeBrindleScriptBegin.Add(this, &AutoSaveManager::OnBrindleScriptBegin);

@@ -31,6 +31,9 @@ class AutoSaveManager final : public TarnManager {
     REFLECTED(AutoSaveManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = AutoSaveManagerConfig;
+
     static constexpr std::string_view MAIN_CHANNEL = "MAIN";
     /// The scaled seconds before the timer starts.
     static constexpr float INITIAL_AUTO_SAVE_DELAY = 10;

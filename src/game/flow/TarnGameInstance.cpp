@@ -56,15 +56,31 @@ void ForEachTarnManager(const ManagerLocator& managers, void (TarnManager::*hook
     });
 }
 
+/// The game's managers, in the order in which they are registered and so walked.
+template <class... Managers>
+struct ManagerList {
+    static void ForEach(const auto& visit) { (visit(std::type_identity<Managers>{}), ...); }
+};
+
+using TarnManagers = ManagerList<SaveMigrationManager, AutoSaveManager, InputManager, InventoryManager, WorldManager,
+                                 QuimbleManager, QuimbleSwarmManager, PassiveDialogueManager, TutorialManager,
+                                 CinematicsManager, PerformanceStatsManager, UIManager, TarnChoiceManager,
+                                 PipFrameManager, ConsolePipManager, DooberManager, CharacterInstanceManager,
+                                 TarnAudioManager, PollutionManager, PlayerChoiceManager, PoolManager, ProgressManager>;
+
+template <class Manager>
+concept TakesConfiguration = requires { typename Manager::Configuration; };
+
 /// What the managers take from the configuration. The game cannot run without any of them.
 const std::vector<const Type*>& NeededManagerConfigurations() {
-    static const std::vector<const Type*> types = {
-        &TypeOf<AutoSaveManagerConfig>(),        &TypeOf<CameraConfig>(),         &TypeOf<InventoryManagerConfig>(),
-        &TypeOf<WorldManagerConfig>(),           &TypeOf<QuimbleManagerConfig>(), &TypeOf<QuimbleSwarmManagerConfig>(),
-        &TypeOf<PassiveDialogueManagerConfig>(), &TypeOf<UIManagerConfig>(),      &TypeOf<PipFrameManagerConfig>(),
-        &TypeOf<ConsolePipManagerConfig>(),      &TypeOf<AudioManagerConfig>(),   &TypeOf<PollutionManagerConfig>(),
-        &TypeOf<PlayerChoicesManagerConfig>(),
-    };
+    static const std::vector<const Type*> types = [] {
+        std::vector<const Type*> found;
+        TarnManagers::ForEach([&found]<class Manager>(std::type_identity<Manager>) {
+            if constexpr (TakesConfiguration<Manager>)
+                found.push_back(&TypeOf<typename Manager::Configuration>());
+        });
+        return found;
+    }();
     return types;
 }
 
@@ -131,37 +147,19 @@ void TarnGameInstance::PauseSimulation(bool doPause) {
 }
 
 void TarnGameInstance::RegisterManagersInternal() {
-    RegisterManager<SaveMigrationManager>();
-    RegisterManager<AutoSaveManager>();
-    RegisterManager<InputManager>();
-    RegisterManager<InventoryManager>();
-    RegisterManager<WorldManager>();
-
-    RegisterManager<QuimbleManager>();
-
-    RegisterManager<QuimbleSwarmManager>();
-
-    RegisterManager<PassiveDialogueManager>();
-
-    RegisterManager<TutorialManager>();
-
-    RegisterManager<CinematicsManager>();
-
-    RegisterManager<PerformanceStatsManager>();
-
-    RegisterManager<UIManager>(Config<UIManagerConfig>());
-    RegisterManager<TarnChoiceManager>(ServiceLocator::GetService<IDialogueService>());
-    RegisterManager<PipFrameManager>(Config<PipFrameManagerConfig>());
-    RegisterManager<ConsolePipManager>(Config<ConsolePipManagerConfig>());
-    RegisterManager<DooberManager>();
-    RegisterManager<CharacterInstanceManager>();
-    RegisterManager<TarnAudioManager>(Config<AudioManagerConfig>());
-
-    RegisterManager<PollutionManager>(Config<PollutionManagerConfig>());
-
-    RegisterManager<PlayerChoiceManager>(Config<PlayerChoicesManagerConfig>());
-    RegisterManager<PoolManager>();
-    RegisterManager<ProgressManager>();
+    TarnManagers::ForEach([this]<class Manager>(std::type_identity<Manager>) {
+        if constexpr (std::is_same_v<Manager, TarnChoiceManager>) {
+            RegisterManager<Manager>(ServiceLocator::GetService<IDialogueService>());
+        } else if constexpr (TakesConfiguration<Manager>) {
+            // The others find theirs as they are set up.
+            if constexpr (std::is_constructible_v<Manager, Ref<typename Manager::Configuration>>)
+                RegisterManager<Manager>(Config<typename Manager::Configuration>());
+            else
+                RegisterManager<Manager>();
+        } else {
+            RegisterManager<Manager>();
+        }
+    });
 }
 
 void TarnGameInstance::InitializeGameInternal(Action<bool> completeCallback) {

@@ -52,10 +52,13 @@ class UIManager final : public TarnManager {
     REFLECTED(UIManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = UIManagerConfig;
+
     /// Before the panels hear of it.
     Event<Ref<Zone>> onZoneLoaded;
 
-    explicit UIManager(Ref<UIManagerConfig> config) : _uiManagerConfig(config) {}
+    explicit UIManager(Ref<Configuration> config) : _uiManagerConfig(config) {}
 
     /// Files the panel under its exact class, in place of an earlier one, and sets it up.
     void RegisterPanel(BaseUIPanel& panel);

@@ -27,7 +27,10 @@ class TarnAudioManager final : public TarnManager {
     REFLECTED(TarnAudioManager, TarnManager);
 
 public:
-    explicit TarnAudioManager(Ref<AudioManagerConfig> config) : _audioManagerConfig(config) {}
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = AudioManagerConfig;
+
+    explicit TarnAudioManager(Ref<Configuration> config) : _audioManagerConfig(config) {}
 
     /// At once, and only if there is a background source.
     void SetMusicPitch(float newPitch, float duration);

@@ -57,7 +57,7 @@ DESCRIBE(PassiveDialogueRegistry) {
 }
 
 void PassiveDialogueManager::InitializeInternal(Action<bool> onComplete) {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<PassiveDialogueManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     if (_config) {
         for (const Ref<PassiveDialogueOptionsList>& list : _config->globalMessages) {
             if (list)

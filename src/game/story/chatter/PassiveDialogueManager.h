@@ -32,6 +32,9 @@ class PassiveDialogueManager final : public TarnManager {
     REFLECTED(PassiveDialogueManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = PassiveDialogueManagerConfig;
+
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     /// Disabling it this way also hides every bubble.

@@ -11,12 +11,15 @@ class PlayerChoiceManager final : public TarnManager {
     REFLECTED(PlayerChoiceManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = PlayerChoicesManagerConfig;
+
     /// The cloud's counts: one under each flag's name, and `COMPLETED_GAME_COUNT_KEY`.
     using Counters = OrderedMap<std::string, int>;
 
     static constexpr std::string_view COMPLETED_GAME_COUNT_KEY = "users_completed_game_count";
 
-    explicit PlayerChoiceManager(Ref<PlayerChoicesManagerConfig> config) : _config(config) {}
+    explicit PlayerChoiceManager(Ref<Configuration> config) : _config(config) {}
 
     /// Of all six qualities. A flag scores once for each group that it is in.
     QualityScores GatherPersonalityQualityScores() const;

@@ -20,10 +20,13 @@ class PipFrameManager final : public PipManager {
     REFLECTED(PipFrameManager, PipManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = PipFrameManagerConfig;
+
     Event<> onPipShown;
     Event<> onPipHidden;
 
-    explicit PipFrameManager(Ref<PipFrameManagerConfig> config) : _config(config) {}
+    explicit PipFrameManager(Ref<Configuration> config) : _config(config) {}
 
     Ref<PipFrameManagerConfig> config() const { return _config; }
 

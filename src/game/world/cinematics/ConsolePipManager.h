@@ -19,13 +19,16 @@ class ConsolePipManager final : public PipManager {
     REFLECTED(ConsolePipManager, PipManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = ConsolePipManagerConfig;
+
     /// Of a window that is given by its width.
     static constexpr float DEFAULT_ASPECT_RATIO = 1.5F;
 
     Event<> onConsolePipShown;
     Event<> onConsolePipHidden;
 
-    explicit ConsolePipManager(Ref<ConsolePipManagerConfig> config) : _config(config) {}
+    explicit ConsolePipManager(Ref<Configuration> config) : _config(config) {}
 
     Ref<ConsolePipManagerConfig> config() const { return _config; }
 

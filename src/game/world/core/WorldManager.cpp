@@ -73,7 +73,7 @@ void CopyTagsIntoGrid(const TileMap& tileMap) {
 DESCRIBE(WorldManager) {}
 
 void WorldManager::InitializeInternal(Action<bool> onComplete) {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<WorldManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     _desirePaths.Configure(_config);
     _buildingFootprintParent = SceneObject::Create("BuildingFootprintPool");
     BWBaseBehaviour::DontDestroyObjectOnLoad(*_buildingFootprintParent, false);

@@ -37,6 +37,9 @@ class WorldManager final : public TarnManager, public ISaveable {
     REFLECTED(WorldManager, TarnManager, ISaveable);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = WorldManagerConfig;
+
     using Items = std::vector<Ref<WorldInteractable>>;
     /// Items and creatures.
     using Interactables = std::vector<Ref<IWorldInteractable>>;

@@ -44,7 +44,7 @@ InputManager::InputManager()
       _tapLayerMask(LayerMask::Named({"Interactable", "Player", "Structure"})) {}
 
 void InputManager::InitializeInternal(Action<bool> onComplete) {
-    _cameraConfig = ManagerConfigRegistry::instance()->GetManagerConfiguration<CameraConfig>();
+    _cameraConfig = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     SetUpGestures();
     _camera = CameraUtility::mainCamera();
     if (_cameraConfig)

@@ -49,6 +49,9 @@ class InputManager final : public TarnManager, public ISaveable {
     REFLECTED(InputManager, TarnManager, ISaveable);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = CameraConfig;
+
     using Interactables = std::vector<Ref<IWorldInteractable>>;
 
     /// Also for one that cannot be tapped now.

@@ -18,7 +18,7 @@ DESCRIBE(InventoryManagerConfig) {
 DESCRIBE(InventoryManager) {}
 
 void InventoryManager::InitializeInternal(Action<bool> onComplete) {
-    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<InventoryManagerConfig>();
+    _config = ManagerConfigRegistry::instance()->GetManagerConfiguration<Configuration>();
     for (const Ref<CurrencyData>& currency : _config->currenices) {
         if (currency)
             _currencies[currency->nameId] = MakeShared<CurrencyItem>(*currency);

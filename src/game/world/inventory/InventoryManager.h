@@ -25,6 +25,9 @@ class InventoryManager final : public TarnManager, public ISaveable {
     REFLECTED(InventoryManager, TarnManager, ISaveable);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = InventoryManagerConfig;
+
     Ref<InventoryManagerConfig> config() const { return _config; }
     Ref<CurrencyItem> gems() const { return _gems; }
     /// The gems gained in the last whole interval.

@@ -46,10 +46,13 @@ class PollutionManager final : public TarnManager {
     REFLECTED(PollutionManager, TarnManager);
 
 public:
+    /// What it takes from the game instance's configuration, which cannot do without it.
+    using Configuration = PollutionManagerConfig;
+
     Event<> onSpawnPollution;
     IntData numBuildingsPolluted;
 
-    explicit PollutionManager(Ref<PollutionManagerConfig> config) : _pollutionManagerConfig(config) {}
+    explicit PollutionManager(Ref<Configuration> config) : _pollutionManagerConfig(config) {}
 
     /// Holds the timer, the factories' rings and all spreading.
     bool isPaused() const { return _isPaused; }
