@@ -146,6 +146,8 @@ struct Fixtures {
         setenv("TARN_HARNESS_END", end, 1);
         setenv("TARN_TEST_CORES", cores().c_str(), 1);
         setenv("TARN_TEST_JOBS", std::to_string(jobs).c_str(), 1);
+        // What a second run that is killed leaves, it leaves in this test's folder, which goes with the test.
+        setenv("TMPDIR", folder.c_str(), 1);
     }
 
     std::vector<std::string> Arguments(const std::string& filter) const {
