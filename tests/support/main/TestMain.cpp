@@ -341,9 +341,8 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
             if (errno == EINTR)
                 continue;
             std::printf("The tests' processes cannot be waited for: %s\n", std::strerror(errno));
-            // None of those running or not yet started passed.
+            // None of those running or not yet started passed; those still here end below.
             for (const auto& [id, child] : running) {
-                kill(-id, SIGKILL);
                 if (child.output)
                     std::fclose(child.output);
                 tally.failed.push_back(names[child.index]);
@@ -356,15 +355,17 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
             continue;
         }
         const auto child = running.find(ended.si_pid);
-        if (child != running.end())
+        if (child != running.end()) {
             kill(-ended.si_pid, SIGKILL);
+            // No longer killed on a stop once reaped, when its id may soon be another's.
+            Track(ended.si_pid, false);
+        }
         int status = -1;
         while (waitpid(ended.si_pid, &status, 0) < 0 && errno == EINTR) {
         }
         // Else something that a test left behind, and that this program reaps.
         if (child == running.end())
             continue;
-        Track(ended.si_pid, false);
         if (IsStopping()) {
             if (child->second.output)
                 std::fclose(child->second.output);
