@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderClaim.h"
+#include "support/TestDisk.h"
 #include "support/TestFolder.h"
 #include "support/TestProcess.h"
 
@@ -61,6 +62,7 @@ TEST(FolderClaim, TurnsAwayEveryOtherClaimOfTheFolderNamingItsHolder) {
         EXPECT_EQ(refusal->holder, ::getpid());
         EXPECT_EQ(std::string(refusal->what()),
                   folder + " is in use by another copy of the game, process " + std::to_string(::getpid()));
+        EXPECT_TRUE(Refusal(folder + "/../data")) << "A claim of the folder by another name was granted.";
         EXPECT_FALSE(Refusal(other)) << "A claim of another folder was refused.";
     }
     EXPECT_FALSE(Refusal(folder)) << "A claim that was let go still holds.";
@@ -77,6 +79,37 @@ TEST(FolderClaim, NamesNoHolderBeforeItHasWrittenItsId) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->holder, std::nullopt);
     EXPECT_EQ(std::string(refusal->what()), folder + " is in use by another copy of the game");
+}
+
+TEST(FolderClaim, HoldsAFolderThatCannotBeWrittenAndNamesNoHolderThere) {
+    // The id of a process that has ended, left by an earlier holder while the folder could still be written.
+    pid_t ended = 0;
+    char truth[] = "true";
+    char* arguments[] = {truth, nullptr};
+    ASSERT_EQ(::posix_spawnp(&ended, "true", nullptr, nullptr, arguments, environ), 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    for (const bool wasClaimed : {false, true}) {
+        SCOPED_TRACE(wasClaimed ? "claimed before" : "never claimed");
+        const std::string folder = TemporaryFolder() + (wasClaimed ? "/claimed" : "/new");
+        Files::CreateFolder(folder);
+        if (wasClaimed) {
+            Files::Write(ClaimFile(folder), std::to_string(ended) + "\n");
+            std::filesystem::permissions(ClaimFile(folder), std::filesystem::perms::owner_read);
+        }
+        const LimitedAccess readOnly(folder, 0555);
+        {
+            const FolderClaim claim(folder);
+            const std::optional<FolderInUse> refusal = Refusal(folder);
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->holder, std::nullopt);
+            EXPECT_EQ(std::string(refusal->what()), folder + " is in use by another copy of the game");
+        }
+        EXPECT_FALSE(Refusal(folder)) << "A claim that was let go still holds.";
+        if (wasClaimed)
+            EXPECT_EQ(Files::Read(ClaimFile(folder)), std::to_string(ended) + "\n");
+        else
+            EXPECT_FALSE(Files::Exists(ClaimFile(folder)));
+    }
 }
 
 TEST(FolderClaim, GoesWithAKilledHolder) {
