@@ -13,12 +13,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -254,6 +256,68 @@ TEST(Harness, GoesOnSharingTheCoresWhenOneCannotBeOpenedAgain) {
     EXPECT_GE(*again, 0);
     SharedCores::HandOver(*second);
     SharedCores::HandOver(*again);
+}
+
+/// The names in `folder`, in order.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The one run folder that is in `after` and not in `before`.
+std::string Added(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<std::string> added;
+    std::ranges::set_difference(after, before, std::back_inserter(added));
+    std::erase_if(added, [](const std::string& name) { return !name.starts_with("tarn-tests-"); });
+    return added.size() == 1 ? added.front() : "";
+}
+
+// A program killed by SIGKILL cannot remove its run folder: the next run does, once all that it started has ended. It
+// keeps the folder of a run that goes on, the target of a link, and what only looks like a run folder.
+TEST(Harness, RemovesTheRunFolderOfAKilledRunButNotOfOneThatRuns) {
+    const Fixtures fixtures("stale", "stay", 3);
+    const std::string outside = fixtures.folder + "/outside";
+    const std::vector<std::string> lookalikes = {outside, fixtures.folder + "/tarn-tests-short",
+                                                 fixtures.folder + "/tarn-tests-a-b-cd"};
+    for (const std::string& kept : lookalikes) {
+        fs::create_directories(kept);
+        std::ofstream(kept + "/owner") << "1\n";
+    }
+    fs::create_directory_symlink(outside, fixtures.folder + "/tarn-tests-linked");
+
+    std::vector<std::string> before = Entries(fixtures.folder);
+    std::string stale;
+    {
+        TestProgram killed(ThisProgram(), fixtures.Arguments("DISABLED_Leaves.*"));
+        AwaitNoted(kNotedByLeaves);
+        stale = Added(before, Entries(fixtures.folder));
+        ASSERT_THAT(stale, testing::StartsWith("tarn-tests-"));
+        killed.Kill();
+        ExpectAllEnded();
+    }
+    ASSERT_TRUE(fs::exists(fixtures.folder + "/" + stale));
+    fs::remove(fixtures.pids());
+
+    before = Entries(fixtures.folder);
+    TestProgram running(ThisProgram(), fixtures.Arguments("DISABLED_Leaves.*"));
+    AwaitNoted(kNotedByLeaves);
+    EXPECT_FALSE(fs::exists(fixtures.folder + "/" + stale)) << "The killed run's folder is left.";
+    const std::vector<std::string> withRunning = Entries(fixtures.folder);
+    std::vector<std::string> gone;
+    std::ranges::set_difference(before, withRunning, std::back_inserter(gone));
+    EXPECT_EQ(gone, std::vector<std::string>{stale});
+
+    TestProgram next(ThisProgram(), fixtures.Arguments("DISABLED_Holds.ItsCore"));
+    const std::string log = next.ReadToEnd();
+    EXPECT_EQ(next.Wait(), EXIT_SUCCESS) << log;
+    EXPECT_EQ(Entries(fixtures.folder), withRunning) << "A run removed what it should have kept.";
+    for (const std::string& kept : lookalikes)
+        EXPECT_TRUE(fs::exists(kept + "/owner")) << kept;
+    running.Kill();
+    ExpectAllEnded();
 }
 
 std::vector<std::string> OpenDescriptors() {

@@ -4,9 +4,11 @@
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -28,6 +31,7 @@
 #include <optional>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -381,17 +385,25 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
 }
 
 /// The folder where the tests of this run make their temporary folders, as TMPDIR: it goes when the program ends, so
-/// that a test that is killed leaves its files no longer than that.
+/// that a test that is killed leaves its files no longer than that. The program holds a lock on it for its life; one
+/// killed too hard to remove its own is removed by the next run, once it and all it started have ended.
 class RunFolder {
 public:
     RunFolder() {
-        std::string path = std::filesystem::temp_directory_path() / "tarn-tests-XXXXXX";
-        if (!mkdtemp(path.data()))
+        std::error_code failed;
+        const std::filesystem::path parent = std::filesystem::temp_directory_path(failed);
+        if (failed)
             return;
-        _path = path;
+        // A folder that another run removed as stale just as it was made is made again.
+        for (int attempt = 0; attempt < 8 && _path.empty(); ++attempt)
+            if (!Make(parent))
+                return;
+        if (_path.empty())
+            return;
         // A test may pass its own folder to another user, who must be able to reach it, as in the system's.
-        chmod(path.c_str(), 0711);
-        setenv("TMPDIR", path.c_str(), 1);
+        chmod(_path.c_str(), 0711);
+        setenv("TMPDIR", _path.c_str(), 1);
+        RemoveStale(parent);
     }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
@@ -401,10 +413,74 @@ public:
         std::error_code ignored;
         if (!_path.empty())
             std::filesystem::remove_all(std::exchange(_path, {}), ignored);
+        if (_lock >= 0)
+            close(std::exchange(_lock, -1));
     }
 
 private:
+    static constexpr std::string_view kPrefix = "tarn-tests-";
+    /// Marks a folder as one that its owner locks, and so one that may go once the lock is free.
+    static constexpr const char* kOwner = "owner";
+
+    /// Whether `name` is what `Make` names a folder.
+    static bool IsRunFolder(std::string_view name) {
+        return name.size() == kPrefix.size() + 6 && name.starts_with(kPrefix) &&
+               std::ranges::all_of(name.substr(kPrefix.size()),
+                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    }
+
+    /// Makes a folder and locks it; false if no folder can be made at all.
+    bool Make(const std::filesystem::path& parent) {
+        std::string path = parent / (std::string(kPrefix) + "XXXXXX");
+        if (!mkdtemp(path.data()))
+            return false;
+        const int lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat held{};
+        struct stat named{};
+        // Still the folder that was made, and not one that another run took for stale and removed.
+        if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0 && fstat(lock, &held) == 0 && held.st_nlink > 0 &&
+            lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) {
+            const int owner = openat(lock, kOwner, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (owner >= 0) {
+                const std::string line = std::to_string(getpid()) + "\n";
+                [[maybe_unused]] const ssize_t written = write(owner, line.data(), line.size());
+                close(owner);
+                _lock = lock;
+                _path = path;
+                return true;
+            }
+        }
+        if (lock >= 0)
+            close(lock);
+        return true;
+    }
+
+    /// Removes the folders of earlier runs of this user's that no running program holds. A folder without the mark
+    /// may be one that is being made, and a link leads out of the parent: both stay.
+    void RemoveStale(const std::filesystem::path& parent) const {
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry(parent, failed), end; !failed && entry != end;
+             entry.increment(failed)) {
+            const std::filesystem::path path = entry->path();
+            if (!IsRunFolder(path.filename().string()) || path == _path)
+                continue;
+            const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (folder < 0)
+                continue;
+            struct stat info{};
+            struct stat owner{};
+            if (fstat(folder, &info) == 0 && info.st_uid == geteuid() &&
+                fstatat(folder, kOwner, &owner, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(owner.st_mode) &&
+                flock(folder, LOCK_EX | LOCK_NB) == 0) {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+            close(folder);
+        }
+    }
+
     std::string _path;
+    int _lock = -1;
 };
 
 /// Whether the program shares the cores with others, as under ctest.
