@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace App {
@@ -33,6 +35,32 @@ constexpr std::chrono::seconds kLongestWaitForSaves(10);
 
 std::atomic<bool> wasInterrupted = false;
 std::atomic<int> framesBegun = 0;
+
+/// The errors that the log has written to the error stream, so that the last line does not say one of them again.
+struct WrittenErrors {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> texts;
+
+    static void Note(const LogMessage& message);
+    bool Has(std::string_view text);
+};
+
+WrittenErrors& Written() {
+    static WrittenErrors& written = *new WrittenErrors;
+    return written;
+}
+
+void WrittenErrors::Note(const LogMessage& message) {
+    if (!message.isError())
+        return;
+    const std::scoped_lock lock(Written().mutex);
+    Written().texts.insert(message.text);
+}
+
+bool WrittenErrors::Has(std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    return texts.contains(text);
+}
 
 /// Nobody watches such a run, so it need not take its time, and it is the same every time.
 bool IsUnattended(const Options& options) {
@@ -128,13 +156,15 @@ bool Attempt(const auto& step) {
 }
 
 bool Run(const Options& options) {
+    Log::AddListener(&WrittenErrors::Note);
     Configure(options);
     Frame::Start();
     const bool hasPlayed = Attempt([&] { return Play(options); });
     PauseAndFinishSaves();
     const std::string fault = Frame::fault();
     Frame::Shutdown();
-    if (!fault.empty())
+    // A content error that stopped the game has been told as it was found.
+    if (!fault.empty() && !Written().Has(fault))
         std::fprintf(stderr, "tarn: %s\n", fault.c_str());
     return hasPlayed && fault.empty() && (!options.frames || Log::errorCount() == 0);
 }
