@@ -167,6 +167,19 @@ TEST_F(CatalogueTest, AFileTellsItsOwnFaultAfterThatOfABadFileThatItNeeds) {
     EXPECT_THAT(TakeErrors(), ElementsAre(R"(Layers.json: $: The layer "Sky" needs a number from 0 to 31.)"));
 }
 
+TEST_F(CatalogueTest, ANeededFieldMayBeGivenByTheTemplateThatAnObjectExtends) {
+    AddContent({{"Good", R"({"type": "Note"})"},
+                {"Tied.template", R"({"tether": {"note": "Good"}})"},
+                {"Loose.template", R"({"tether": {}})"},
+                {"Kept.template", R"({"extends": "Tied.template", "tether": {}})"},
+                {"Lost.template", R"({"extends": "Loose.template", "tether": {}})"}});
+    ASSERT_TRUE(Assets::Load<Tether>("Kept.template"));
+    EXPECT_EQ(Assets::Load<Tether>("Kept.template")->note, Assets::Load<Note>("Good"));
+    EXPECT_FALSE(Assets::Load<Tether>("Lost.template"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Lost.template.json: $.tether.note: the field is missing, and a Note is needed here"));
+}
+
 TEST_F(CatalogueTest, AsynchronousLoadsEndInALaterFrame) {
     AddContent({{"b/Second", R"({"type": "Note", "$labels": ["core"]})"},
                 {"a/First", R"({"type": "Note", "$labels": ["core", "core"]})"},

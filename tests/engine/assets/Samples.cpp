@@ -29,6 +29,10 @@ DESCRIBE(Needy) {
         .With(Needed{});
 }
 
+DESCRIBE(Tether) {
+    type.Attribute(ObjectKey{"tether"}).PublicField("note", &Tether::note).With(Needed{});
+}
+
 DESCRIBE(Book) {
     type.Attribute(FileEnding{".book"}).PublicField("bookmark", &Book::bookmark).PublicField("pages", &Book::pages);
 }

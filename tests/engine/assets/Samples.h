@@ -88,4 +88,12 @@ public:
     Own<Note> note;
 };
 
+/// A component that is of no use without its note.
+class Tether final : public Component {
+    REFLECTED(Tether, Component);
+
+public:
+    Ref<Note> note;
+};
+
 } // namespace Samples
