@@ -41,6 +41,12 @@ SettingCollection<T>& SettingsOf(GameSettingCollection& group) {
     return (group.*Kind<T>::settings)();
 }
 
+/// Tells one failure of a load from another.
+std::string FailureOf(const LoadOperationResult& result) {
+    return Format("{0} {1} {2}", static_cast<int>(result.loadResult), result.message.btErrorCode,
+                  result.message.btSystemMessage);
+}
+
 } // namespace
 
 DESCRIBE(GameSettings) {}
@@ -195,10 +201,13 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         // Two loads of one file both fail, and the player is asked once: the other reads what the answer left.
         .findOpenQuestion = [self, name = file.name] { return self ? self->FindOpenQuestion(name) : std::nullopt; },
         .settledQuestions = [self, name = file.name] { return self ? self->_settledQuestions[name] : 0; },
+        // Nobody could be asked about the file, and it still fails so: every load of this run would say it again.
+        .isKeptFor = [self, name = file.name](
+                         const LoadOperationResult& result) { return self && self->IsKeptFor(name, result); },
     };
     const Pending<LoadOrAsk::Outcome> loaded;
     co_yield LoadOrAsk::IELoad(_saveService, file.user, file.name, std::move(question), loaded);
-    Settle(file.name, loaded->answer);
+    Settle(file.name, loaded->answer, loaded->result);
     if (loaded->answer) {
         AdoptDefaults(file.type);
         isRead.Complete(false);
@@ -223,6 +232,13 @@ std::optional<Pending<LoadErrorAnswer>> GameSettings::FindOpenQuestion(const std
     return found->second;
 }
 
+bool GameSettings::IsKeptFor(const std::string& name, const LoadOperationResult& result) const {
+    const auto unread = _unreadFiles.find(name);
+    const auto kept = _keptFailures.find(name);
+    return unread != _unreadFiles.end() && unread->second.isDone() && kept != _keptFailures.end() &&
+           kept->second == FailureOf(result);
+}
+
 void GameSettings::Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
     // A kept file stays unwritten while it is asked about again: saves now wait for the answer.
     Pending<LoadErrorAnswer>& question = _unreadFiles[name];
@@ -231,14 +247,21 @@ void GameSettings::Ask(const std::string& name, const LoadOperationResult& resul
     Game::instance()->gameController()->HandleSettingsLoadError(result, std::move(answer));
 }
 
-void GameSettings::Settle(const std::string& name, std::optional<LoadErrorAnswer> answer) {
-    if (answer)
-        ++_settledQuestions[name];
+void GameSettings::Settle(const std::string& name, std::optional<LoadErrorAnswer> answer,
+                          const LoadOperationResult& failure) {
     const auto found = _unreadFiles.find(name);
     if (answer == LoadErrorAnswer::Keep) {
+        // Kept again for what it was kept for, and nobody was asked this time.
+        if (found != _unreadFiles.end() && found->second.isDone())
+            return;
+        ++_settledQuestions[name];
         _unreadFiles[name].Complete(LoadErrorAnswer::Keep);
+        _keptFailures[name] = FailureOf(failure);
         return;
     }
+    if (answer)
+        ++_settledQuestions[name];
+    _keptFailures.erase(name);
     if (found == _unreadFiles.end())
         return;
     found->second.Complete(answer.value_or(LoadErrorAnswer::Retry));

@@ -88,7 +88,9 @@ private:
     /// Asks the player about a file that cannot be read.
     void Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer);
     /// What a load of `name` has come to, for whoever waits for its question.
-    void Settle(const std::string& name, std::optional<LoadErrorAnswer> answer);
+    void Settle(const std::string& name, std::optional<LoadErrorAnswer> answer, const LoadOperationResult& failure);
+    /// Whether `name` is kept, unasked, for the very failure of `result`.
+    bool IsKeptFor(const std::string& name, const LoadOperationResult& result) const;
     Routine IELoadNewUser(Shared<GameLocalUser> user);
     void LoadSaveSettings(IGameInstance& gameInstance);
     Routine IESaveSettings(Pending<bool> success);
@@ -120,6 +122,9 @@ private:
     std::map<std::string, Pending<LoadErrorAnswer>> _unreadFiles;
     /// How many questions about each file have been settled, by name.
     std::map<std::string, int> _settledQuestions;
+    /// Why each file that is kept, unasked, could not be read, by name: told of once until it is read again or fails
+    /// otherwise.
+    std::map<std::string, std::string> _keptFailures;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };

@@ -38,6 +38,10 @@ Routine IELoad(Ref<ISaveService> saves, Shared<GameLocalUser> user, std::string 
         }
         if (!hasAsked && question.settledQuestions && question.settledQuestions() != settledBefore)
             continue;
+        if (!hasAsked && question.isKeptFor && question.isKeptFor(result)) {
+            outcome.Complete({std::move(result), LoadErrorAnswer::Keep});
+            co_return;
+        }
         hasAsked = true;
         result.LogError();
         const Pending<LoadErrorAnswer> answer;

@@ -30,6 +30,9 @@ struct Question {
     /// How many questions about the same file have been settled. A load that has not asked, and whose read began
     /// before one was settled, reads again what the answer left. May be empty.
     std::function<int()> settledQuestions;
+    /// Whether the file was kept unread, unasked, for just this failure when it was last read: a load that fails so
+    /// again keeps it as it is and says nothing more, since nobody could act on it. May be empty.
+    std::function<bool(const LoadOperationResult&)> isKeptFor;
 };
 
 struct Outcome {

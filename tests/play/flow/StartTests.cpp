@@ -217,7 +217,9 @@ TEST_P(DamagedSettingsThatNobodyCouldBeAskedAbout, AreNotWrittenOver) {
     Await("the save", [&] { return saved.isDone(); });
     EXPECT_FALSE(*saved);
     EXPECT_EQ(ReadBlob(kUserSettings), "{ not a save");
-    EXPECT_FALSE(TakeErrors("Nobody can be asked about settings that could not be loaded").empty());
+    // However often the settings are read again, the one damaged file is told of once.
+    ExpectError("Load Error!");
+    ExpectError("Nobody can be asked about settings that could not be loaded");
     EXPECT_FALSE(TakeErrors("The user settings are not saved, so that " + std::string(kUserSettings)).empty());
     TakeErrors();
 }
