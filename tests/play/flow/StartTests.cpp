@@ -231,6 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
                                         [] { TestTarn::controller().settings()->LoadSettings({}); }}),
     [](const testing::TestParamInfo<UnaskedSettingsCase>& info) { return std::string(info.param.name); });
 
+TEST_F(TarnTest, DamagedGlobalSettingsThatNobodyCanBeAskedAboutAreToldOfOnceAndToldAgainOnceTheyFailOtherwise) {
+    AddContent({{"ui/menus/UtilityScreen.template", R"({ "components": [ { "type": "NoSuchScreen" } ] })"}});
+    Damage("settings_global-settings");
+    Boot();
+    const Pending<bool> loaded;
+    controller().settings()->LoadSettings(loaded.Callback());
+    Await("the settings", [&] { return loaded.isDone(); });
+    ExpectError("Load Error! Error code: 0 Error message: settings_global-settings: expected a member name");
+    ExpectError("Nobody can be asked about settings that could not be loaded");
+
+    const std::string_view other = "[1, 2";
+    TestTarn::sdk().blobStoreApi().WritePlayerBlob("settings_global-settings",
+                                                   {std::vector<std::uint8_t>(other.begin(), other.end()), {}});
+    const Pending<bool> again;
+    controller().settings()->LoadSettings(again.Callback());
+    Await("the settings", [&] { return again.isDone(); });
+    ExpectError("Load Error!");
+    ExpectError("Nobody can be asked about settings that could not be loaded");
+    EXPECT_EQ(ReadBlob("settings_global-settings"), other);
+    TakeErrors();
+}
+
 TEST(Start, DamagedSettingsAreAskedAboutAsSettingsAndTheirResetLeavesTheIsland) {
     RunInProcess([] {
         TestTarn tarn;
