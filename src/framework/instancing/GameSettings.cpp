@@ -200,7 +200,7 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
         .undeleted = LoadErrorAnswer::Delete,
         // Two loads of one file both fail, and the player is asked once: the other reads what the answer left.
         .findOpenQuestion = [self, name = file.name] { return self ? self->FindOpenQuestion(name) : std::nullopt; },
-        .settledQuestions = [self, name = file.name] { return self ? self->_settledQuestions[name] : 0; },
+        .settledQuestions = [self, name = file.name] { return self ? self->_files[name].settledQuestions : 0; },
         // Nobody could be asked about the file, and it still fails so: every load of this run would say it again.
         .isKeptFor = [self, name = file.name](
                          const LoadOperationResult& result) { return self && self->IsKeptFor(name, result); },
@@ -226,46 +226,52 @@ Routine GameSettings::IELoadFile(File file, Pending<bool> isRead) {
 }
 
 std::optional<Pending<LoadErrorAnswer>> GameSettings::FindOpenQuestion(const std::string& name) const {
-    const auto found = _unreadFiles.find(name);
-    if (found == _unreadFiles.end() || found->second.isDone())
+    const auto found = _files.find(name);
+    if (found == _files.end() || !found->second.answer || found->second.answer->isDone())
         return std::nullopt;
-    return found->second;
+    return found->second.answer;
 }
 
 bool GameSettings::IsKeptFor(const std::string& name, const LoadOperationResult& result) const {
-    const auto unread = _unreadFiles.find(name);
-    const auto kept = _keptFailures.find(name);
-    return unread != _unreadFiles.end() && unread->second.isDone() && kept != _keptFailures.end() &&
-           kept->second == FailureOf(result);
+    const auto found = _files.find(name);
+    return found != _files.end() && found->second.answer && found->second.answer->isDone() &&
+           found->second.keptFailure == FailureOf(result);
+}
+
+bool GameSettings::IsUnread(const std::string& name) const {
+    const auto found = _files.find(name);
+    return found != _files.end() && found->second.answer;
 }
 
 void GameSettings::Ask(const std::string& name, const LoadOperationResult& result, Action<LoadErrorAnswer> answer) {
     // A kept file stays unwritten while it is asked about again: saves now wait for the answer.
-    Pending<LoadErrorAnswer>& question = _unreadFiles[name];
-    if (question.isDone())
-        question = {};
+    std::optional<Pending<LoadErrorAnswer>>& question = _files[name].answer;
+    if (!question || question->isDone())
+        question.emplace();
     Game::instance()->gameController()->HandleSettingsLoadError(result, std::move(answer));
 }
 
 void GameSettings::Settle(const std::string& name, std::optional<LoadErrorAnswer> answer,
                           const LoadOperationResult& failure) {
-    const auto found = _unreadFiles.find(name);
+    FileState& file = _files[name];
     if (answer == LoadErrorAnswer::Keep) {
         // Kept again for what it was kept for, and nobody was asked this time.
-        if (found != _unreadFiles.end() && found->second.isDone())
+        if (file.answer && file.answer->isDone())
             return;
-        ++_settledQuestions[name];
-        _unreadFiles[name].Complete(LoadErrorAnswer::Keep);
-        _keptFailures[name] = FailureOf(failure);
+        ++file.settledQuestions;
+        if (!file.answer)
+            file.answer.emplace();
+        file.answer->Complete(LoadErrorAnswer::Keep);
+        file.keptFailure = FailureOf(failure);
         return;
     }
     if (answer)
-        ++_settledQuestions[name];
-    _keptFailures.erase(name);
-    if (found == _unreadFiles.end())
+        ++file.settledQuestions;
+    file.keptFailure.reset();
+    if (!file.answer)
         return;
-    found->second.Complete(answer.value_or(LoadErrorAnswer::Retry));
-    _unreadFiles.erase(found);
+    file.answer->Complete(answer.value_or(LoadErrorAnswer::Retry));
+    file.answer.reset();
 }
 
 Routine GameSettings::IELoadNewUser(Shared<GameLocalUser> user) {
@@ -296,7 +302,7 @@ Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
     // Until the player has answered about it, the file is neither read nor written.
     while (const std::optional<Pending<LoadErrorAnswer>> question = FindOpenQuestion(file.name))
         co_yield *question;
-    if (_unreadFiles.contains(file.name)) {
+    if (IsUnread(file.name)) {
         Log::Error(
             Format("The {0} settings are not saved, so that {1} stays as it is: it could not be read, and nobody "
                    "could be asked about it.",

@@ -91,6 +91,8 @@ private:
     void Settle(const std::string& name, std::optional<LoadErrorAnswer> answer, const LoadOperationResult& failure);
     /// Whether `name` is kept, unasked, for the very failure of `result`.
     bool IsKeptFor(const std::string& name, const LoadOperationResult& result) const;
+    /// Whether the file could not be read and is neither read again nor given up since.
+    bool IsUnread(const std::string& name) const;
     Routine IELoadNewUser(Shared<GameLocalUser> user);
     void LoadSaveSettings(IGameInstance& gameInstance);
     Routine IESaveSettings(Pending<bool> success);
@@ -116,15 +118,19 @@ private:
     Ref<IGameSessionController> _gameSessionController;
     Ref<GameSettingConfiguration> _settingConfiguration;
     OrderedMap<SettingType, Group> _runtimeSettings;
-    /// The answer about each file that could not be read, by name. While the player is asked it is open: nothing writes
-    /// the file, and another load that cannot read it waits for the answer. `Keep` says that nobody could be asked, and
-    /// nothing writes it. Gone once it is read again or given up.
-    std::map<std::string, Pending<LoadErrorAnswer>> _unreadFiles;
-    /// How many questions about each file have been settled, by name.
-    std::map<std::string, int> _settledQuestions;
-    /// Why each file that is kept, unasked, could not be read, by name: told of once until it is read again or fails
-    /// otherwise.
-    std::map<std::string, std::string> _keptFailures;
+    /// What is known of reading one settings file.
+    struct FileState {
+        /// Set while the file could not be read. While the player is asked it is open: nothing writes the file, and
+        /// another load that cannot read it waits for the answer. `Keep` says that nobody could be asked, and nothing
+        /// writes it. Empty once the file is read again or given up.
+        std::optional<Pending<LoadErrorAnswer>> answer;
+        /// Why a file that is kept, unasked, could not be read: told of once until it is read again or fails otherwise.
+        std::optional<std::string> keptFailure;
+        /// How many questions about the file have been settled.
+        int settledQuestions = 0;
+    };
+    /// Each settings file that has been loaded, by name.
+    std::map<std::string, FileState> _files;
     bool _isDirty = false;
     int _runningSaveCount = 0;
 };
