@@ -339,7 +339,8 @@ void RunApart(const std::vector<std::string>& names, std::size_t jobs, SharedCor
                 std::this_thread::sleep_for(durations.Wait(names[next]));
             continue;
         }
-        // Left unreaped for now, the test's process keeps its group, so that what it started ends with it.
+        // WNOWAIT leaves an ended test's process unreaped, so that its group id stays its own until what the test
+        // started has been killed with it.
         siginfo_t ended{};
         if (waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT | (isWaitingForCores ? WNOHANG : 0)) != 0) {
             if (errno == EINTR)
