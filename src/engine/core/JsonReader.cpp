@@ -12,9 +12,6 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-/// Up to this many members, finding a repeated name is faster without a table.
-constexpr std::size_t kSmallObject = 24;
-
 /// Thrown where an object repeats a member that may not be repeated; each level on the way out puts its own step in
 /// front of the path.
 struct RepeatedMember {
@@ -57,7 +54,7 @@ Json ObjectToJson(dom::object object, Json::Repeats repeats) {
     Json json = Json::Object();
     Json::Members& members = json.AsObject();
     members.reserve(object.size());
-    if (object.size() <= kSmallObject) {
+    if (object.size() <= JsonSyntax::kSmallObject) {
         for (const auto [name, value] : object) {
             if (repeats == Json::Repeats::Refused && json.Find(name))
                 throw RepeatedMember{Format(".{0}", name)};

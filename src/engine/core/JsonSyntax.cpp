@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <type_traits>
+#include <unordered_set>
 
 namespace Engine::JsonSyntax {
 namespace {
@@ -36,6 +38,58 @@ bool IsNumber(std::string_view text) {
 
 /// What a finder that only checks the text makes of a value.
 struct Unbuilt {};
+
+/// Finds the members of an object that is being built by their names: beyond a few, through a table of their places,
+/// so that a text of many members is read in a time that grows only as fast as the text does.
+class MemberPlaces {
+public:
+    explicit MemberPlaces(Json::Members& members) : _members(members), _table(0, Hash{&members}, IsSame{&members}) {}
+
+    /// The place of the member of that name, or none.
+    std::optional<std::size_t> Find(std::string_view name) {
+        if (_members.size() <= kSmallObject) {
+            const auto found = std::ranges::find(_members, name, &Json::Member::name);
+            if (found == _members.end())
+                return std::nullopt;
+            return static_cast<std::size_t>(found - _members.begin());
+        }
+        if (_table.empty())
+            for (std::size_t place = 0; place < _members.size(); ++place)
+                _table.insert(place);
+        const auto found = _table.find(name);
+        if (found == _table.end())
+            return std::nullopt;
+        return *found;
+    }
+
+    /// Appends a member whose name the object does not have yet.
+    void Add(std::string name, Json value) {
+        _members.push_back({std::move(name), std::move(value)});
+        if (!_table.empty())
+            _table.insert(_members.size() - 1);
+    }
+
+private:
+    /// The table keeps places, and hashes and compares the names of the members there: a name moves as the members
+    /// grow, its place does not.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+        std::size_t operator()(std::size_t place) const { return (*this)((*members)[place].name); }
+        const Json::Members* members;
+    };
+    struct IsSame {
+        using is_transparent = void;
+        std::string_view NameOf(std::string_view name) const { return name; }
+        std::string_view NameOf(std::size_t place) const { return (*members)[place].name; }
+        bool operator()(const auto& one, const auto& other) const { return NameOf(one) == NameOf(other); }
+        const Json::Members* members;
+    };
+
+    Json::Members& _members;
+    /// Made once the object has more than a few members.
+    std::unordered_set<std::size_t, Hash, IsSame> _table;
+};
 
 /// Follows the structure of a text and has the parser judge each string, number and word alone, so that the first
 /// fault is found with its place and its path in one pass. A finder that builds makes the value as it goes, and keeps
@@ -92,17 +146,25 @@ private:
         if (Accept('}'))
             return members;
         const std::size_t pathLength = _path.size();
+        [[maybe_unused]] auto places = Places(members);
         do {
-            const std::string name = ReadName();
-            _path += Format(".{}", name);
-            // Refused at its name, before its value is read, as parsing refuses it: both name the same member first.
+            std::string name = ReadName();
+            _path += '.';
+            _path += name;
             if constexpr (kIsBuilding) {
-                if (_repeats == Json::Repeats::Refused && members.Contains(name))
+                // Refused at its name, before its value is read, as parsing refuses it: both name the same member
+                // first. One that may be repeated keeps its first place and takes the last value.
+                const std::optional<std::size_t> repeated = places.Find(name);
+                if (repeated && _repeats == Json::Repeats::Refused)
                     throw JsonSyntaxError("the member is repeated", _path);
+                Json value = ReadValue(depth);
+                if (repeated)
+                    members.AsObject()[*repeated].value = std::move(value);
+                else
+                    places.Add(std::move(name), std::move(value));
+            } else {
+                ReadValue(depth);
             }
-            Value value = ReadValue(depth);
-            if constexpr (kIsBuilding)
-                members.Set(name, std::move(value));
             _path.resize(pathLength);
         } while (Accept(','));
         Close('}');
@@ -152,6 +214,13 @@ private:
             return false;
         _position = end;
         return true;
+    }
+
+    static auto Places(Value& members) {
+        if constexpr (kIsBuilding)
+            return MemberPlaces(members.AsObject());
+        else
+            return Unbuilt();
     }
 
     template <Json::Kind kKind>

@@ -7,6 +7,9 @@
 /// What the JSON reader and writer share.
 namespace Engine::JsonSyntax {
 
+/// Up to this many members, finding a repeated name is faster without a table.
+inline constexpr std::size_t kSmallObject = 24;
+
 /// Finds the first fault of a text that the parser refused, since the parser does not say where it is. A number too
 /// large for the parser is a fault here, since the token reader has no place for it.
 JsonSyntaxError Diagnose(std::string_view text);

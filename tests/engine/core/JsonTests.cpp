@@ -67,13 +67,20 @@ TEST(Json, KeepsANumberTooLargeForEveryTypeAndSaysWhichRangeItMisses) {
 }
 
 TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
-    for (const int others : {1, 100}) {
-        std::string text = R"({"a":1)";
-        for (int i = 0; i < others; ++i)
-            text += ",\"k" + std::to_string(i) + "\":0";
-        const Json json = Json::Parse(text + R"(,"a":2})");
-        EXPECT_EQ(json.size(), static_cast<std::size_t>(others) + 1);
-        EXPECT_EQ(json.AsObject().front().value, 2);
+    // Also where a number too large for the parser has the text read slowly.
+    for (const std::string end : {"}", R"(,"n":1e400})"}) {
+        for (const int others : {1, 100}) {
+            std::string text = R"({"a":1)";
+            for (int i = 0; i < others; ++i)
+                text += ",\"k" + std::to_string(i) + "\":0";
+            const std::string last = "k" + std::to_string(others - 1);
+            const Json json = Json::Parse(text + R"(,"a":2,")" + last + R"(":3)" + end);
+            EXPECT_EQ(json.size(), static_cast<std::size_t>(others) + (end == "}" ? 1 : 2));
+            const Json::Member& lastMember = json.AsObject()[static_cast<std::size_t>(others)];
+            EXPECT_EQ(json.AsObject()[0].value, 2) << text + end;
+            EXPECT_EQ(lastMember.name, last);
+            EXPECT_EQ(lastMember.value, 3) << text + end;
+        }
     }
 }
 
@@ -188,9 +195,13 @@ TEST(Json, ReadsAsDeepAsItWrites) {
     for (int i = 0; i < Json::kMaxDepth; ++i)
         tooDeep += "[0]";
     const Fault fault("values nest too deeply at line 1, column 257", tooDeep);
-    EXPECT_EQ(FaultOf([&] { Json::Parse(nested(Json::kMaxDepth + 1)); }), fault);
-    EXPECT_EQ(FaultOf([&] { JsonReader reader(nested(Json::kMaxDepth + 1)); }), fault);
-    EXPECT_THROW(Json::Parse(nested(1'000'000)), JsonSyntaxError);
+    // However deep, whether it is closed, cut short or has a number too large for the parser, it is refused where it
+    // passes the limit.
+    for (const std::string& text : {nested(Json::kMaxDepth + 1), nested(1'000'000), std::string(100'000, '['),
+                                    std::string(100'000, '[') + "1e400"}) {
+        EXPECT_EQ(FaultOf([&] { Json::Parse(text); }), fault);
+        EXPECT_EQ(FaultOf([&] { JsonReader reader(text); }), fault);
+    }
 }
 
 TEST(JsonWriter, SpellsNumbersAndStrings) {
