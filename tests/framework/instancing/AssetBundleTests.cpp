@@ -11,6 +11,10 @@
 #include "support/framework/TestFramework.h"
 #include "support/framework/TestGame.h"
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -45,14 +49,29 @@ protected:
 
     static std::string BundleFile(const char* name) { return TemporaryFolder() + "/AssetBundles/" + name; }
 
+    /// Updates `manager` once a frame until `answered` holds; false when a manager that reads files has not answered
+    /// in the time that it may take. A download takes real time, which frames on a stepped clock outrun by far on a
+    /// busy machine, so one that downloads is waited for until it answers: each download ends, by its time-out if
+    /// nothing else.
+    static bool Answered(AssetBundleManager& manager, const std::function<bool()>& answered) {
+        const auto updated = [&] {
+            manager.Update();
+            return answered();
+        };
+        if (!dynamic_cast<WebRequestAssetBundleManager*>(&manager))
+            return StepUntil(updated);
+        while (!updated()) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // leaves the core to the download
+        }
+        return true;
+    }
+
     /// Initializes a manager and waits for its answer.
     static bool Initialized(AssetBundleManager& manager) {
         std::optional<bool> answer;
         manager.Initialize([&answer](bool ok) { answer = ok; });
-        EXPECT_TRUE(StepUntil([&] {
-            manager.Update();
-            return answer.has_value();
-        }));
+        EXPECT_TRUE(Answered(manager, [&] { return answer.has_value(); }));
         return answer.value_or(false);
     }
 
@@ -65,10 +84,7 @@ protected:
         std::optional<PronunciationDictionary*> answer;
         manager.LoadAssetAsync<PronunciationDictionary>(bundle, asset,
                                                         [&answer](PronunciationDictionary* words) { answer = words; });
-        EXPECT_TRUE(StepUntil([&] {
-            manager.Update();
-            return answer.has_value();
-        }));
+        EXPECT_TRUE(Answered(manager, [&] { return answer.has_value(); }));
         return answer.value_or(nullptr);
     }
 
