@@ -12,12 +12,33 @@
 namespace BrindleTools {
 namespace {
 
-bool IsSafe(const std::string& name) {
+/// Why the name could lead out of the base directory, or nothing when it cannot.
+std::optional<std::string> WhyUnsafe(const std::string& name) {
     if (name.find('\0') == std::string::npos && !Strings::Contains("/" + name + "/", "/../"))
-        return true;
-    Log::Error(Format("{0} The name \"{1}\" could lead out of the base directory.", FileSystemService::debugHeader,
-                      Strings::Replace(name, std::string(1, '\0'), "\\0")));
-    return false;
+        return std::nullopt;
+    return Format("{0} The name \"{1}\" could lead out of the base directory.", FileSystemService::debugHeader,
+                  Strings::Replace(name, std::string(1, '\0'), "\\0"));
+}
+
+bool IsSafe(const std::string& name) {
+    const std::optional<std::string> reason = WhyUnsafe(name);
+    if (reason)
+        Log::Error(*reason);
+    return !reason;
+}
+
+void RequireSafe(const std::string& name) {
+    if (std::optional<std::string> reason = WhyUnsafe(name))
+        throw InvalidArgument(std::move(*reason));
+}
+
+/// Throws `FileError` when it cannot tell, so that a file out of reach is not taken for a missing one.
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::status_known(status))
+        throw FileError("look for", path, error.value());
+    return std::filesystem::is_regular_file(status);
 }
 
 /// What the file at `path` is to hold after a write in that mode. Throws `FileError` when the mode forbids the write.
@@ -52,6 +73,11 @@ std::optional<std::string> FileSystemService::GetFullPath(const std::string& fil
     return IsSafe(fileName) ? std::optional(_baseDirectory + fileName) : std::nullopt;
 }
 
+std::string FileSystemService::GetFullPathQuietly(const std::string& fileName) const {
+    RequireSafe(fileName);
+    return GetFullPath(fileName).value();
+}
+
 void FileSystemService::ReadAsync(const std::string& fileName, Action<std::optional<Bytes>> callback) {
     ActionHelper::FireAction(callback, ReadInternal(fileName));
 }
@@ -79,6 +105,14 @@ void FileSystemService::Copy(const std::string& fileName, const std::string& tar
         Files::Copy(base / fileName, base / targetFileName);
 }
 
+void FileSystemService::CopyQuietly(const std::string& fileName, const std::string& targetFileName) {
+    RequireSafe(fileName);
+    RequireSafe(targetFileName);
+    const std::filesystem::path base = _baseDirectory;
+    if (IsFile(base / fileName))
+        Files::Copy(base / fileName, base / targetFileName);
+}
+
 bool FileSystemService::Rename(const std::string& oldFileName, const std::string& newFileName) {
     const std::optional<std::string> from = GetFullPath(oldFileName);
     const std::optional<std::string> to = GetFullPath(newFileName);
@@ -90,13 +124,7 @@ bool FileSystemService::Rename(const std::string& oldFileName, const std::string
 
 bool FileSystemService::FileExists(const std::string& fileName) {
     const std::optional<std::string> path = GetFullPath(fileName);
-    if (!path)
-        return false;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(*path, error);
-    if (!std::filesystem::status_known(status))
-        throw FileError("look for", *path, error.value());
-    return std::filesystem::is_regular_file(status);
+    return path && IsFile(*path);
 }
 
 void FileSystemService::CreateDirectory(const std::string& directoryName) {
@@ -120,18 +148,22 @@ std::vector<std::string> FileSystemService::GetAllFilesInDirectory(const std::st
 }
 
 std::optional<IFileSystemService::Bytes> FileSystemService::ReadInternal(const std::string& fileName) {
-    const std::optional<std::string> path = GetFullPath(fileName);
-    if (!path)
+    if (!GetFullPath(fileName))
         return std::nullopt;
     try {
-        if (const std::optional<std::string> contents = Files::ReadIfExists(*path))
-            return Bytes(contents->begin(), contents->end());
-        Files::Write(*path, {});
-        return Bytes();
+        return ReadQuietly(fileName);
     } catch (const FileError& error) {
         Log::Error(error.what());
         return std::nullopt;
     }
+}
+
+IFileSystemService::Bytes FileSystemService::ReadQuietly(const std::string& fileName) {
+    const std::string path = GetFullPathQuietly(fileName);
+    if (const std::optional<std::string> contents = Files::ReadIfExists(path))
+        return Bytes(contents->begin(), contents->end());
+    Files::Write(path, {});
+    return Bytes();
 }
 
 bool FileSystemService::WriteInternal(const std::string& fileName, std::span<const std::uint8_t> data,
@@ -140,7 +172,7 @@ bool FileSystemService::WriteInternal(const std::string& fileName, std::span<con
     if (!path)
         return false;
     try {
-        Files::Write(*path, ContentsAfter(*path, Strings::AsText(data), fileMode));
+        WriteQuietly(fileName, data, fileMode);
         return true;
     } catch (const FileError& error) {
         Log::Error(Format("{0} Cannot write to {1}", debugHeader, *path) + ". " + error.what());
@@ -148,11 +180,20 @@ bool FileSystemService::WriteInternal(const std::string& fileName, std::span<con
     }
 }
 
+void FileSystemService::WriteQuietly(const std::string& fileName, std::span<const std::uint8_t> data,
+                                     FileMode fileMode) {
+    const std::string path = GetFullPathQuietly(fileName);
+    Files::Write(path, ContentsAfter(path, Strings::AsText(data), fileMode));
+}
+
 bool FileSystemService::DeleteQuietly(const std::string& fileName) {
-    return FileExists(fileName) && Files::Delete(*GetFullPath(fileName));
+    const std::string path = GetFullPathQuietly(fileName);
+    return IsFile(path) && Files::Delete(path);
 }
 
 bool FileSystemService::DeleteInternal(const std::string& fileName) {
+    if (!GetFullPath(fileName))
+        return false;
     try {
         return DeleteQuietly(fileName);
     } catch (const FileError& error) {

@@ -37,6 +37,10 @@ public:
     void DeleteDirectory(const std::string& directoryName, bool recursive) override;
     bool DirectoryExists(const std::string& directoryName) override;
     std::vector<std::string> GetAllFilesInDirectory(const std::string& directoryName) override;
+
+    Bytes ReadQuietly(const std::string& fileName) override;
+    void WriteQuietly(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode) override;
+    void CopyQuietly(const std::string& fileName, const std::string& targetFileName) override;
     bool DeleteQuietly(const std::string& fileName) override;
 
 protected:
@@ -46,6 +50,9 @@ protected:
     virtual void DeleteAsyncInternal(const std::string& fileName, Action<bool> callback);
 
 private:
+    /// The full path; throws `InvalidArgument` for a name that could lead out of the base directory.
+    std::string GetFullPathQuietly(const std::string& fileName) const;
+
     std::string _baseDirectory;
 };
 
@@ -74,6 +81,10 @@ public:
     void DeleteDirectory(const std::string&, bool) override {}
     bool DirectoryExists(const std::string&) override { return true; }
     std::vector<std::string> GetAllFilesInDirectory(const std::string&) override { return {}; }
+
+    Bytes ReadQuietly(const std::string&) override { return {}; }
+    void WriteQuietly(const std::string&, std::span<const std::uint8_t>, FileMode) override {}
+    void CopyQuietly(const std::string&, const std::string&) override {}
     bool DeleteQuietly(const std::string&) override { return true; }
 };
 

@@ -54,8 +54,14 @@ public:
     virtual bool DirectoryExists(const std::string& directoryName) = 0;
     /// Their full paths.
     virtual std::vector<std::string> GetAllFilesInDirectory(const std::string& directoryName) = 0;
-    /// Whether there was a file and it is gone, like `Delete`, but it logs nothing: it throws `FileError` when the file
-    /// cannot be deleted, so that the caller can tell of the failure with its reason.
+
+    /// These do what `Read`, `Write`, `Copy` and `Delete` do, but log nothing: they throw `FileError` when the file
+    /// cannot be reached, and `InvalidArgument` for a name that could lead out of the folder, so that the caller can
+    /// tell of the failure once, with its reason.
+    virtual Bytes ReadQuietly(const std::string& fileName) = 0;
+    virtual void WriteQuietly(const std::string& fileName, std::span<const std::uint8_t> data, FileMode fileMode) = 0;
+    /// Unlike `Copy`, it throws when it cannot tell whether there is a file to copy.
+    virtual void CopyQuietly(const std::string& fileName, const std::string& targetFileName) = 0;
     virtual bool DeleteQuietly(const std::string& fileName) = 0;
 };
 

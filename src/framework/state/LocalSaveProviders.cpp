@@ -16,6 +16,21 @@
 namespace BrindleTools {
 namespace {
 
+/// The answer of `work`, or the failure that it threw, with the system's code and reason. The one who is told of a
+/// failure tells of it, once.
+template <class Result, class ResultType>
+Result Attempted(const auto& work) {
+    try {
+        return work();
+    } catch (const FileError& error) {
+        return Result(ResultType::UnknownFailure, error.what(), ToText(error.systemCode));
+    } catch (const InvalidArgument& error) {
+        return Result(ResultType::UnknownFailure, error.what());
+    }
+}
+
+constexpr std::string_view kUnwritable = "The save data could not be written as text.";
+
 /// Turns whether a write went through into the save's answer.
 Action<bool> AnswerSave(SaveCallback callback) {
     return [callback](bool isStored) {
@@ -52,58 +67,65 @@ DESCRIBE(NonPersistentSaveProvider) {}
 
 void FileSystemSaveProvider::SaveInternal(const GameLocalUser* user, const std::string& saveFileName,
                                           const Shared<GameData>& saveData, SaveCallback callback) {
-    saveData->ToByteArrayAsync(Bind(this, [this, path = GetSaveFilePath(user, saveFileName),
-                                           answer = AnswerSave(callback)](const std::optional<GameData::Bytes>& bytes) {
-        if (bytes)
-            _fileSystemService->WriteAsync(path, *bytes, FileMode::Create, answer);
-        else
-            answer(false);
-    }));
+    saveData->ToByteArrayAsync(
+        Bind(this, [this, path = GetSaveFilePath(user, saveFileName),
+                    callback](const std::optional<GameData::Bytes>& bytes) { callback(Write(path, bytes)); }));
 }
 
 void FileSystemSaveProvider::SaveInternalSync(const GameLocalUser* user, const std::string& saveFileName,
                                               const Shared<GameData>& saveData, SaveCallback callback) {
-    const Action<bool> answer = AnswerSave(callback);
-    if (const std::optional<GameData::Bytes> bytes = saveData->ToByteArray())
-        _fileSystemService->Write(GetSaveFilePath(user, saveFileName), *bytes, FileMode::Create, answer);
-    else
-        answer(false);
+    callback(Write(GetSaveFilePath(user, saveFileName), saveData->ToByteArray()));
+}
+
+SaveOperationResult FileSystemSaveProvider::Write(const std::string& path,
+                                                  const std::optional<GameData::Bytes>& bytes) const {
+    if (!bytes)
+        return SaveOperationResult(SaveOperationResultType::UnknownFailure, std::string(kUnwritable));
+    return Attempted<SaveOperationResult, SaveOperationResultType>([&] {
+        _fileSystemService->WriteQuietly(path, *bytes, FileMode::Create);
+        return SaveOperationResult(SaveOperationResultType::Success);
+    });
 }
 
 void FileSystemSaveProvider::LoadInternal(const GameLocalUser* user, const std::string& saveFileName,
                                           LoadCallback callback) {
-    const std::string path = ApplyBackwardsCompatToPath(user, saveFileName);
-    DeleteUnfinishedSaves(path);
-    if (!_fileSystemService->FileExists(path)) {
-        callback(LoadOperationResult(LoadOperationResultType::DoesNotExist));
-        return;
-    }
-    _fileSystemService->ReadAsync(path, [callback, path](const std::optional<GameData::Bytes>& bytes) {
-        if (bytes)
-            AnswerLoad(std::string(Strings::AsText(*bytes)), path, callback);
-        else
-            callback(LoadOperationResult(LoadOperationResultType::UnknownFailure));
+    std::string path;
+    std::optional<std::string> uncleaned;
+    std::optional<GameData::Bytes> bytes;
+    const LoadOperationResult found = Attempted<LoadOperationResult, LoadOperationResultType>([&] {
+        path = ApplyBackwardsCompatToPath(user, saveFileName);
+        uncleaned = DeleteUnfinishedSaves(path);
+        if (!_fileSystemService->FileExists(path))
+            return LoadOperationResult(LoadOperationResultType::DoesNotExist);
+        bytes = _fileSystemService->ReadQuietly(path);
+        return LoadOperationResult(LoadOperationResultType::Success);
     });
+    // A folder out of reach is told of once, as the reason why the save could not be read.
+    if (uncleaned && found.loadResult != LoadOperationResultType::UnknownFailure)
+        Log::Warning(*uncleaned);
+    if (bytes)
+        AnswerLoad(std::string(Strings::AsText(*bytes)), path, callback);
+    else
+        callback(found);
 }
 
 void FileSystemSaveProvider::DeleteInternal(const GameLocalUser* user, const std::string& saveFileName,
                                             DeleteCallback callback) {
-    const std::string path = ApplyBackwardsCompatToPath(user, saveFileName);
-    // A failure carries the system's code and reason, and the one who hears of it tells of it, once.
-    std::optional<DeleteOperationResult> result;
-    try {
+    callback(Attempted<DeleteOperationResult, DeleteOperationResultType>([&] {
+        const std::string path = ApplyBackwardsCompatToPath(user, saveFileName);
         const bool isGone = _fileSystemService->FileExists(path) && _fileSystemService->DeleteQuietly(path);
-        result.emplace(isGone ? DeleteOperationResultType::Success : DeleteOperationResultType::DoesNotExist);
-    } catch (const FileError& error) {
-        result.emplace(DeleteOperationResultType::UnknownFailure, error.what(), ToText(error.systemCode));
-    }
-    callback(*result);
+        return DeleteOperationResult(isGone ? DeleteOperationResultType::Success
+                                            : DeleteOperationResultType::DoesNotExist);
+    }));
 }
 
 void FileSystemSaveProvider::CopyInternal(const GameLocalUser* user, const std::string& saveFileName,
-                                          const std::string& targetFileName, Action<> callback) {
-    _fileSystemService->Copy(GetSaveFilePath(user, saveFileName), GetSaveFilePath(user, targetFileName));
-    ActionHelper::FireAction(callback);
+                                          const std::string& targetFileName, SaveCallback callback) {
+    ActionHelper::FireAction(callback, Attempted<SaveOperationResult, SaveOperationResultType>([&] {
+                                 _fileSystemService->CopyQuietly(GetSaveFilePath(user, saveFileName),
+                                                                 GetSaveFilePath(user, targetFileName));
+                                 return SaveOperationResult(SaveOperationResultType::Success);
+                             }));
 }
 
 std::string FileSystemSaveProvider::GetSaveFilePath(const GameLocalUser* user, const std::string& saveFileName) const {
@@ -113,18 +135,19 @@ std::string FileSystemSaveProvider::GetSaveFilePath(const GameLocalUser* user, c
     return Format("saves/{0}{1}.{2}", Strings::IsBlank(folder) ? "" : folder + "/", saveFileName, _kSaveFileExtension);
 }
 
-void FileSystemSaveProvider::DeleteUnfinishedSaves(const std::string& path) const {
+std::optional<std::string> FileSystemSaveProvider::DeleteUnfinishedSaves(const std::string& path) const {
     namespace fs = std::filesystem;
     const fs::path base = fs::path(_fileSystemService->baseDirectory()).lexically_normal();
     const fs::path file = (base / path).lexically_normal();
     if (base.empty() || !file.string().starts_with(base.string()))
-        return;
+        return std::nullopt;
     const std::string ending = Format(".{0}", _kSaveFileExtension);
     const auto isSave = [&](std::string_view name) { return name.ends_with(ending) || name == file.filename(); };
     try {
         Files::DeleteUnfinishedWrites(file.parent_path(), isSave);
+        return std::nullopt;
     } catch (const FileError& error) {
-        Log::Warning(error.what());
+        return error.what();
     }
 }
 
@@ -136,7 +159,9 @@ std::string FileSystemSaveProvider::ApplyBackwardsCompatToPath(const GameLocalUs
                                                                const std::string& saveFileName) const {
     const std::string path = GetSaveFilePath(user, saveFileName);
     const std::string olderPath = GetSaveFilePath(nullptr, saveFileName);
-    return !_fileSystemService->FileExists(path) && _fileSystemService->FileExists(olderPath) ? olderPath : path;
+    return olderPath != path && !_fileSystemService->FileExists(path) && _fileSystemService->FileExists(olderPath)
+               ? olderPath
+               : path;
 }
 
 void PlayerPrefsSaveProvider::SaveInternal(const GameLocalUser*, const std::string& saveFileName,
@@ -163,10 +188,11 @@ void PlayerPrefsSaveProvider::DeleteInternal(const GameLocalUser*, const std::st
 }
 
 void PlayerPrefsSaveProvider::CopyInternal(const GameLocalUser*, const std::string& saveFileName,
-                                           const std::string& targetFileName, Action<> callback) {
-    if (Preferences::HasKey(saveFileName))
-        Preferences::SetString(targetFileName, Preferences::GetString(saveFileName));
-    ActionHelper::FireAction(callback);
+                                           const std::string& targetFileName, SaveCallback callback) {
+    const bool isCopied = !Preferences::HasKey(saveFileName) ||
+                          Preferences::SetString(targetFileName, Preferences::GetString(saveFileName));
+    ActionHelper::FireAction(callback, SaveOperationResult(isCopied ? SaveOperationResultType::Success
+                                                                    : SaveOperationResultType::UnknownFailure));
 }
 
 void NonPersistentSaveProvider::SaveInternal(const GameLocalUser*, const std::string& saveFileName,
@@ -192,10 +218,10 @@ void NonPersistentSaveProvider::DeleteInternal(const GameLocalUser*, const std::
 }
 
 void NonPersistentSaveProvider::CopyInternal(const GameLocalUser*, const std::string& saveFileName,
-                                             const std::string& targetFileName, Action<> callback) {
+                                             const std::string& targetFileName, SaveCallback callback) {
     if (const Shared<GameData>* stored = _saveData.TryGet(saveFileName))
         _saveData[targetFileName] = *stored ? GameData::Claim(**stored) : nullptr;
-    ActionHelper::FireAction(callback);
+    ActionHelper::FireAction(callback, SaveOperationResult(SaveOperationResultType::Success));
 }
 
 } // namespace BrindleTools

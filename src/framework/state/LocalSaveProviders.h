@@ -2,6 +2,10 @@
 
 #include "framework/state/SaveProvider.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace BrindleTools {
 
 class IFileSystemService;
@@ -20,7 +24,7 @@ protected:
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
     void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
-                      Action<> callback) override;
+                      SaveCallback callback) override;
     void SaveInternalSync(const GameLocalUser* user, const std::string& saveFileName, const Shared<GameData>& saveData,
                           SaveCallback callback) override;
 
@@ -30,10 +34,13 @@ protected:
 private:
     static constexpr std::string_view _kSaveFileExtension = "bts";
 
+    /// The answer to a save of `bytes`, none when the tree could not be written.
+    SaveOperationResult Write(const std::string& path, const std::optional<std::vector<std::uint8_t>>& bytes) const;
     /// Falls back on a save from before they were kept by user.
     std::string ApplyBackwardsCompatToPath(const GameLocalUser* user, const std::string& saveFileName) const;
-    /// Deletes what the writes of saves beside the file at `path` left when they were cut short.
-    void DeleteUnfinishedSaves(const std::string& path) const;
+    /// Deletes what the writes of saves beside the file at `path` left when they were cut short, and answers why it
+    /// could not, if it could not.
+    std::optional<std::string> DeleteUnfinishedSaves(const std::string& path) const;
 
     Ref<IFileSystemService> _fileSystemService;
 };
@@ -48,7 +55,7 @@ protected:
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
     void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
-                      Action<> callback) override;
+                      SaveCallback callback) override;
 };
 
 /// Keeps the very trees that it is given, until the program ends. It cannot save synchronously.
@@ -61,7 +68,7 @@ protected:
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
     void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
-                      Action<> callback) override;
+                      SaveCallback callback) override;
 
 private:
     OrderedMap<std::string, Shared<GameData>> _saveData;

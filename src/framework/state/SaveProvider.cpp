@@ -1,6 +1,7 @@
 #include "framework/state/SaveProvider.h"
 
 #include "engine/core/Describe.h"
+#include "engine/platform/Files.h"
 #include "framework/instancing/BrindleToolsResources.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/Game.h"
@@ -50,7 +51,7 @@ public:
             ActionHelper::FireAction(callback, result);
             provider.CompleteCurrentRequest();
         });
-        Attempt(provider, answer, [&] { Start(provider, answer, asyncSave); });
+        Attempt(answer, [&] { Start(provider, answer, asyncSave); });
     }
 
     void SignalDuplicateRequest() final {
@@ -60,9 +61,15 @@ public:
 protected:
     virtual void Start(SaveProvider& provider, const Callback& answer, bool asyncSave) = 0;
 
-    static void Attempt(const SaveProvider& provider, const Callback& answer, const auto& work) {
-        if (!Guarded(&provider, work))
-            answer(Result(ResultType::UnknownFailure));
+    /// What `work` throws is its answer, so that the one who is told of the failure tells of it once, with the reason.
+    static void Attempt(const Callback& answer, const auto& work) {
+        try {
+            work();
+        } catch (const FileError& error) {
+            answer(Result(ResultType::UnknownFailure, error.what(), ToText(error.systemCode)));
+        } catch (const std::exception& exception) {
+            answer(Result(ResultType::UnknownFailure, exception.what()));
+        }
     }
 };
 
@@ -80,14 +87,18 @@ public:
 private:
     void Start(SaveProvider& provider, const Callback& answer, bool asyncSave) override {
         const auto store = asyncSave ? &SaveProvider::SaveInternal : &SaveProvider::SaveInternalSync;
-        const Action<> save =
-            Bind(&provider, [&provider, store, answer, user = user, name = saveFileName, tree = saveData] {
-                Attempt(provider, answer, [&] { (provider.*store)(user.Get(), name, tree, answer); });
-            });
+        // When the copy fails, the save is not written: it would replace the only good copy of what was there.
+        const SaveCallback save = Bind(&provider, [&provider, store, answer, user = user, name = saveFileName,
+                                                   tree = saveData](const SaveOperationResult& copied) {
+            if (copied.isError())
+                answer(copied);
+            else
+                Attempt(answer, [&] { (provider.*store)(user.Get(), name, tree, answer); });
+        });
         if (Game::instance()->services()->GetDebugService()->isDebugEnabled())
             provider.CopyInternal(user.Get(), saveFileName, "previous_" + saveFileName, save);
         else
-            save();
+            save(SaveOperationResult(SaveOperationResultType::Success));
     }
 };
 
@@ -163,7 +174,7 @@ void SaveProvider::Delete(Shared<GameLocalUser> user, std::string saveFileName, 
 }
 
 void SaveProvider::Copy(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
-                        Action<> callback) {
+                        SaveCallback callback) {
     CopyInternal(user, saveFileName, targetFileName, std::move(callback));
 }
 
@@ -182,8 +193,8 @@ void SaveProvider::SaveInternalSync(const GameLocalUser*, const std::string&, co
     throw InvalidOperation(Format("{0} does not implement synchronous saves.", runtimeType().name()));
 }
 
-void SaveProvider::CopyInternal(const GameLocalUser*, const std::string&, const std::string&, Action<> callback) {
-    ActionHelper::FireAction(callback);
+void SaveProvider::CopyInternal(const GameLocalUser*, const std::string&, const std::string&, SaveCallback callback) {
+    ActionHelper::FireAction(callback, SaveOperationResult(SaveOperationResultType::Success));
 }
 
 void SaveProvider::Enqueue(BaseRequest& request, Shared<GameLocalUser> user, std::string saveFileName) {

@@ -29,9 +29,9 @@ public:
                   SaveCallback callback);
     void Load(Shared<GameLocalUser> user, std::string saveFileName, LoadCallback callback);
     void Delete(Shared<GameLocalUser> user, std::string saveFileName, DeleteCallback callback);
-    /// At once, past the queue.
+    /// At once, past the queue. A save that is not there is no failure: there is nothing to copy.
     void Copy(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
-              Action<> callback);
+              SaveCallback callback);
 
     /// Whether a save or a delete is waiting or running.
     bool hasPendingWrites() const;
@@ -39,7 +39,8 @@ public:
 protected:
     SaveProvider();
 
-    /// A back end calls each callback once, on the main thread. One that throws instead has answered `UnknownFailure`.
+    /// A back end calls each callback once, on the main thread. One that throws instead has answered `UnknownFailure`,
+    /// with what it threw as the reason.
     virtual void InitializeInternal(Action<bool> onComplete);
     virtual void SaveInternal(const GameLocalUser* user, const std::string& saveFileName,
                               const Shared<GameData>& saveData, SaveCallback callback) = 0;
@@ -50,7 +51,7 @@ protected:
     virtual void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName,
                                 DeleteCallback callback) = 0;
     virtual void CopyInternal(const GameLocalUser* user, const std::string& saveFileName,
-                              const std::string& targetFileName, Action<> callback);
+                              const std::string& targetFileName, SaveCallback callback);
 
 private:
     class BaseRequest;

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "framework/instancing/BrindleToolsResources.h"
+#include "framework/instancing/DebugService.h"
 #include "framework/instancing/ISaveService.h"
 #include "framework/state/GameData.h"
 #include "framework/state/IVariableService.h"
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -66,29 +68,34 @@ protected:
         return diary().lines;
     }
 
-    /// Both kinds of save must fail, and leave the good one.
-    void ExpectSavesToFail() const {
+    /// Both kinds of save must fail, each told of in one line with the system's code and reason, and leave the good
+    /// one. In a debug build the copy that a save makes first is what fails.
+    void ExpectSavesToFail(int code, std::string_view reason) const {
         EXPECT_FALSE(Outcome(StartSave(false)));
         const Pending<bool> saved = StartSave();
         Answer(Question::SaveError, false);
         EXPECT_FALSE(Outcome(saved));
         EXPECT_TRUE(isPlaying());
-        ExpectError("Save Error!", 2);
-        TakeErrors(Platform::dataFolder());
+        const std::string line =
+            Format("Save Error! Error code: {0} Error message: Could not write {1}/saves/{2}: {3}", code,
+                   Platform::dataFolder(), isCopied() ? "previous_save.bts" : "save.bts", reason);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(line, line));
         EXPECT_EQ(Files::Read(SavePath()), goodSave);
     }
+
+    static bool isCopied() { return services().GetDebugService()->isDebugEnabled(); }
 
     std::string goodSave;
 };
 
 TEST_F(SavedGame, AFullDiskKeepsIt) {
     const FullDisk full;
-    ExpectSavesToFail();
+    ExpectSavesToFail(EFBIG, "File too large");
 }
 
 TEST_F(SavedGame, AReadOnlyFolderKeepsIt) {
     const LimitedAccess readOnly(Platform::dataFolder() + "/saves", 0555);
-    ExpectSavesToFail();
+    ExpectSavesToFail(EACCES, "Permission denied");
 }
 
 TEST_F(SavedGame, AStateThatCannotBeWrittenWholeKeepsIt) {
@@ -282,8 +289,9 @@ TEST_F(SavedGame, OneThatIsOutOfReachIsNotTakenForNone) {
     }
     AwaitGame();
     EXPECT_EQ(diary().lines, Lines{"old"});
-    ExpectError("Load Error!", 2);
-    TakeErrors("save.bts");
+    const std::string prefix = "Load Error! Error code: 13 Error message: Could not ";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(prefix + "read " + SavePath() + ": Permission denied",
+                                                   prefix + "look for " + SavePath() + ": Permission denied"));
 }
 
 TEST_F(SavedGame, ASupersededLoadIsNoError) {

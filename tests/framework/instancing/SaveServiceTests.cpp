@@ -9,9 +9,13 @@
 #include "framework/social/GameLocalUser.h"
 #include "framework/state/GameData.h"
 #include "framework/state/LocalSaveProviders.h"
+#include "support/TestDisk.h"
 #include "support/TestFolder.h"
 #include "support/TestLog.h"
 #include "support/framework/TestGame.h"
+
+#include <functional>
+#include <memory>
 
 namespace BrindleTools::SaveServiceTests {
 
@@ -110,10 +114,87 @@ TEST_F(Saves, WaitWhileSomebodyElseHoldsTheFlag) {
 }
 
 TEST_F(Saves, ABackEndThatThrowsFailsOnlyItsOwnRequest) {
-    service().SaveSync(nullptr, "video.settings", Tree(1), NoteSave());
+    std::string reason;
+    service().SaveSync(nullptr, "video.settings", Tree(1),
+                       [&](const SaveOperationResult& result) { reason = result.message.btSystemMessage; });
     service().SaveSync(nullptr, "a", Tree(1), NoteSave());
-    EXPECT_THAT(answers, ElementsAre("UnknownFailure", "Success"));
-    ExpectError("does not implement synchronous saves");
+    EXPECT_THAT(answers, ElementsAre("Success"));
+    EXPECT_EQ(reason, "PlayerPrefsSaveProvider does not implement synchronous saves.");
+}
+
+/// The answer carries the system's code and reason, and nothing is logged: whoever hears of the failure tells of it,
+/// once.
+TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
+    enum class Request { Save, SaveSync, Load, Delete };
+    using Fault = std::function<std::shared_ptr<const void>()>;
+    struct Case {
+        std::string_view name;
+        Fault fault;
+        Request request;
+        std::string answer;
+    };
+    const std::string save = PathOf("saves/save.bts");
+    const std::string previous = PathOf("saves/previous_save.bts");
+    const auto folderAt = [](const std::string& path) -> Fault {
+        return [path] {
+            Files::Delete(path);
+            Files::CreateFolder(path);
+            return nullptr;
+        };
+    };
+    const auto limited = [](const std::string& path, mode_t permissions) -> Fault {
+        return [=] { return std::make_shared<const LimitedAccess>(path, permissions); };
+    };
+    const bool isCopied = services().GetDebugService()->isDebugEnabled();
+    const Case cases[] = {
+        {"a folder in the save's place", folderAt(save), Request::Save,
+         "UnknownFailure 21 Could not move a file to " + save + ": Is a directory"},
+        {"the same, at once", folderAt(save), Request::SaveSync,
+         "UnknownFailure 21 Could not move a file to " + save + ": Is a directory"},
+        {"a folder in the place of the copy that a save makes first", folderAt(previous), Request::Save,
+         isCopied ? "UnknownFailure 21 Could not move a file to " + previous + ": Is a directory" : "Success 0 "},
+        {"a save that cannot be read", limited(save, 0), Request::Load,
+         "UnknownFailure 13 Could not read " + save + ": Permission denied"},
+        {"a folder that cannot be searched", limited(PathOf("saves"), 0), Request::Load,
+         "UnknownFailure 13 Could not look for " + save + ": Permission denied"},
+        {"a folder that cannot be changed", limited(PathOf("saves"), 0555), Request::Delete,
+         "UnknownFailure 13 Could not delete " + save + ": Permission denied"},
+    };
+    const std::string stored = Tree(1)->ToString();
+    TakeLogged(LogLevel::Warning);
+    for (const auto& [name, fault, request, expected] : cases) {
+        WriteFile(save, stored);
+        std::string answer;
+        const auto note = [&](auto type, const OperationMessage& message) {
+            answer = Format("{0} {1} {2}", type, message.btErrorCode, message.btSystemMessage);
+        };
+        {
+            const std::shared_ptr<const void> faulty = fault();
+            switch (request) {
+            case Request::Save:
+            case Request::SaveSync:
+                std::invoke(request == Request::Save ? &ISaveService::Save : &ISaveService::SaveSync, service(),
+                            nullptr, "save", Tree(2),
+                            [&](const SaveOperationResult& result) { note(result.saveResult, result.message); });
+                break;
+            case Request::Load:
+                service().Load(nullptr, "save",
+                               [&](const LoadOperationResult& result) { note(result.loadResult, result.message); });
+                break;
+            case Request::Delete:
+                service().Delete(nullptr, "save", [&](const DeleteOperationResult& result) {
+                    note(result.deleteResult, result.message);
+                });
+                break;
+            }
+            Step(10);
+        }
+        EXPECT_EQ(answer, expected) << name;
+        EXPECT_THAT(TakeLogged(LogLevel::Warning), testing::IsEmpty()) << name;
+        if (isCopied && Files::Exists(save))
+            EXPECT_EQ(Files::Read(save), stored) << name << ": the save that was there is kept";
+        Files::DeleteFolder(PathOf("saves"), true);
+    }
 }
 
 TEST_F(Saves, FilesAreKeptByUserAndOlderOnesAreStillFound) {

@@ -190,8 +190,7 @@ TEST_F(Settings, AFailedSaveIsReported) {
     Await("the save", [] { return !Game::hasUnfinishedSaves(); });
     EXPECT_FALSE(*saved);
     ExpectError("Could not apply the global settings.");
-    ExpectError("Save Error!");
-    ExpectError("Cannot write to");
+    ExpectError("Save Error! Error code: 27 Error message: Could not write " + GlobalPath() + ": File too large");
 }
 
 TEST_F(Settings, GroupsThatWereNeverLoadedAreNotWritten) {
