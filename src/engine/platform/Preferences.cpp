@@ -14,30 +14,40 @@ namespace {
 class Store {
 public:
     Json Get(std::string_view key) {
-        const std::scoped_lock lock(_mutex);
         try {
-            return values()[key];
+            return GetQuietly(key);
         } catch (const FileError& error) {
             Log::Error(error.what());
             return nullptr;
         }
     }
 
-    /// Has `edit` change a copy, which replaces the values once it is stored.
+    /// Throws `FileError` while the file cannot be read.
+    Json GetQuietly(std::string_view key) {
+        const std::scoped_lock lock(_mutex);
+        return values()[key];
+    }
+
     template <class Edit>
     bool Change(Edit edit) {
-        const std::scoped_lock lock(_mutex);
         try {
-            Json changed = values();
-            edit(changed);
-            if (changed.ToString() != _values.ToString())
-                Files::Write(Path(), changed.ToPrettyString());
-            _values = std::move(changed);
+            ChangeQuietly(edit);
             return true;
         } catch (const FileError& error) {
             Log::Error(error.what());
             return false;
         }
+    }
+
+    /// Has `edit` change a copy, which replaces the values once it is stored. Throws `FileError` when it cannot be.
+    template <class Edit>
+    void ChangeQuietly(Edit edit) {
+        const std::scoped_lock lock(_mutex);
+        Json changed = values();
+        edit(changed);
+        if (changed.ToString() != _values.ToString())
+            Files::Write(Path(), changed.ToPrettyString());
+        _values = std::move(changed);
     }
 
 private:
@@ -116,6 +126,21 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
 
 bool Preferences::DeleteKey(std::string_view key) {
     return TheStore().Change([key](Json& values) { values.Remove(key); });
+}
+
+std::optional<std::string> Preferences::GetStringQuietly(std::string_view key) {
+    const Json value = TheStore().GetQuietly(key);
+    if (value.isNull())
+        return std::nullopt;
+    return value.kind() == Json::Kind::String ? value.AsString() : std::string();
+}
+
+void Preferences::SetStringQuietly(std::string_view key, std::string_view value) {
+    TheStore().ChangeQuietly([&](Json& values) { values.Set(key, value); });
+}
+
+void Preferences::DeleteKeyQuietly(std::string_view key) {
+    TheStore().ChangeQuietly([key](Json& values) { values.Remove(key); });
 }
 
 } // namespace Engine

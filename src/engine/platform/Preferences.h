@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,12 @@ bool SetFloat(std::string_view key, float value);
 bool SetString(std::string_view key, std::string_view value);
 
 bool DeleteKey(std::string_view key);
+
+/// These do what `GetString`, `SetString` and `DeleteKey` do, but log nothing: they throw `FileError` when the file
+/// cannot be read or written, so that the caller can tell of the failure once, with its reason. The getter answers
+/// nothing for a missing key, and the empty text for one that holds another kind of value.
+std::optional<std::string> GetStringQuietly(std::string_view key);
+void SetStringQuietly(std::string_view key, std::string_view value);
+void DeleteKeyQuietly(std::string_view key);
 
 } // namespace Engine::Preferences

@@ -31,21 +31,6 @@ Result Attempted(const auto& work) {
 
 constexpr std::string_view kUnwritable = "The save data could not be written as text.";
 
-/// Turns whether a write went through into the save's answer.
-Action<bool> AnswerSave(SaveCallback callback) {
-    return [callback](bool isStored) {
-        callback(
-            SaveOperationResult(isStored ? SaveOperationResultType::Success : SaveOperationResultType::UnknownFailure));
-    };
-}
-
-Action<bool> AnswerDelete(DeleteCallback callback) {
-    return [callback](bool isGone) {
-        callback(DeleteOperationResult(isGone ? DeleteOperationResultType::Success
-                                              : DeleteOperationResultType::UnknownFailure));
-    };
-}
-
 /// Answers with the tree of a stored text, which a worker parses. `origin` names the text in the answer.
 void AnswerLoad(std::string text, std::string origin, LoadCallback callback) {
     if (text.empty()) {
@@ -166,33 +151,50 @@ std::string FileSystemSaveProvider::ApplyBackwardsCompatToPath(const GameLocalUs
 
 void PlayerPrefsSaveProvider::SaveInternal(const GameLocalUser*, const std::string& saveFileName,
                                            const Shared<GameData>& saveData, SaveCallback callback) {
-    saveData->ToStringAsync([saveFileName, answer = AnswerSave(callback)](const std::optional<std::string>& text) {
-        answer(text && Preferences::SetString(saveFileName, *text));
+    saveData->ToStringAsync([saveFileName, callback](const std::optional<std::string>& text) {
+        if (!text) {
+            callback(SaveOperationResult(SaveOperationResultType::UnknownFailure, std::string(kUnwritable)));
+            return;
+        }
+        callback(Attempted<SaveOperationResult, SaveOperationResultType>([&] {
+            Preferences::SetStringQuietly(saveFileName, *text);
+            return SaveOperationResult(SaveOperationResultType::Success);
+        }));
     });
 }
 
 void PlayerPrefsSaveProvider::LoadInternal(const GameLocalUser*, const std::string& saveFileName,
                                            LoadCallback callback) {
-    if (Preferences::HasKey(saveFileName))
-        AnswerLoad(Preferences::GetString(saveFileName), saveFileName, callback);
+    // Preferences that cannot be read are no sign that nothing is saved.
+    std::optional<std::string> text;
+    const LoadOperationResult found = Attempted<LoadOperationResult, LoadOperationResultType>([&] {
+        text = Preferences::GetStringQuietly(saveFileName);
+        return LoadOperationResult(LoadOperationResultType::DoesNotExist);
+    });
+    if (text)
+        AnswerLoad(std::move(*text), saveFileName, callback);
     else
-        callback(LoadOperationResult(LoadOperationResultType::DoesNotExist));
+        callback(found);
 }
 
 void PlayerPrefsSaveProvider::DeleteInternal(const GameLocalUser*, const std::string& saveFileName,
                                              DeleteCallback callback) {
-    if (Preferences::HasKey(saveFileName))
-        AnswerDelete(callback)(Preferences::DeleteKey(saveFileName));
-    else
-        callback(DeleteOperationResult(DeleteOperationResultType::DoesNotExist));
+    callback(Attempted<DeleteOperationResult, DeleteOperationResultType>([&] {
+        if (!Preferences::GetStringQuietly(saveFileName))
+            return DeleteOperationResult(DeleteOperationResultType::DoesNotExist);
+        Preferences::DeleteKeyQuietly(saveFileName);
+        return DeleteOperationResult(DeleteOperationResultType::Success);
+    }));
 }
 
 void PlayerPrefsSaveProvider::CopyInternal(const GameLocalUser*, const std::string& saveFileName,
                                            const std::string& targetFileName, SaveCallback callback) {
-    const bool isCopied = !Preferences::HasKey(saveFileName) ||
-                          Preferences::SetString(targetFileName, Preferences::GetString(saveFileName));
-    ActionHelper::FireAction(callback, SaveOperationResult(isCopied ? SaveOperationResultType::Success
-                                                                    : SaveOperationResultType::UnknownFailure));
+    ActionHelper::FireAction(callback, Attempted<SaveOperationResult, SaveOperationResultType>([&] {
+                                 if (const std::optional<std::string> text =
+                                         Preferences::GetStringQuietly(saveFileName))
+                                     Preferences::SetStringQuietly(targetFileName, *text);
+                                 return SaveOperationResult(SaveOperationResultType::Success);
+                             }));
 }
 
 void NonPersistentSaveProvider::SaveInternal(const GameLocalUser*, const std::string& saveFileName,

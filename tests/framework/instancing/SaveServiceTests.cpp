@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "framework/instancing/BrindleToolsResources.h"
 #include "framework/instancing/DebugService.h"
 #include "framework/instancing/FileSystemService.h"
@@ -132,6 +133,7 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
         Fault fault;
         Request request;
         std::string answer;
+        std::string saveName = "save";
     };
     const std::string save = PathOf("saves/save.bts");
     const std::string previous = PathOf("saves/previous_save.bts");
@@ -145,6 +147,7 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
     const auto limited = [](const std::string& path, mode_t permissions) -> Fault {
         return [=] { return std::make_shared<const LimitedAccess>(path, permissions); };
     };
+    const Fault fullDisk = [] { return std::make_shared<const FullDisk>(); };
     const bool isCopied = services().GetDebugService()->isDebugEnabled();
     const Case cases[] = {
         {"a folder in the save's place", folderAt(save), Request::Save,
@@ -159,11 +162,16 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
          "UnknownFailure 13 Could not look for " + save + ": Permission denied"},
         {"a folder that cannot be changed", limited(PathOf("saves"), 0555), Request::Delete,
          "UnknownFailure 13 Could not delete " + save + ": Permission denied"},
+        {"preferences that cannot grow", fullDisk, Request::Save,
+         "UnknownFailure 27 Could not write " + PathOf("preferences.json") + ": File too large", "video.settings"},
+        {"preferences in a folder that cannot be changed", limited(Platform::dataFolder(), 0555), Request::Delete,
+         "UnknownFailure 13 Could not write " + PathOf("preferences.json") + ": Permission denied", "video.settings"},
     };
     const std::string stored = Tree(1)->ToString();
     TakeLogged(LogLevel::Warning);
-    for (const auto& [name, fault, request, expected] : cases) {
+    for (const auto& [name, fault, request, expected, saveName] : cases) {
         WriteFile(save, stored);
+        Preferences::SetString("video.settings", stored);
         std::string answer;
         const auto note = [&](auto type, const OperationMessage& message) {
             answer = Format("{0} {1} {2}", type, message.btErrorCode, message.btSystemMessage);
@@ -174,15 +182,15 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
             case Request::Save:
             case Request::SaveSync:
                 std::invoke(request == Request::Save ? &ISaveService::Save : &ISaveService::SaveSync, service(),
-                            nullptr, "save", Tree(2),
+                            nullptr, saveName, Tree(2),
                             [&](const SaveOperationResult& result) { note(result.saveResult, result.message); });
                 break;
             case Request::Load:
-                service().Load(nullptr, "save",
+                service().Load(nullptr, saveName,
                                [&](const LoadOperationResult& result) { note(result.loadResult, result.message); });
                 break;
             case Request::Delete:
-                service().Delete(nullptr, "save", [&](const DeleteOperationResult& result) {
+                service().Delete(nullptr, saveName, [&](const DeleteOperationResult& result) {
                     note(result.deleteResult, result.message);
                 });
                 break;
@@ -193,6 +201,7 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
         EXPECT_THAT(TakeLogged(LogLevel::Warning), testing::IsEmpty()) << name;
         if (isCopied && Files::Exists(save))
             EXPECT_EQ(Files::Read(save), stored) << name << ": the save that was there is kept";
+        EXPECT_EQ(Preferences::GetString("video.settings"), stored) << name;
         Files::DeleteFolder(PathOf("saves"), true);
     }
 }
