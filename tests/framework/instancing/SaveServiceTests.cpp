@@ -209,6 +209,24 @@ TEST_F(Saves, AFailedRequestIsAnsweredWithTheReasonAndToldByNoOne) {
     }
 }
 
+TEST_F(Saves, PreferencesThatCannotBeReadAreNoSignThatNothingIsStored) {
+    const std::string path = PathOf("preferences.json");
+    WriteFile(path, R"({ "video.settings": "" })");
+    std::vector<std::string> failures;
+    const auto note = [&](const auto& result) {
+        failures.push_back(Format("{0} {1}", result.message.btErrorCode, result.message.btSystemMessage));
+    };
+    {
+        const LimitedAccess locked(path, 0);
+        service().Load(nullptr, "video.settings", [&](const LoadOperationResult& result) { note(result); });
+        service().Delete(nullptr, "video.settings", [&](const DeleteOperationResult& result) { note(result); });
+        Step(10);
+    }
+    const std::string failure = "13 Could not read " + path + ": Permission denied";
+    EXPECT_THAT(failures, ElementsAre(failure, failure));
+    EXPECT_TRUE(Preferences::HasKey("video.settings"));
+}
+
 TEST_F(Saves, FilesAreKeptByUserAndOlderOnesAreStillFound) {
     const Shared<GameLocalUser> user = MakeShared<Seventh>();
     WriteFile(PathOf("saves/save.bts"), Tree(1)->ToString());
