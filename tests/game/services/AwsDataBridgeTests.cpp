@@ -24,6 +24,9 @@ std::string DatabaseUrl() {
     return url ? url : "";
 }
 
+/// How long a request that the peer is meant to answer may take, in seconds.
+constexpr double kPatience = 120;
+
 /// Everything logged, from any thread. It outlives the engine, which logs as it shuts down.
 std::mutex loggedMutex;
 std::vector<std::string> logged;
@@ -55,8 +58,10 @@ protected:
         return true;
     }
 
-    /// The bridge, configured for `identity` and `database`, with its counters in `_table`.
-    AwsDataBridge& Bridge(const std::string& identity, const std::string& database, double timeout = 5,
+    /// The bridge, configured for `identity` and `database`, with its counters in `_table`. By default it waits for
+    /// an answer long enough that only a peer that gives none fails a request: every test program shares the local
+    /// database, which a busy machine slows down.
+    AwsDataBridge& Bridge(const std::string& identity, const std::string& database, double timeout = kPatience,
                           const std::string& pool = "eu-west-1:pool") {
         AwsDataBridge& bridge = SpawnComponent<AwsDataBridge>("Counters");
         const Type& type = TypeOf<AwsDataBridge>();
@@ -77,7 +82,8 @@ protected:
         Http::Request request{.url = DatabaseUrl(),
                               .headers = {{"Content-Type", "application/x-amz-json-1.0"},
                                           {"X-Amz-Target", "DynamoDB_20120810." + operation}},
-                              .body = body.ToString()};
+                              .body = body.ToString(),
+                              .timeoutSeconds = kPatience};
         Http::SignVersion4(request, {.accessKeyId = "test", .secretKey = "test"}, "eu-west-1", "dynamodb",
                            std::chrono::system_clock::now());
         const Http::Response response = Http::Send(std::move(request)).Get();
