@@ -67,14 +67,15 @@ TEST(Json, KeepsANumberTooLargeForEveryTypeAndSaysWhichRangeItMisses) {
 }
 
 TEST(Json, RepeatedMemberKeepsItsPlaceAndTheLastValue) {
-    // Also where a number too large for the parser has the text read slowly.
+    // Also where a number too large for the parser has the text read slowly, in objects on either side of the width
+    // from which names are looked up in a table, and where the name is spelled with an escape the second time.
     for (const std::string end : {"}", R"(,"n":1e400})"}) {
-        for (const int others : {1, 100}) {
+        for (const int others : {1, 21, 22, 23, 24, 100}) {
             std::string text = R"({"a":1)";
             for (int i = 0; i < others; ++i)
                 text += ",\"k" + std::to_string(i) + "\":0";
             const std::string last = "k" + std::to_string(others - 1);
-            const Json json = Json::Parse(text + R"(,"a":2,")" + last + R"(":3)" + end);
+            const Json json = Json::Parse(text + R"(,"\u0061":2,")" + last + R"(":3)" + end);
             EXPECT_EQ(json.size(), static_cast<std::size_t>(others) + (end == "}" ? 1 : 2));
             const Json::Member& lastMember = json.AsObject()[static_cast<std::size_t>(others)];
             EXPECT_EQ(json.AsObject()[0].value, 2) << text + end;
