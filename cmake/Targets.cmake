@@ -9,18 +9,33 @@ endfunction()
 
 # The object library `name` from src/<name>, and `with_<name>`, which links it and the layers that it stands above.
 # Object libraries keep the types that only register themselves, which an archive would drop.
+#
+# With TARN_SHARED_LAYERS, `shared_with_<name>` links the same objects as the shared library libtarn_<name>.so and the
+# layers below it as theirs. The test programs link that: each carries only its own tests, where forty copies of the
+# whole game would take gigabytes of disk and of memory at link time in the sanitizer builds. A shared library, like
+# an object library, keeps every type that registers itself. The game's program always links the objects.
 function(tarn_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ABOVE;LIBRARIES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
     add_library(with_${name} INTERFACE)
+    add_library(shared_with_${name} INTERFACE)
     set_target_properties(with_${name} PROPERTIES LAYERS "${layer_ABOVE};${name}")
+    set(below_shared ${layer_ABOVE})
+    list(TRANSFORM below_shared PREPEND shared_with_)
     list(TRANSFORM layer_ABOVE PREPEND with_)
     target_link_libraries(with_${name} INTERFACE ${layer_ABOVE})
+    target_link_libraries(shared_with_${name} INTERFACE ${below_shared})
     if(sources)
         add_library(${name} OBJECT ${sources})
         target_link_libraries(${name} PRIVATE ${layer_LIBRARIES})
         target_precompile_headers(${name} REUSE_FROM precompiled)
         target_link_libraries(with_${name} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+        if(TARN_SHARED_LAYERS)
+            add_library(${name}_shared SHARED EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}>)
+            set_target_properties(${name}_shared PROPERTIES OUTPUT_NAME tarn_${name})
+            target_link_libraries(${name}_shared PRIVATE ${layer_LIBRARIES} ${below_shared})
+            target_link_libraries(shared_with_${name} INTERFACE ${name} ${name}_shared)
+        endif()
     endif()
 endfunction()
 
@@ -68,7 +83,11 @@ function(tarn_program target kind layer)
     add_executable(${target} EXCLUDE_FROM_ALL)
     add_dependencies(all_${kind} ${target})
     tarn_use_test_headers(${target})
-    target_link_libraries(${target} PRIVATE ${kind}_main with_${layer})
+    if(TARN_SHARED_LAYERS)
+        target_link_libraries(${target} PRIVATE ${kind}_main shared_with_${layer})
+    else()
+        target_link_libraries(${target} PRIVATE ${kind}_main with_${layer})
+    endif()
 
     get_target_property(layers with_${layer} LAYERS)
     foreach(linked IN LISTS layers)

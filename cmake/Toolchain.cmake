@@ -6,6 +6,7 @@ endif()
 
 set(TARN_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
 option(TARN_COVERAGE "Instrument for source-based coverage reports (see docs/ARCHITECTURE.md)" OFF)
+option(TARN_SHARED_LAYERS "Link the test and benchmark programs to the layers as shared libraries" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,14 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthre
 # The stable sorts of libstdc++ 12 call a function that it deprecates itself.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19 -pthread)
+
+# The layers' objects then go into shared libraries as well as into the game's program, and the precompiled header
+# must be built as they are.
+if(TARN_SHARED_LAYERS)
+    add_compile_options(-fPIC)
+    # Programs find the libraries beside them, wherever the build folder is seen from.
+    set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+endif()
 
 if(TARN_SANITIZE)
     add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
