@@ -146,6 +146,24 @@ void Selectable::OnDisable() {
     Show(State::Normal, 0);
 }
 
+Selectable* Selectable::FindNextInTurn(bool backwards) const {
+    const auto* canvas = GetComponentInParent<Canvas>();
+    if (!canvas)
+        return nullptr;
+    const std::vector<Ref<Selectable>> all = canvas->rootCanvas().GetComponentsInChildren<Selectable>();
+    const auto here = std::ranges::find(all, this, [](const Ref<Selectable>& other) { return other.Get(); });
+    if (here == all.end())
+        return nullptr;
+    const auto count = static_cast<std::ptrdiff_t>(all.size());
+    const std::ptrdiff_t step = backwards ? count - 1 : 1;
+    for (std::ptrdiff_t index = (here - all.begin() + step) % count; all[index] != this;
+         index = (index + step) % count) {
+        if (all[index]->CanBeNavigatedTo())
+            return all[index].Get();
+    }
+    return nullptr;
+}
+
 bool Selectable::CanBeNavigatedTo() const {
     const auto* canvas = GetComponentInParent<Canvas>();
     return IsOperable() && navigation.mode != NavigationMode::None && canvas && canvas->isShown();

@@ -76,6 +76,9 @@ public:
     void Select();
     /// Where navigation goes from here, or null.
     Selectable* FindNeighbour(MoveDirection direction) const;
+    /// Where the tab key goes from here: the next one on its canvas in the order of the tree, or the one before, coming
+    /// round at the end; null when there is no other.
+    Selectable* FindNextInTurn(bool backwards) const;
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;

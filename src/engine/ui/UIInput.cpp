@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Handlers.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 namespace {
@@ -131,6 +132,14 @@ void UIInput::ProcessKeys(const EventSystem& system) {
         if (gamepadMove == binding.direction ||
             (hasKeys && std::ranges::count(Input::keyboard().strokes(), binding.key)))
             Handlers::Send(ShownSelection(system), &IMoveHandler::OnMove, binding.direction);
+    }
+    const Keyboard& keyboard = Input::keyboard();
+    const bool isShifted = keyboard.key(KeyCode::LeftShift).isPressed || keyboard.key(KeyCode::RightShift).isPressed;
+    for (auto tabs = hasKeys ? std::ranges::count(keyboard.strokes(), KeyCode::Tab) : 0; tabs > 0; --tabs) {
+        const Ref<SceneObject> from = ShownSelection(system);
+        const Ref<Selectable> selectable = from ? from->GetComponent<Selectable>() : nullptr;
+        if (Selectable* next = selectable ? selectable->FindNextInTurn(isShifted) : nullptr)
+            next->Select();
     }
     if (wasPressed(KeyCode::Enter) || wasPressed(KeyCode::Space) || WasPressed(GamepadButton::South))
         Handlers::Send(ShownSelection(system), &ISubmitHandler::OnSubmit);

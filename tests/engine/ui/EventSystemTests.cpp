@@ -178,6 +178,29 @@ TEST_F(EventSystemTest, KeysAndPadsMoveTheSelectionPastWhatIsLockedOrHidden) {
     EXPECT_EQ(SelectedName(), "A");
 }
 
+TEST_F(EventSystemTest, TheTabKeyGoesRoundInTurnAndBackWithShift) {
+    Show(R"({"name": "Row", "row": {}, "children": [
+              {"name": "A", "rect": [100, 40], "button": {}},
+              {"name": "Locked", "rect": [100, 40], "button": {"interactable": false}},
+              {"name": "Field", "rect": [100, 40], "children": [{"name": "B", "rect": [80, 30], "button": {}}]},
+              {"name": "Skipped", "rect": [100, 40], "button": {"navigation": {"mode": "None"}}},
+              {"name": "C", "rect": [100, 40], "button": {}}]})");
+    At<Button>("Row/A").Select();
+    std::string visited;
+    for (int i = 0; i < 4; ++i) {
+        StrikeKey(KeyCode::Tab);
+        visited += SelectedName();
+    }
+    EXPECT_EQ(visited, "BCAB");
+    EXPECT_EQ(At<Button>("Row/Field/B").state(), Selectable::State::Selected);
+
+    Input::Post(InputEvents::Key{KeyCode::LeftShift, true});
+    StrikeKey(KeyCode::Tab);
+    EXPECT_EQ(SelectedName(), "A");
+    StrikeKey(KeyCode::Tab);
+    EXPECT_EQ(SelectedName(), "C");
+}
+
 TEST_F(EventSystemTest, SubmitAndCancelReachOnlyAShownSelection) {
     Show(R"({"name": "Panel", "canvas": {}, "group": {}, "children": [{"name": "A", "button": {}}]})");
     Listener& panel = At("Panel").sceneObject().AddComponent<Listener>();
