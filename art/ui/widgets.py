@@ -12,6 +12,8 @@ BUTTON_RAMPS = {
     "paper": (CLAY, CREAM, WHITE), "dark": (NIGHT, SLATE, STONE),
 }
 DISABLED_RAMP = (SLATE, STONE, STONE)
+# The frame of what the keys or a controller would press, in the gold that marks a selection everywhere.
+SELECTION_RAMP = (ORANGE, GOLD, GOLD)
 SHADOW = alpha(INK, 0.35)
 
 
@@ -67,6 +69,15 @@ def button(ramp, is_pressed=False, size=(28, 28), radius=6):
     canvas.fill(shift(shape, 0, 1), SHADOW).fill(shape, INK).fill(shrink(shape), dark)
     canvas.fill(face & shrink(shape), base).fill(face & shrink(shape) & ~shift(face, 0, 2), light)
     return canvas.fill(canvas.rect(radius - 2, 2 + travel, 3, 1) & face, WHITE if base != light else light)
+
+
+def selected(ramp, size=(28, 28), radius=6, width=4):
+    """The button inside a gold frame of `width` pixels, in the same outer shape, so that it can take its place."""
+    canvas = Canvas(*size)
+    outer = rounded(canvas, 0, 0, size[0], size[1] - 1, radius)
+    canvas.fill(shift(outer, 0, 1), SHADOW).fill(outer, INK).bevel(shrink(outer), *SELECTION_RAMP)
+    inner = button(ramp, size=(size[0] - 2 * width, size[1] - 2 * width + 1), radius=radius - width + 1)
+    return canvas.paste(inner, width, width)
 
 
 def _slot(ramp, edge=BARK):
@@ -195,9 +206,13 @@ def _add_buttons(sheet):
         for suffix, is_pressed in (("", False), ("_pressed", True)):
             sheet.add(f"button_{name}{suffix}", button(ramp, is_pressed), border=(8, 10, 8, 9))
             sheet.add(f"round_{name}{suffix}", button(ramp, is_pressed, (36, 39), 18))
+        sheet.add(f"button_{name}_selected", selected(ramp), border=(8, 10, 8, 9))
+        sheet.add(f"round_{name}_selected", selected(ramp, (36, 39), 18))
     sheet.add("button_disabled", button(DISABLED_RAMP), border=(8, 10, 8, 9))
     for name, colors in dict(choice=(INK, TEAL), choice_pressed=(TEAL_DARK, TEAL_LIGHT)).items():
         sheet.add(name, _slot(colors[:1] * 2, colors[1]), border=(6,) * 4)
+    choice = _slot((INK, INK), GOLD)
+    sheet.add("choice_selected", choice.fill(rim(shrink(rounded(choice, 0, 0, 24, 24, 5))), GOLD), border=(6,) * 4)
     for name, colors in dict(tab=(CLAY, SAND), tab_selected=(CREAM, WHITE), tab_white=(WHITE, WHITE)).items():
         sheet.add(name, _tab(*colors), border=(7, 1, 7, 7))
 

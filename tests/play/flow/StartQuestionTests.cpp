@@ -1,6 +1,7 @@
 #include "engine/core/Pending.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Text.h"
 #include "framework/instancing/IGameSettings.h"
 #include "game/flow/TarnGameIntro.h"
@@ -224,6 +225,94 @@ TEST_P(NotificationsPrompt, IsAnsweredInTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(ByEach, NotificationsPrompt, testing::Values(Answer::Mouse, Answer::Touch, Answer::Keys),
                          [](const testing::TestParamInfo<Answer>& info) { return NameOf(info.param); });
+
+/// A row of answers that the keys go through.
+enum class Row { DamagedSettings, DamagedSave, NotificationsPrompt };
+
+std::string NameOf(Row row) {
+    switch (row) {
+    case Row::DamagedSettings: return "DamagedSettings";
+    case Row::DamagedSave: return "DamagedSave";
+    case Row::NotificationsPrompt: return "NotificationsPrompt";
+    }
+    return {};
+}
+
+/// What a button shows on screen that differs between two pictures by more than a glance would miss, as a share of
+/// its pixels.
+double ChangedShareOf(std::string_view path, const Image& before, const Image& after) {
+    const Component& button = SceneObject::Find(path)->transform();
+    const Vector2 low = ScreenPointOf(button, {0, 0});
+    const Vector2 high = ScreenPointOf(button, {1, 1});
+    int changed = 0;
+    int all = 0;
+    for (int y = Math::CeilToInt(low.y); y < Math::FloorToInt(high.y); ++y) {
+        for (int x = Math::CeilToInt(low.x); x < Math::FloorToInt(high.x); ++x) {
+            const Color32 a = before.At(x, y);
+            const Color32 b = after.At(x, y);
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 48;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<double>(changed) / all : 0;
+}
+
+class ChosenAnswer : public DesktopTarnTest, public testing::WithParamInterface<Row> {
+protected:
+    /// Once the buttons have faded to their state and stay in it.
+    Image Picture() const {
+        StepSeconds(0.3);
+        Image last = Graphics::ReadScreen();
+        for (int tries = 0; tries < 20; ++tries) {
+            StepSeconds(0.1);
+            Image now = Graphics::ReadScreen();
+            if (std::ranges::all_of(_row,
+                                    [&](const std::string& button) { return ChangedShareOf(button, last, now) == 0; }))
+                return now;
+            last = std::move(now);
+        }
+        ADD_FAILURE() << "The buttons never stop changing.";
+        return last;
+    }
+
+    std::vector<std::string> _row;
+};
+
+TEST_P(ChosenAnswer, StandsOutAndFollowsTheKeys) {
+    const bool isPrompt = GetParam() == Row::NotificationsPrompt;
+    AddContent({{"scenes/Splash.scene", kEmptyScene}});
+    if (!isPrompt) {
+        TarnGameIntro::SetNotificationsPromptComplete(1);
+        AddContent({{"scenes/Intro.scene", kEmptyScene}});
+        WriteBlob(GetParam() == Row::DamagedSave ? "save" : kGlobalSettings, kTorn);
+    }
+    _row = isPrompt ? std::vector<std::string>{"Intro/Prompt/Yes", "Intro/Prompt/No"} : BoxButtons();
+    Launch();
+    Await("the answers", [this] { return IsShown(_row[1]); });
+
+    const Image onFirst = Picture();
+    PressKey(KeyCode::RightArrow);
+    const Image onSecond = Picture();
+    for (const std::string& button : _row)
+        EXPECT_GT(ChangedShareOf(button, onFirst, onSecond), 0.1) << button << " looks almost the same chosen or not.";
+
+    // The tab key goes round the row.
+    const std::tuple<std::string_view, KeyCode, const Image*> moves[] = {{"Left", KeyCode::LeftArrow, &onFirst},
+                                                                         {"Tab", KeyCode::Tab, &onSecond},
+                                                                         {"Tab again", KeyCode::Tab, &onFirst}};
+    for (const auto& [name, key, looks] : moves) {
+        PressKey(key);
+        const Image now = Picture();
+        for (const std::string& button : _row)
+            EXPECT_LT(ChangedShareOf(button, *looks, now), 0.01) << button << " after " << name;
+    }
+    if (!isPrompt)
+        ExpectError("Load Error!");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachRow, ChosenAnswer,
+                         testing::Values(Row::DamagedSettings, Row::DamagedSave, Row::NotificationsPrompt),
+                         [](const testing::TestParamInfo<Row>& info) { return NameOf(info.param); });
 
 } // namespace
 } // namespace Testing
