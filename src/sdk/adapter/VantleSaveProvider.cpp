@@ -1,9 +1,11 @@
 #include "sdk/adapter/VantleSaveProvider.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 #include "engine/core/Pending.h"
 #include "engine/core/Strings.h"
 #include "framework/instancing/Game.h"
+#include "framework/runtime/ActionHelper.h"
 #include "framework/runtime/AsyncHelper.h"
 #include "framework/state/GameData.h"
 #include "sdk/VantleGamesSdk.h"
@@ -206,6 +208,18 @@ void VantleSaveProvider::DeleteInternal(const GameLocalUser*, const std::string&
                                         DeleteCallback callback) {
     const DeleteOutcome outcome;
     RunRequest<DeleteOperationResultType>(DeleteInternalAsync(saveFileName, outcome), outcome, callback);
+}
+
+void VantleSaveProvider::CopyInternal(const GameLocalUser* user, const std::string& saveFileName,
+                                      const std::string& targetFileName, SaveCallback callback) {
+    PlayerPrefsSaveProvider::CopyInternal(
+        user, saveFileName, targetFileName,
+        [saveFileName, targetFileName, callback](const SaveOperationResult& copied) {
+            if (copied.isError())
+                Log::Warning(Format("Could not copy the entry \"{0}\" to \"{1}\" in the preferences: {2}", saveFileName,
+                                    targetFileName, copied.message.btSystemMessage));
+            ActionHelper::FireAction(callback, SaveOperationResult(SaveOperationResultType::Success));
+        });
 }
 
 void VantleSaveService::RegisterSaveProviders() {

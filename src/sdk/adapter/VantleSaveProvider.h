@@ -22,6 +22,10 @@ protected:
                           SaveCallback callback) override;
     void LoadInternal(const GameLocalUser* user, const std::string& saveFileName, LoadCallback callback) override;
     void DeleteInternal(const GameLocalUser* user, const std::string& saveFileName, DeleteCallback callback) override;
+    /// Copies the preference entries, as the preferences' own copy does, but answers that the save may go on when that
+    /// fails, and tells of the failure itself: the slot is not what it copies, so a save does not rest on it.
+    void CopyInternal(const GameLocalUser* user, const std::string& saveFileName, const std::string& targetFileName,
+                      SaveCallback callback) override;
 };
 
 /// Sends everything, the settings too, to the blob store.

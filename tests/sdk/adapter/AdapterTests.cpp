@@ -1,5 +1,6 @@
 #include "engine/core/Pending.h"
 #include "engine/platform/Platform.h"
+#include "framework/instancing/DebugService.h"
 #include "framework/instancing/SocialPlatformController.h"
 #include "framework/state/GameData.h"
 #include "sdk/adapter/VantleSaveProvider.h"
@@ -176,6 +177,27 @@ TEST_F(Publisher, AFailedReadCarriesTheStoresReasonAndADamagedTextItsOwn) {
     ExpectFailure(Read(), "CorruptedData", "0", {"slot: expected a member name at line 1, column 3"});
     // The one who hears of the result tells of it.
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// In a debug build a save first copies its entry in the preferences, as the preferences' own saves do; the slot is not
+/// that entry, so preferences that cannot be read stop no save, and the copy's failure is told of once for each save.
+TEST_F(Publisher, PreferencesThatCannotBeReadStopNoSave) {
+    const std::string path = Platform::dataFolder() + "/preferences.json";
+    WriteFile(path, "{}");
+    {
+        const LimitedAccess unreadable(path, 0);
+        EXPECT_EQ(Save(1), "Success");
+        EXPECT_EQ(Save(2, false), "Success");
+    }
+    EXPECT_EQ(Load(), "2");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const std::string copyFailed =
+        Format("Could not copy the entry \"slot\" to \"previous_slot\" in the preferences: Could not read {0}: {1}",
+               path, "Permission denied");
+    const bool isCopied = services().GetDebugService()->isDebugEnabled();
+    const std::vector<std::string> warnings =
+        isCopied ? std::vector{copyFailed, copyFailed} : std::vector<std::string>();
+    EXPECT_EQ(TakeLogged(LogLevel::Warning, "Could not copy"), warnings);
 }
 
 TEST_F(Publisher, AConflictLeavesTheChosenSide) {
