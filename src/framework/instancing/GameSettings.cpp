@@ -290,15 +290,17 @@ void GameSettings::LoadSaveSettings(IGameInstance& gameInstance) {
 }
 
 Routine GameSettings::IESaveSettings(Pending<bool> success) {
+    // One file is written right after the other: a full disk fails both, and the player is told of it once.
+    const Pending<SaveOperationResultType> declined;
     const Pending<bool> isGlobalSaved;
-    co_yield IESaveFile(GlobalFile(), isGlobalSaved);
+    co_yield IESaveFile(GlobalFile(), isGlobalSaved, declined);
     const Pending<bool> isUserSaved;
-    co_yield IESaveFile(UserFile(), isUserSaved);
+    co_yield IESaveFile(UserFile(), isUserSaved, declined);
     StoreSaveSettings(_gameSessionController->currentInstance());
     success.Complete(*isGlobalSaved && *isUserSaved);
 }
 
-Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
+Routine GameSettings::IESaveFile(File file, Pending<bool> success, Pending<SaveOperationResultType> declined) {
     // Until the player has answered about it, the file is neither read nor written.
     while (const std::optional<Pending<LoadErrorAnswer>> question = FindOpenQuestion(file.name))
         co_yield *question;
@@ -321,10 +323,15 @@ Routine GameSettings::IESaveFile(File file, Pending<bool> success) {
             break;
 
         saved->LogError();
-        const Pending<bool> retry;
-        Game::instance()->gameController()->HandleSaveError(*saved, retry.Callback());
-        co_yield retry;
-        if (!*retry) {
+        bool isDeclined = declined.isDone() && *declined == saved->saveResult;
+        if (!isDeclined) {
+            const Pending<bool> retry;
+            Game::instance()->gameController()->HandleSaveError(*saved, retry.Callback());
+            co_yield retry;
+            isDeclined = !*retry;
+        }
+        if (isDeclined) {
+            declined.Complete(saved->saveResult);
             Log::Error(Format("Could not apply the {0} settings.", file.adjective));
             success.Complete(false);
             co_return;

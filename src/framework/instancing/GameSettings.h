@@ -14,6 +14,7 @@ namespace BrindleTools {
 enum class LoadErrorAnswer;
 class GameSettingCollection;
 struct LoadOperationResult;
+enum class SaveOperationResultType;
 class RuntimeGameSettingCollection;
 
 /// Keeps the three groups of settings. The global and the user's group have a file each, through the save service; the
@@ -96,7 +97,9 @@ private:
     Routine IELoadNewUser(Shared<GameLocalUser> user);
     void LoadSaveSettings(IGameInstance& gameInstance);
     Routine IESaveSettings(Pending<bool> success);
-    Routine IESaveFile(File file, Pending<bool> success);
+    /// `declined` is the failure that the player was told of in this save of the settings, and not to try again: the
+    /// same failure of this file takes that answer unasked, since nothing could have changed in between.
+    Routine IESaveFile(File file, Pending<bool> success, Pending<SaveOperationResultType> declined);
     void StoreSaveSettings(Ref<IGameInstance> gameInstance) const;
 
     template <class T>

@@ -193,6 +193,28 @@ TEST_F(Settings, AFailedSaveIsReported) {
     ExpectError("Save Error! Error code: 27 Error message: Could not write " + GlobalPath() + ": File too large");
 }
 
+TEST_F(Settings, AFullDiskThatFailsBothFilesIsAskedAboutOnceASave) {
+    Boot({.settings = kDefaults});
+    const FullDisk full;
+    const auto save = [] {
+        const Pending<bool> saved;
+        settings().SaveSettings(saved.Callback());
+        Answer(TestController::Question::SaveError, true);
+        Answer(TestController::Question::SaveError, false);
+        Await("the save", [&] { return saved.isDone(); });
+        EXPECT_FALSE(*saved);
+        EXPECT_TRUE(controller().questions.empty()) << "The user's file failed as the global one did.";
+    };
+    save();
+    ExpectError("Save Error!", 3);
+    ExpectError("Could not apply the global settings.");
+    ExpectError("Could not apply the user settings.");
+
+    // The player may have made room since.
+    save();
+    TakeErrors();
+}
+
 TEST_F(Settings, GroupsThatWereNeverLoadedAreNotWritten) {
     WriteFile(GlobalPath(), "mine");
     Boot({.settings = kDefaults, .game = R"({ "_runtimeMode": "Debug" })"});

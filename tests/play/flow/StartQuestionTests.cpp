@@ -91,7 +91,7 @@ std::vector<std::string> BoxButtons() {
 /// A question that can come before the main menu.
 struct Question {
     std::string name;
-    /// Before the game starts. What it answers lives until the question is asked.
+    /// Before the game starts. What it answers lives until the question is answered and the main menu is up.
     std::function<std::shared_ptr<void>()> bringAbout;
     std::string title;
     /// The button that answers it.
@@ -118,15 +118,17 @@ TEST_P(StartQuestion, IsAnsweredInTheWindow) {
     const auto& [question, answer] = GetParam();
     TarnGameIntro::SetNotificationsPromptComplete(1);
     AddContent({{"scenes/Splash.scene", kEmptyScene}, {"scenes/Intro.scene", kEmptyScene}});
-    std::shared_ptr<void> cause = question.bringAbout();
+    const std::shared_ptr<void> cause = question.bringAbout();
     Launch();
     Await("the question", [] { return IsShown(kBox); });
-    cause.reset();
     EXPECT_EQ(TextAt(Format("{0}/Window/Ribbon/Title", kBox)), question.title);
 
     Press(BoxButtons(), question.button, answer);
     Await("the question to go", [] { return !IsShown(kBox); }, 5);
     AwaitMenu();
+    // Whatever the answer set going is done, and asks nothing more.
+    Await("the settings to be saved", [] { return !controller().settings()->isSaving() || IsShown(kBox); });
+    EXPECT_FALSE(IsShown(kBox)) << TextAt(Format("{0}/Window/Ribbon/Title", kBox));
     question.expectAnswered();
 }
 
@@ -167,12 +169,13 @@ std::vector<Question> QuestionsBeforeTheMenu() {
                                EXPECT_FALSE(Files::Exists(stem + ".remote"));
                            }};
 
-    // The first start saves the settings once the intro has been seen.
+    // The first start saves the settings once the intro has been seen: the one answer is for both of their files.
     Question fullStorage{"FullStorage", [] { return std::make_shared<FullDisk>(); }, "Storage is full", 0,
                          [] {
-                             EXPECT_FALSE(TakeErrors("Save Error!").empty());
+                             ExpectError("Save Error!", 2);
                              TakeErrors("error code = -1002");
                              ExpectError("Could not apply the global settings.");
+                             ExpectError("Could not apply the user settings.");
                              ExpectError("Error saving user settings");
                          }};
     return {damagedGlobals, damagedUsers, damagedSave, cloudConflict, fullStorage};
