@@ -6,6 +6,8 @@
 #include "framework/runtime/BWBaseBehaviour.h"
 #include "uitools/screens/UIUtilityScreen.h"
 
+#include <algorithm>
+
 namespace Tarn {
 namespace {
 
@@ -15,6 +17,14 @@ using Texts = TarnSystemText;
 template <class T>
 Action<> Answer(Action<T> callback, T answer) {
     return [callback = std::move(callback), answer] { ActionHelper::FireAction(callback, answer); };
+}
+
+/// Gives both answers, the second also when the first throws.
+Action<> Both(Action<> first, Action<> second) {
+    return [first = std::move(first), second = std::move(second)] {
+        ActionHelper::FireAction(first);
+        ActionHelper::FireAction(second);
+    };
 }
 
 } // namespace
@@ -154,11 +164,24 @@ SystemDialogs::Choice SystemDialogs::Ok(Action<> choose) const {
     return {Words(&Texts::okButtonText, "OK"), std::move(choose)};
 }
 
+bool SystemDialogs::Dialog::IsSameQuestion(const Dialog& other) const {
+    return subject == other.subject && title == other.title && message == other.message &&
+           std::ranges::equal(choices, other.choices, {}, &Choice::label, &Choice::label);
+}
+
 void SystemDialogs::Enqueue(Dialog dialog) {
     if (!_utilityScreen) {
         Log::Error(Format("Nobody can be asked about {0}, since there is no screen for questions: {1}.", dialog.subject,
                           dialog.unaskedOutcome));
         return ActionHelper::FireAction(dialog.unasked);
+    }
+    // Two saves that a full disk fails at once would otherwise tell the player the same twice in a row.
+    const auto same = std::ranges::find_if(
+        _dialogs, [&](const Dialog& open) { return !open.isAnswered && open.IsSameQuestion(dialog); });
+    if (same != _dialogs.end()) {
+        for (std::size_t i = 0; i < dialog.choices.size(); ++i)
+            same->choices[i].choose = Both(std::move(same->choices[i].choose), std::move(dialog.choices[i].choose));
+        return;
     }
     _dialogs.push_back(std::move(dialog));
     if (_dialogs.size() == 1)
@@ -169,16 +192,27 @@ void SystemDialogs::ShowFirst() {
     const Dialog& dialog = _dialogs.front();
     std::vector<std::string> labels;
     std::vector<BT::Packages::UITools::UtilityCallback> actions;
-    for (const Choice& choice : dialog.choices) {
-        labels.push_back(choice.label);
-        actions.emplace_back([choose = choice.choose] {
-            ActionHelper::FireAction(choose);
+    for (std::size_t i = 0; i < dialog.choices.size(); ++i) {
+        labels.push_back(dialog.choices[i].label);
+        // What the choice answers is read when it is pressed: a question may have joined this one meanwhile.
+        actions.emplace_back([self = Ref<SystemDialogs>(this), i] {
+            if (self)
+                self->Choose(i);
             return true;
         });
     }
     _utilityScreen->Prep(dialog.title, dialog.message, labels, std::move(actions));
     _utilityScreen->onHidden = {this, &SystemDialogs::OnHidden};
     _utilityScreen->Show();
+}
+
+void SystemDialogs::Choose(std::size_t choice) {
+    if (_dialogs.empty() || _dialogs.front().isAnswered)
+        return;
+    // Marked first: an answer may ask the next question, which must not join this one.
+    _dialogs.front().isAnswered = true;
+    const Action<> choose = _dialogs.front().choices.at(choice).choose;
+    ActionHelper::FireAction(choose);
 }
 
 void SystemDialogs::OnHidden() {

@@ -55,8 +55,9 @@ public:
 };
 
 /// Asks the player about saves, settings and profiles, on one utility screen. A question that comes while another is
-/// open waits for its turn. Without a screen nobody can answer: each question then takes the answer that deletes
-/// nothing of the player's, and says so in the log.
+/// open waits for its turn, unless it is the same question: then it joins that one, and the one answer answers both.
+/// Without a screen nobody can answer: each question then takes the answer that deletes nothing of the player's, and
+/// says so in the log.
 class SystemDialogs final : public Object {
     REFLECTED(SystemDialogs, Object);
 
@@ -95,6 +96,11 @@ private:
         Action<> unasked;
         /// What that does, for the log.
         std::string_view unaskedOutcome;
+        /// Once a button is pressed, nothing joins it any more.
+        bool isAnswered = false;
+
+        /// Whether the player could tell the two apart.
+        bool IsSameQuestion(const Dialog& other) const;
     };
 
     /// `builtIn` stands in when there are no texts.
@@ -119,6 +125,8 @@ private:
                             const FailedLoadTexts& texts);
     void Enqueue(Dialog dialog);
     void ShowFirst();
+    /// The player pressed the button of this choice of the dialog on the screen.
+    void Choose(std::size_t choice);
     void OnHidden();
 
     Ref<UtilityScreen> _utilityScreen;

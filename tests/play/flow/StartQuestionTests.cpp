@@ -215,6 +215,46 @@ TEST_F(DesktopTarnTest, DamagedSettingsAreTriedAgainWithSpaceAndNotAnsweredWithE
     EXPECT_EQ(*answer, LoadErrorAnswer::Retry) << "A later question starts on its first button.";
 }
 
+TEST_F(DesktopTarnTest, TheSameQuestionAskedWhileItIsOpenIsAnsweredWithItAndAnotherWaitsItsTurn) {
+    TarnGameIntro::SetNotificationsPromptComplete(1);
+    AddContent({{"scenes/Splash.scene", kEmptyScene}, {"scenes/Intro.scene", kEmptyScene}});
+    Launch();
+    AwaitMenu();
+    const auto failedSave = [](SaveOperationResultType type) {
+        const Pending<bool> retry;
+        controller().HandleSaveError(SaveOperationResult(type), retry.Callback());
+        return retry;
+    };
+    const std::string title = Format("{0}/Window/Ribbon/Title", kBox);
+    const Pending<bool> conflict;
+    controller().HandleCloudConflictResolution(conflict.Callback());
+    std::vector<Pending<bool>> full = {failedSave(SaveOperationResultType::InsufficientStorage),
+                                       failedSave(SaveOperationResultType::InsufficientStorage)};
+    const Pending<bool> other = failedSave(SaveOperationResultType::UnknownFailure);
+    full.push_back(failedSave(SaveOperationResultType::InsufficientStorage));
+    Await("the first question", [] { return IsShown(kBox); });
+    EXPECT_EQ(TextAt(title), "Two islands");
+
+    Press(BoxButtons(), 1, Answer::Mouse);
+    Await("the storage to be told of", [&] { return TextAt(title) == "Storage is full"; });
+    Press(BoxButtons(), 0, Answer::Keys);
+    Await("the other failure to be told of", [&] { return TextAt(title) == "Saving failed"; });
+    for (const Pending<bool>& retry : full)
+        EXPECT_FALSE(*retry) << "One answer is for all three.";
+    EXPECT_FALSE(other.isDone());
+
+    // Asked once the player has answered, the same question is asked anew.
+    const Pending<bool> later = failedSave(SaveOperationResultType::InsufficientStorage);
+    Press(BoxButtons(), 0, Answer::Touch);
+    Await("the storage to be told of again", [&] { return IsShown(kBox) && TextAt(title) == "Storage is full"; });
+    EXPECT_FALSE(*other);
+    EXPECT_FALSE(later.isDone());
+    Press(BoxButtons(), 0, Answer::Mouse);
+    Await("the last question to go", [] { return !IsShown(kBox); }, 5);
+    EXPECT_FALSE(*later);
+    EXPECT_FALSE(*conflict);
+}
+
 class NotificationsPrompt : public DesktopTarnTest, public testing::WithParamInterface<Answer> {};
 
 TEST_P(NotificationsPrompt, IsAnsweredInTheWindow) {
