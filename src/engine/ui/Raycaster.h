@@ -15,10 +15,10 @@ public:
     /// Topmost first.
     static std::vector<UIHit> All(Vector2 screenPoint);
     static std::optional<UIHit> Topmost(Vector2 screenPoint);
-
-private:
     /// The canvases on the screen that are sorted apart, topmost first. Good until the next call.
     static const std::vector<const Canvas*>& CanvasesFromTop();
+
+private:
     static bool IsDrawnBefore(const Canvas& a, const Canvas& b);
 };
 

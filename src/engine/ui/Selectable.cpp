@@ -1,10 +1,12 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/UIImage.h"
 
 namespace Engine {
@@ -164,9 +166,36 @@ Selectable* Selectable::FindNextInTurn(bool backwards) const {
     return nullptr;
 }
 
+Selectable* Selectable::FindFirstInTurn(bool backwards) {
+    const std::vector<const Canvas*> canvases = Raycaster::CanvasesFromTop();
+    for (const Canvas* canvas : canvases) {
+        std::vector<Ref<Selectable>> all = canvas->GetComponentsInChildren<Selectable>();
+        if (backwards)
+            std::ranges::reverse(all);
+        const auto first =
+            std::ranges::find_if(all, [](const Ref<Selectable>& one) { return one->CanBeNavigatedTo(); });
+        if (first != all.end())
+            return first->Get();
+    }
+    return nullptr;
+}
+
 bool Selectable::CanBeNavigatedTo() const {
     const auto* canvas = GetComponentInParent<Canvas>();
-    return IsOperable() && navigation.mode != NavigationMode::None && canvas && canvas->isShown();
+    return IsOperable() && navigation.mode != NavigationMode::None && canvas && canvas->isShown() &&
+           !IsCovered(*canvas);
+}
+
+// A pointer at its middle would hit something else in front of it, such as the shade under a box that asks a question.
+// What lies on it or holds it does not count, nor does a point that hits nothing at all.
+bool Selectable::IsCovered(const Canvas& canvas) const {
+    const Camera* camera = canvas.eventCamera();
+    const Vector3 middle = transform().TransformPoint(Vector3(rectTransform().rect().center()));
+    const std::optional<UIHit> hit = Raycaster::Topmost((camera ? camera->WorldToScreenPoint(middle) : middle).xy());
+    if (!hit || !hit->object)
+        return false;
+    const Transform& other = hit->object->transform();
+    return &other != &transform() && !other.IsChildOf(transform()) && !transform().IsChildOf(other);
 }
 
 Selectable* Selectable::FindNearest(Vector2 direction) const {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Canvas;
 class UIImage;
 class Selectable;
 class Sprite;
@@ -79,6 +80,9 @@ public:
     /// Where the tab key goes from here: the next one on its canvas in the order of the tree, or the one before, coming
     /// round at the end; null when there is no other.
     Selectable* FindNextInTurn(bool backwards) const;
+    /// Where the tab key goes while nothing is selected: the first one in the order of the tree on the topmost canvas
+    /// that has one, or the last with `backwards`; null when there is none.
+    static Selectable* FindFirstInTurn(bool backwards);
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -101,6 +105,7 @@ private:
     void OnParentChanged() { ShowState(); }
 
     bool CanBeNavigatedTo() const;
+    bool IsCovered(const Canvas& canvas) const;
     Selectable* FindNearest(Vector2 direction) const;
     void ShowState();
     void Show(State state, float fadeSeconds) const;

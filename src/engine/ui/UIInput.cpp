@@ -124,7 +124,7 @@ void UIInput::ProcessKeys(const EventSystem& system) {
     const std::optional<MoveDirection> gamepadMove = NextGamepadMove();
     const Ref<SceneObject> selected = ShownSelection(system);
     if (!selected)
-        return;
+        return StepInTurn(system, std::ranges::count(Input::keyboard().strokes(), KeyCode::Tab));
     const bool hasKeys = !TakesKeyboard(*selected);
     const auto wasPressed = [hasKeys](KeyCode key) { return hasKeys && Input::WasKeyPressed(key); };
 
@@ -133,18 +133,27 @@ void UIInput::ProcessKeys(const EventSystem& system) {
             (hasKeys && std::ranges::count(Input::keyboard().strokes(), binding.key)))
             Handlers::Send(ShownSelection(system), &IMoveHandler::OnMove, binding.direction);
     }
-    const Keyboard& keyboard = Input::keyboard();
-    const bool isShifted = keyboard.key(KeyCode::LeftShift).isPressed || keyboard.key(KeyCode::RightShift).isPressed;
-    for (auto tabs = hasKeys ? std::ranges::count(keyboard.strokes(), KeyCode::Tab) : 0; tabs > 0; --tabs) {
-        const Ref<SceneObject> from = ShownSelection(system);
-        const Ref<Selectable> selectable = from ? from->GetComponent<Selectable>() : nullptr;
-        if (Selectable* next = selectable ? selectable->FindNextInTurn(isShifted) : nullptr)
-            next->Select();
-    }
+    if (hasKeys)
+        StepInTurn(system, std::ranges::count(Input::keyboard().strokes(), KeyCode::Tab));
     if (wasPressed(KeyCode::Enter) || wasPressed(KeyCode::Space) || WasPressed(GamepadButton::South))
         Handlers::Send(ShownSelection(system), &ISubmitHandler::OnSubmit);
     else if (wasPressed(KeyCode::Escape) || WasPressed(GamepadButton::East))
         Handlers::Send(Handlers::FindAbove<ICancelHandler>(ShownSelection(system)), &ICancelHandler::OnCancel);
+}
+
+void UIInput::StepInTurn(const EventSystem& system, std::ptrdiff_t steps) {
+    const Keyboard& keyboard = Input::keyboard();
+    const bool isShifted = keyboard.key(KeyCode::LeftShift).isPressed || keyboard.key(KeyCode::RightShift).isPressed;
+    for (; steps > 0; --steps) {
+        // With nothing to start from, such as a button of a box that has closed, the tab key begins on the topmost
+        // canvas, where a player looks first.
+        const Ref<SceneObject> from = ShownSelection(system);
+        const Ref<Selectable> selectable = from ? from->GetComponent<Selectable>() : nullptr;
+        Selectable* next = selectable && selectable->isActiveAndEnabled() ? selectable->FindNextInTurn(isShifted)
+                                                                          : Selectable::FindFirstInTurn(isShifted);
+        if (next)
+            next->Select();
+    }
 }
 
 std::optional<MoveDirection> UIInput::NextGamepadMove() {

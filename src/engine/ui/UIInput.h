@@ -25,6 +25,8 @@ private:
     void ProcessTouch(const Touch& touch, EventSystem& system);
     void DropPointers();
     void ProcessKeys(const EventSystem& system);
+    /// Takes the selection `steps` times to the next in turn.
+    static void StepInTurn(const EventSystem& system, std::ptrdiff_t steps);
     /// A step when the pad is first pushed that way, and more while it is held.
     std::optional<MoveDirection> NextGamepadMove();
 

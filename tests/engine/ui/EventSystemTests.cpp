@@ -201,6 +201,32 @@ TEST_F(EventSystemTest, TheTabKeyGoesRoundInTurnAndBackWithShift) {
     EXPECT_EQ(SelectedName(), "C");
 }
 
+TEST_F(EventSystemTest, TheTabKeyBeginsInTheBoxInFrontAndStaysThere) {
+    Show(R"({"name": "Menu", "column": {}, "children": [
+              {"name": "Play", "rect": [200, 60], "image": {}, "button": {}},
+              {"name": "Quit", "rect": [200, 60], "image": {}, "button": {}}]},
+            {"name": "Shade", "rect": {}, "image": {}, "children": [
+              {"name": "Box", "rect": [400, 200], "row": {}, "children": [
+                {"name": "Yes", "rect": [100, 40], "image": {}, "button": {}},
+                {"name": "No", "rect": [100, 40], "image": {}, "button": {}}]}]})");
+    std::string visited;
+    for (int i = 0; i < 3; ++i) {
+        StrikeKey(KeyCode::Tab);
+        visited += SelectedName() + " ";
+    }
+    EXPECT_EQ(visited, "Yes No Yes ");
+    StrikeKey(KeyCode::DownArrow);
+    EXPECT_EQ(SelectedName(), "Yes") << "The arrows reach behind the shade.";
+
+    // The box closes on its selection.
+    At("Shade").sceneObject().SetActive(false);
+    StrikeKey(KeyCode::Tab);
+    EXPECT_EQ(SelectedName(), "Play");
+    Input::Post(InputEvents::Key{KeyCode::LeftShift, true});
+    StrikeKey(KeyCode::Tab);
+    EXPECT_EQ(SelectedName(), "Quit");
+}
+
 TEST_F(EventSystemTest, SubmitAndCancelReachOnlyAShownSelection) {
     Show(R"({"name": "Panel", "canvas": {}, "group": {}, "children": [{"name": "A", "button": {}}]})");
     Listener& panel = At("Panel").sceneObject().AddComponent<Listener>();
